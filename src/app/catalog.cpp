@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalog.h"
+
+#include "bulk_import.h"
+#include "crafting_window.h"
+#include "export_window.h"
+#include "furnace_window.h"
+#include "main_window.h"
+
+namespace qm {
+
+QList<const FormTemplate *> allWindows()
+{
+    return {
+        &mainWindow(), &aboutWindow(), &exportWindow(), &bulkImportWindow(), &craftingWindow(), &furnaceWindow(),
+    };
+}
+
+const WindowCatalog &windowCatalog()
+{
+    static const WindowCatalog catalog = [] {
+        WindowCatalog windows;
+        for (const FormTemplate *form : allWindows())
+            windows.insert(form->id, form);
+        return windows;
+    }();
+    return catalog;
+}
+
+} // namespace qm

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "form.h"
+
+namespace qm {
+
+// Every window of the program, by name.
+const WindowCatalog &windowCatalog();
+// The same windows in a stable order: the main window first.
+QList<const FormTemplate *> allWindows();
+
+} // namespace qm

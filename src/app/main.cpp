@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalog.h"
+#include "files.h"
+#include "form_window.h"
+#include "main_window.h"
+#include "qt_host.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTranslator>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Quillmere"_s);
+    QApplication::setApplicationVersion(u"1.0.0.5"_s);
+    QApplication::setDesktopFileName(u"quillmere"_s);
+    QApplication::setWindowIcon(QIcon(u":/quillmere/quillmere.png"_s));
+    QApplication::setFont(qm::ui::FormWindow::defaultFont());
+    // The program speaks Chinese; so do Qt's own buttons and file chooser where a translation is installed.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+
+    // Relative export paths land in the program's own folder.
+    const qm::Text folder = qm::runDirectory();
+    qm::setCurrentDirectory(folder);
+
+    qm::ui::QtHost host;
+    qm::Session session(host, folder, &qm::windowCatalog());
+    try {
+        qm::FormInstance main(qm::mainWindow(), session);
+        host.showMain(main);
+        QApplication::exec();
+    } catch (const std::exception &error) {
+        QMessageBox::critical(nullptr, u"Quillmere"_s,
+                              u"无法创建主窗口：%1"_s.arg(QString::fromLocal8Bit(error.what())));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bulk_import.h"
+
+#include "files.h"
+
+#include <QDir>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+using namespace Qt::StringLiterals;
+
+namespace qm {
+
+namespace {
+
+constexpr char gbk[] = "GBK";
+
+QStringList readIdList(const Session &session)
+{
+    return splitLines(decodeIdList(readFile(idListPath(session))));
+}
+
+void importIds(FormInstance &window)
+{
+    const Text list = window.text(u"编辑框1");
+    Text offending;
+    const std::optional<Bytes> bytes = encodeIdList(list, &offending);
+    if (!bytes) {
+        messageBox(window.session(),
+                   u"列表中的字符“%1”（U+%2）无法以GBK编码保存，列表没有写入。\r\n请删除或替换这个字符后再写入。"_s
+                       .arg(offending, QString::number(offending.toUcs4().value(0), 16).toUpper()),
+                   MessageButtons::Ok, u"错误"_s);
+        return;
+    }
+    const Text path = idListPath(window.session());
+    Text reason;
+    if (!writeFile(path, *bytes, &reason)) {
+        messageBox(window.session(),
+                   u"写入失败，列表没有保存：\r\n%1\r\n原因：%2"_s.arg(QDir::toNativeSeparators(path), reason),
+                   MessageButtons::Ok, u"错误"_s);
+        return;
+    }
+    RunState &state = window.state();
+    state.ImportedIdText = list;
+    state.ImportedIdCount = intToText(qint32(splitLines(list).size()));
+    messageBox(window.session(), u"写入完毕！"_s);
+}
+
+} // namespace
+
+Text idListPath(const Session &session)
+{
+    return joinPath(session.runDirectory, u"临时文件.txt"_s);
+}
+
+std::optional<Bytes> encodeIdList(const Text &list, Text *offending)
+{
+    QStringEncoder encoder(gbk, QStringConverter::Flag::Stateless);
+    Bytes bytes = encoder.encode(list);
+    if (!encoder.hasError())
+        return bytes;
+    if (offending) {
+        // Find the first character without a GBK form, to name it.
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const qsizetype length = list[i].isHighSurrogate() && i + 1 < list.size() ? 2 : 1;
+            const QStringView character = QStringView(list).sliced(i, length);
+            QStringEncoder probe(gbk, QStringConverter::Flag::Stateless);
+            const Bytes encoded = probe.encode(character); // encoding happens on conversion
+            Q_UNUSED(encoded);
+            if (probe.hasError()) {
+                *offending = character.toString();
+                break;
+            }
+            i += length - 1;
+        }
+    }
+    return std::nullopt;
+}
+
+Text decodeIdList(const Bytes &bytes)
+{
+    QStringDecoder decoder(gbk, QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+std::optional<Text> batchItem(const Session &session, int i)
+{
+    const QStringList lines = readIdList(session);
+    if (i < 1 || i > lines.size())
+        return std::nullopt;
+    return lines[i - 1];
+}
+
+QStringList batchIds(Session &session)
+{
+    const int count = textToInt(session.state.ImportedIdCount);
+    if (count <= 0)
+        return {};
+    QStringList lines = readIdList(session);
+    if (lines.size() < count) {
+        messageBox(session,
+                   u"临时文件.txt 中已没有上次批量导入的 %1 行（现在只有 %2 行），这次没有生成任何语句。\r\n"
+                   "请重新批量导入物品或方块id。"_s
+                       .arg(count)
+                       .arg(lines.size()),
+                   MessageButtons::Ok, u"提醒"_s);
+        return {};
+    }
+    lines.resize(count);
+    return lines;
+}
+
+const FormTemplate &bulkImportWindow()
+{
+    static const FormTemplate form = makeForm(
+        "BulkImportWindow", "批量导入物品或方块id", {499, 644},
+        {
+            label("标签1", {8, 0, 472, 32}, "批量导入可以让你免受一行一行复制的痛苦！（每行一个）"),
+            button("按钮1", {424, 0, 72, 48}, "写入"),
+            multiLineBox("编辑框1", {0, 32, 496, 584}, ScrollBar::None),
+        },
+        {on("按钮1", importIds)});
+    return form;
+}
+
+} // namespace qm

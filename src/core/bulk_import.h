@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "form.h"
+
+#include <optional>
+
+namespace qm {
+
+const FormTemplate &bulkImportWindow();
+
+// The list file in the program's folder, written by every import and left on disk.
+Text idListPath(const Session &session);
+
+// The list file's encoding is GBK. Nothing when a character has no GBK form; offending gets it.
+std::optional<Bytes> encodeIdList(const Text &list, Text *offending = nullptr);
+Text decodeIdList(const Bytes &bytes);
+
+// Line i (from 1) of the list file as it is now, or nothing beyond its last line.
+std::optional<Text> batchItem(const Session &session, int i);
+
+// The ids of the last import in order, read from the list file once. Empty before the first import;
+// empty too, after a message asking for a new import, when the file no longer holds those lines.
+QStringList batchIds(Session &session);
+
+} // namespace qm

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "export_window.h"
+
+#include "files.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace qm {
+
+Text composeExportPath(const Text &chosenFile, const Text &name, const Text &extension)
+{
+    Text path = name;
+    if (!chosenFile.isEmpty() && QDir::isRelativePath(name))
+        path = joinPath(QFileInfo(chosenFile).absolutePath(), name);
+    if (!path.endsWith(extension))
+        path += extension;
+    return path;
+}
+
+namespace {
+
+void writeScript(FormInstance &window)
+{
+    const Text name = window.text(u"编辑框4");
+    if (name.isEmpty())
+        return;
+    const Text extension = window.text(u"组合框1") == u".json" ? u".json"_s : u".zs"_s;
+    const Text path = composeExportPath(window.text(u"通用对话框1"), name, extension);
+    window.setText(u"编辑框4", path);
+    window.setProgress(u"进度条1", 100);
+    Text reason;
+    if (!writeFile(path, window.state().ExportPayload, &reason)) {
+        window.setProgress(u"进度条1", 0);
+        messageBox(window.session(),
+                   u"写入失败，文件没有保存：\r\n%1\r\n原因：%2"_s.arg(QDir::toNativeSeparators(path), reason),
+                   MessageButtons::Ok, u"错误"_s);
+        return;
+    }
+    window.setProgress(u"进度条1", 100);
+    messageBox(window.session(), u"写入完成！"_s);
+}
+
+FileChooserSpec scriptChooser()
+{
+    FileChooserSpec chooser;
+    chooser.filter = u"*.zs,*.json"_s;
+    chooser.overwritePrompt = true;
+    chooser.pathMustExist = true;
+    return chooser;
+}
+
+} // namespace
+
+const FormTemplate &exportWindow()
+{
+    static const FormTemplate form = makeForm(
+        "ExportWindow", "导出", {713, 121},
+        {
+            button("添加一个配方2", {128, 16, 112, 48}, "写入脚本到"),
+            editBox("编辑框4", {248, 16, 456, 40}),
+            label("标签1", {8, 32, 104, 24}, "格式(不填默认.zs)"),
+            fileChooser("通用对话框1", {728, 56, 40, 24}, scriptChooser()),
+            comboBox("组合框1", {8, 64, 112, 20}, ComboStyle::ListOnly, {".json", ".zs"}, ".zs"),
+            button("添加一个配方1", {128, 64, 112, 24}, "选择"),
+            progressBar("进度条1", {240, 64, 456, 16}),
+        },
+        {
+            on("添加一个配方1", [](FormInstance &window) { window.openChooser(u"通用对话框1"); }),
+            on("添加一个配方2", writeScript),
+        });
+    return form;
+}
+
+} // namespace qm

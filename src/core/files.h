@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "text.h"
+
+namespace qm {
+
+// The whole file, or empty bytes when it cannot be read.
+Bytes readFile(const Text &path);
+
+// Replaces the file atomically: either the new bytes are all there or the old file is untouched.
+// An empty path fails. On failure, reason (if given) receives the system's explanation.
+bool writeFile(const Text &path, const Bytes &bytes, Text *reason = nullptr);
+
+// The folder of the program's executable, in the platform's notation.
+Text runDirectory();
+// The process's current directory, in the platform's notation; empty if it cannot be had.
+Text currentDirectory();
+bool setCurrentDirectory(const Text &path);
+
+// Joins a folder and a name with the platform's separator.
+Text joinPath(const Text &folder, const Text &name);
+
+} // namespace qm

@@ -1,0 +1,362 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form.h"
+
+#include <QtGlobal>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace qm {
+
+namespace {
+
+Text utf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+ControlSpec spec(const char *name, ControlKind kind, QRect geometry, const char *text = "")
+{
+    ControlSpec control;
+    control.name = utf8(name);
+    control.kind = kind;
+    control.geometry = geometry;
+    control.text = utf8(text);
+    return control;
+}
+
+// Values kept without widgets: the headless form, and a closed window's last values.
+class MemoryBackend final : public ControlBackend
+{
+public:
+    explicit MemoryBackend(const FormTemplate &form) : m_form(form), m_values(size_t(form.controls.size()))
+    {
+        for (int i = 0; i < form.controls.size(); ++i) {
+            const ControlSpec &control = form.controls[i];
+            // A combo box shows the empty text until the user picks or types something.
+            if (control.kind == ControlKind::EditBox)
+                m_values[size_t(i)].text = control.text;
+        }
+    }
+
+    MemoryBackend(const FormTemplate &form, const ControlBackend &from) : MemoryBackend(form)
+    {
+        for (int i = 0; i < form.controls.size(); ++i) {
+            Value &value = m_values[size_t(i)];
+            switch (form.controls[i].kind) {
+            case ControlKind::EditBox:
+            case ControlKind::ComboBox:
+                value.text = from.text(i);
+                break;
+            case ControlKind::CheckBox:
+                value.checked = from.isChecked(i);
+                break;
+            case ControlKind::ProcessBar:
+                value.progress = from.progress(i);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    Text text(int control) const override { return m_values[size_t(control)].text; }
+
+    void setText(int control, const Text &text) override
+    {
+        const ControlSpec &spec = m_form.controls[control];
+        if (spec.kind == ControlKind::ComboBox && !spec.is(ControlFlag::EditableCombo)) {
+            if (spec.items.contains(text))
+                m_values[size_t(control)].text = text;
+            return;
+        }
+        m_values[size_t(control)].text = text;
+    }
+
+    void appendText(int control, const Text &text) override { m_values[size_t(control)].text.append(text); }
+    bool isChecked(int control) const override { return m_values[size_t(control)].checked; }
+    void setChecked(int control, bool checked) override { m_values[size_t(control)].checked = checked; }
+    int progress(int control) const override { return m_values[size_t(control)].progress; }
+    void setProgress(int control, int position) override
+    {
+        m_values[size_t(control)].progress = qBound(0, position, 100);
+    }
+
+private:
+    struct Value
+    {
+        Text text;
+        bool checked = false;
+        int progress = 0;
+    };
+    const FormTemplate &m_form;
+    std::vector<Value> m_values;
+};
+
+} // namespace
+
+QList<FileFilter> chooserFilters(const Text &filter)
+{
+    Text prepared = filter;
+    while (!prepared.isEmpty() && prepared.back().isSpace())
+        prepared.chop(1);
+    if (prepared.isEmpty())
+        return {};
+    if (!prepared.endsWith(u"||"))
+        prepared += u"||"_s;
+    const QStringList parts = prepared.split(u'|');
+    QList<FileFilter> filters;
+    // The two trailing bars close the list.
+    for (qsizetype i = 0; i + 1 < parts.size() - 1; i += 2) {
+        if (parts[i].isEmpty() && parts[i + 1].isEmpty())
+            break;
+        filters.append({parts[i], parts[i + 1]});
+    }
+    return filters;
+}
+
+ControlSpec label(const char *name, QRect geometry, const char *text)
+{
+    return spec(name, ControlKind::Label, geometry, text);
+}
+
+ControlSpec button(const char *name, QRect geometry, const char *caption)
+{
+    return spec(name, ControlKind::Button, geometry, caption);
+}
+
+ControlSpec editBox(const char *name, QRect geometry, const char *text)
+{
+    return spec(name, ControlKind::EditBox, geometry, text);
+}
+
+ControlSpec multiLineBox(const char *name, QRect geometry, ScrollBar scrollBar, ControlFlags extra)
+{
+    ControlSpec control = spec(name, ControlKind::EditBox, geometry);
+    control.flags = extra | ControlFlag::MultiLine;
+    if (scrollBar == ScrollBar::Vertical)
+        control.flags |= ControlFlag::VerticalScrollBar;
+    return control;
+}
+
+ControlSpec comboBox(const char *name, QRect geometry, ComboStyle style, std::initializer_list<const char *> items,
+                     const char *designText)
+{
+    ControlSpec control = spec(name, ControlKind::ComboBox, geometry, designText);
+    for (const char *item : items)
+        control.items.append(utf8(item));
+    if (style == ComboStyle::Editable)
+        control.flags |= ControlFlag::EditableCombo;
+    return control;
+}
+
+ControlSpec checkBox(const char *name, QRect geometry, const char *caption)
+{
+    return spec(name, ControlKind::CheckBox, geometry, caption);
+}
+
+ControlSpec progressBar(const char *name, QRect geometry)
+{
+    return spec(name, ControlKind::ProcessBar, geometry);
+}
+
+ControlSpec pictureBox(const char *name, QRect geometry, const char *resource)
+{
+    ControlSpec control = spec(name, ControlKind::PicBox, geometry);
+    control.picture = utf8(resource);
+    return control;
+}
+
+ControlSpec fileChooser(const char *name, QRect geometry, FileChooserSpec chooser)
+{
+    ControlSpec control = spec(name, ControlKind::CommonDlg, geometry, "");
+    control.text = chooser.fileName;
+    control.chooser = std::move(chooser);
+    return control;
+}
+
+ButtonHandler on(const char *button, Handler handler)
+{
+    return {utf8(button), std::move(handler)};
+}
+
+int FormTemplate::indexOf(QStringView name) const
+{
+    for (int i = 0; i < controls.size(); ++i) {
+        if (controls[i].name == name)
+            return i;
+    }
+    return -1;
+}
+
+const Handler *FormTemplate::clickHandler(QStringView button) const
+{
+    for (const ButtonHandler &click : clicks) {
+        if (click.button == button)
+            return &click.handler;
+    }
+    return nullptr;
+}
+
+FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
+                      QList<ButtonHandler> clicks, Handler created)
+{
+    return {utf8(id), utf8(caption), outerSize, std::move(controls), std::move(clicks), std::move(created)};
+}
+
+ControlBackend::~ControlBackend() = default;
+Host::~Host() = default;
+
+Session::Session(Host &host, Text runDirectory, const WindowCatalog *catalog)
+    : host(host), runDirectory(std::move(runDirectory)), catalog(catalog)
+{
+}
+
+const FormTemplate *Session::findWindow(QStringView id) const
+{
+    return catalog ? catalog->value(id.toString()) : nullptr;
+}
+
+FormInstance::FormInstance(const FormTemplate &form, Session &session)
+    : m_form(form), m_session(session), m_backend(std::make_unique<MemoryBackend>(form))
+{
+}
+
+FormInstance::~FormInstance() = default;
+
+int FormInstance::index(QStringView control) const
+{
+    const int i = m_form.indexOf(control);
+    if (i < 0)
+        qWarning("%s has no control named %s", qUtf8Printable(m_form.id), qUtf8Printable(control.toString()));
+    return i;
+}
+
+int FormInstance::index(QStringView control, ControlKind expected) const
+{
+    const int i = index(control);
+    if (i >= 0 && m_form.controls[i].kind != expected) {
+        qWarning("%s: %s is not of the kind this use needs", qUtf8Printable(m_form.id),
+                 qUtf8Printable(control.toString()));
+        return -1;
+    }
+    return i;
+}
+
+Text FormInstance::text(QStringView control) const
+{
+    const int i = index(control);
+    if (i < 0)
+        return {};
+    switch (m_form.controls[i].kind) {
+    case ControlKind::EditBox:
+    case ControlKind::ComboBox:
+        return m_backend->text(i);
+    case ControlKind::CommonDlg:
+        return m_chosenFiles.value(i, m_form.controls[i].text);
+    default:
+        return m_form.controls[i].text;
+    }
+}
+
+void FormInstance::setText(QStringView control, const Text &text)
+{
+    const int i = index(control);
+    if (i < 0)
+        return;
+    const ControlKind kind = m_form.controls[i].kind;
+    if (kind != ControlKind::EditBox && kind != ControlKind::ComboBox) {
+        qWarning("%s: the text of %s cannot be changed", qUtf8Printable(m_form.id),
+                 qUtf8Printable(control.toString()));
+        return;
+    }
+    m_backend->setText(i, text);
+}
+
+void FormInstance::append(QStringView control, const Text &text)
+{
+    const int i = index(control, ControlKind::EditBox);
+    if (i >= 0 && !text.isEmpty())
+        m_backend->appendText(i, text);
+}
+
+bool FormInstance::isChecked(QStringView checkBox) const
+{
+    const int i = index(checkBox, ControlKind::CheckBox);
+    return i >= 0 && m_backend->isChecked(i);
+}
+
+void FormInstance::setChecked(QStringView checkBox, bool checked)
+{
+    const int i = index(checkBox, ControlKind::CheckBox);
+    if (i >= 0)
+        m_backend->setChecked(i, checked);
+}
+
+int FormInstance::progress(QStringView bar) const
+{
+    const int i = index(bar, ControlKind::ProcessBar);
+    return i >= 0 ? m_backend->progress(i) : 0;
+}
+
+void FormInstance::setProgress(QStringView bar, int position)
+{
+    const int i = index(bar, ControlKind::ProcessBar);
+    if (i >= 0)
+        m_backend->setProgress(i, position);
+}
+
+bool FormInstance::openChooser(QStringView chooser)
+{
+    const int i = index(chooser, ControlKind::CommonDlg);
+    if (i < 0)
+        return false;
+    const std::optional<Text> chosen = m_session.host.chooseFile(m_form.controls[i].chooser, text(chooser));
+    if (!chosen)
+        return false;
+    m_chosenFiles[i] = *chosen;
+    return true;
+}
+
+void FormInstance::click(QStringView button)
+{
+    const int i = index(button, ControlKind::Button);
+    if (i < 0)
+        return;
+    if (const Handler *handler = m_form.clickHandler(button))
+        (*handler)(*this);
+}
+
+void FormInstance::runCreated()
+{
+    if (m_form.created)
+        m_form.created(*this);
+}
+
+void FormInstance::setBackend(std::unique_ptr<ControlBackend> backend)
+{
+    // Keep the last values when the widgets go away, so nothing dangles until the instance dies.
+    m_backend = backend ? std::move(backend) : std::make_unique<MemoryBackend>(m_form, *m_backend);
+}
+
+void openModal(Session &session, const FormTemplate &form)
+{
+    FormInstance window(form, session);
+    session.host.present(window, [&window] { window.runCreated(); });
+}
+
+Handler opens(const char *windowId)
+{
+    return [id = QString::fromUtf8(windowId)](FormInstance &window) {
+        if (const FormTemplate *form = window.session().findWindow(id))
+            openModal(window.session(), *form);
+    };
+}
+
+int messageBox(Session &session, const Text &text, MessageButtons buttons, const Text &title)
+{
+    return session.host.messageBox(text, buttons, title.isEmpty() ? defaultMessageTitle : title);
+}
+
+} // namespace qm

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "run_state.h"
+#include "text.h"
+
+#include <QFlags>
+#include <QHash>
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace qm {
+
+class FormInstance;
+class Session;
+
+using Handler = std::function<void(FormInstance &)>;
+
+enum class ControlKind { Label, Button, EditBox, ComboBox, CheckBox, ProcessBar, PicBox, CommonDlg };
+
+enum class ControlFlag : unsigned {
+    MultiLine = 1u << 0,
+    VerticalScrollBar = 1u << 1,
+    EditableCombo = 1u << 2,
+    TerminalColours = 1u << 3, // green text on black
+    OutsideView = 1u << 4,     // deliberately placed beyond the window's visible area
+};
+Q_DECLARE_FLAGS(ControlFlags, ControlFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ControlFlags)
+
+// The design-time properties of an invisible file chooser component.
+struct FileChooserSpec
+{
+    bool saveChooser = false;
+    Text title;
+    Text fileName;
+    Text filter; // "description|pattern|description|pattern"
+    int initialFilter = 0;
+    Text initialDirectory;
+    Text defaultExtension;
+    bool overwritePrompt = false;
+    bool pathMustExist = false;
+    bool fileMustExist = false;
+    bool createPrompt = false;
+    bool keepCurrentDirectory = false;
+};
+
+// One filter entry of a chooser, as prepared from its filter text.
+struct FileFilter
+{
+    Text description;
+    Text pattern;
+};
+QList<FileFilter> chooserFilters(const Text &filter);
+
+struct ControlSpec
+{
+    Text name;
+    ControlKind kind = ControlKind::Label;
+    QRect geometry; // client-area pixels
+    Text text;      // caption, label text or initial text; a combo box's design-time text
+    QStringList items;
+    ControlFlags flags;
+    Text picture; // resource path of a PicBox
+    FileChooserSpec chooser;
+
+    bool is(ControlFlag flag) const { return flags.testFlag(flag); }
+    bool isVisibleControl() const { return kind != ControlKind::CommonDlg && !is(ControlFlag::OutsideView); }
+};
+
+enum class ScrollBar { None, Vertical };
+enum class ComboStyle { Editable, ListOnly };
+
+// Table rows. Names and texts are UTF-8 in the source.
+ControlSpec label(const char *name, QRect geometry, const char *text);
+ControlSpec button(const char *name, QRect geometry, const char *caption);
+ControlSpec editBox(const char *name, QRect geometry, const char *text = "");
+ControlSpec multiLineBox(const char *name, QRect geometry, ScrollBar scrollBar, ControlFlags extra = {});
+ControlSpec comboBox(const char *name, QRect geometry, ComboStyle style, std::initializer_list<const char *> items,
+                     const char *designText = "");
+ControlSpec checkBox(const char *name, QRect geometry, const char *caption);
+ControlSpec progressBar(const char *name, QRect geometry);
+ControlSpec pictureBox(const char *name, QRect geometry, const char *resource);
+ControlSpec fileChooser(const char *name, QRect geometry, FileChooserSpec spec);
+
+struct ButtonHandler
+{
+    Text button;
+    Handler handler;
+};
+ButtonHandler on(const char *button, Handler handler);
+
+// One window, described once: caption, outer size (frame included), controls and handlers.
+struct FormTemplate
+{
+    Text id; // the window's name in the program, e.g. "CraftingWindow"
+    Text caption;
+    QSize outerSize;
+    QList<ControlSpec> controls;
+    QList<ButtonHandler> clicks;
+    Handler created;
+
+    int indexOf(QStringView name) const;
+    const Handler *clickHandler(QStringView button) const;
+};
+FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
+                      QList<ButtonHandler> clicks, Handler created = {});
+
+// Where live control values are kept: in memory (headless) or in widgets (the Qt binding).
+class ControlBackend
+{
+public:
+    virtual ~ControlBackend();
+    virtual Text text(int control) const = 0;
+    virtual void setText(int control, const Text &text) = 0;
+    virtual void appendText(int control, const Text &text) = 0;
+    virtual bool isChecked(int control) const = 0;
+    virtual void setChecked(int control, bool checked) = 0;
+    virtual int progress(int control) const = 0;
+    virtual void setProgress(int control, int position) = 0;
+};
+
+enum class MessageButtons { Ok = 0, OkCancel = 1 };
+
+// What a window needs from the desktop: modal windows, message boxes, the file chooser.
+class Host
+{
+public:
+    virtual ~Host();
+    // Shows the window modally: binds its controls, runs created(), returns once the user closed it.
+    virtual void present(FormInstance &window, const std::function<void()> &created) = 0;
+    // 0 for OK, 1 for Cancel.
+    virtual int messageBox(const Text &text, MessageButtons buttons, const Text &title) = 0;
+    // The chosen file's full path, or nothing when the user cancelled.
+    virtual std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) = 0;
+};
+
+using WindowCatalog = QHash<QString, const FormTemplate *>;
+
+// One run of the program: its buffers, its random sequence, its folder and its desktop.
+class Session
+{
+public:
+    Session(Host &host, Text runDirectory, const WindowCatalog *catalog = nullptr);
+
+    Host &host;
+    RunState state;
+    RandomGenerator random;
+    const Text runDirectory;
+    const WindowCatalog *catalog;
+
+    const FormTemplate *findWindow(QStringView id) const;
+};
+
+// The live values of one opening of a window. Handlers address controls by name.
+class FormInstance
+{
+public:
+    FormInstance(const FormTemplate &form, Session &session);
+    ~FormInstance();
+    FormInstance(const FormInstance &) = delete;
+    FormInstance &operator=(const FormInstance &) = delete;
+
+    const FormTemplate &form() const { return m_form; }
+    Session &session() { return m_session; }
+    RunState &state() { return m_session.state; }
+
+    // Edit box or combo box text; a label's or button's caption; a file chooser's file name.
+    Text text(QStringView control) const;
+    // Replaces an edit box's text; on a list-only combo box picks the item with that text.
+    void setText(QStringView control, const Text &text);
+    // The target := its text followed by text, without copying the whole box.
+    void append(QStringView control, const Text &text);
+    bool isChecked(QStringView checkBox) const;
+    void setChecked(QStringView checkBox, bool checked);
+    int progress(QStringView bar) const;
+    void setProgress(QStringView bar, int position);
+    // A file chooser's open operation: true and the full path as its file name when a file was chosen.
+    bool openChooser(QStringView chooser);
+
+    void click(QStringView button);
+    void runCreated();
+
+    // The Qt binding puts the widgets in charge; null hands the values back to memory.
+    void setBackend(std::unique_ptr<ControlBackend> backend);
+
+private:
+    int index(QStringView control, ControlKind expected) const;
+    int index(QStringView control) const;
+
+    const FormTemplate &m_form;
+    Session &m_session;
+    std::unique_ptr<ControlBackend> m_backend;
+    QHash<int, Text> m_chosenFiles;
+};
+
+// Opens the window modally over the current one and returns when the user has closed it.
+void openModal(Session &session, const FormTemplate &form);
+// A handler that opens the named window of the catalog; a window not in the catalog opens nothing.
+Handler opens(const char *windowId);
+
+inline const Text defaultMessageTitle = QStringLiteral("信息：");
+int messageBox(Session &session, const Text &text, MessageButtons buttons = MessageButtons::Ok,
+               const Text &title = defaultMessageTitle);
+
+} // namespace qm

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "text.h"
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace qm {
+
+Text concatText(std::initializer_list<QStringView> pieces)
+{
+    qsizetype size = 0;
+    for (QStringView piece : pieces)
+        size += piece.size();
+    Text result;
+    result.reserve(size);
+    for (QStringView piece : pieces)
+        result.append(piece);
+    return result;
+}
+
+Bytes concatBytes(std::initializer_list<QByteArrayView> pieces)
+{
+    qsizetype size = 0;
+    for (QByteArrayView piece : pieces)
+        size += piece.size();
+    Bytes result;
+    result.reserve(size);
+    for (QByteArrayView piece : pieces)
+        result.append(piece);
+    return result;
+}
+
+Bytes textToBytes(const Text &text)
+{
+    return text.toUtf8();
+}
+
+Text bytesToText(const Bytes &bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    return QString::fromUtf8(nul < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(nul));
+}
+
+Text intToText(qint32 value)
+{
+    return QString::number(value);
+}
+
+static char16_t foldFullWidth(char16_t c)
+{
+    if (c >= 0xFF01 && c <= 0xFF5E)
+        return char16_t(c - 0xFF01 + 0x21);
+    if (c == 0x3000)
+        return u' ';
+    return c;
+}
+
+static bool isBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+qint32 textToInt(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto at = [&](qsizetype k) { return foldFullWidth(text[k].unicode()); };
+    while (i < n && isBlank(at(i)))
+        ++i;
+    bool negative = false;
+    if (i < n && (at(i) == u'+' || at(i) == u'-')) {
+        negative = at(i) == u'-';
+        ++i;
+    }
+    qint64 value = 0;
+    constexpr qint64 limit = qint64(std::numeric_limits<qint32>::max()) + 1;
+    for (; i < n && at(i) >= u'0' && at(i) <= u'9'; ++i)
+        value = std::min(value * 10 + (at(i) - u'0'), limit);
+    if (negative)
+        value = -value;
+    return qint32(std::clamp<qint64>(value, std::numeric_limits<qint32>::min(),
+                                     std::numeric_limits<qint32>::max()));
+}
+
+QStringList splitLines(QStringView text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype crlf = text.indexOf(u"\r\n", start);
+        if (crlf < 0)
+            break;
+        lines.append(text.sliced(start, crlf - start).toString());
+        start = crlf + 2;
+    }
+    if (start < text.size())
+        lines.append(text.sliced(start).toString());
+    return lines;
+}
+
+qint32 RandomGenerator::randomInt(qint32 lo, qint32 hi)
+{
+    lo = std::max(lo, 0);
+    hi = std::max(hi, 0);
+    if (lo > hi)
+        std::swap(lo, hi);
+    if (lo == hi)
+        return lo;
+    qint64 width = qint64(hi) - lo;
+    if (width == 2147483647)
+        width = 2147483646;
+    m_state = m_state * 214013u + 2531011u;
+    const qint64 r = (m_state >> 16) & 0x7FFF;
+    return qint32(lo + r % (width + 1));
+}
+
+Text toLf(const Text &text)
+{
+    Text result = text;
+    result.replace(u"\r\n"_s, u"\n"_s);
+    return result;
+}
+
+Text toCrLf(const Text &text)
+{
+    Text result;
+    result.reserve(text.size() + text.count(u'\n'));
+    for (QChar c : text) {
+        if (c == u'\n')
+            result.append(u'\r');
+        result.append(c);
+    }
+    return result;
+}
+
+} // namespace qm

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextBlock>
+#include <QTextCursor>
+
+using namespace Qt::StringLiterals;
+
+namespace qm::ui {
+
+namespace {
+
+constexpr int labelFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+constexpr int buttonFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+// A caption's text as the painter takes it. A trailing line break keeps its empty last line.
+QString displayed(const Text &text)
+{
+    QString lines = toLf(text);
+    if (lines.endsWith(u'\n'))
+        lines += u' ';
+    return lines;
+}
+
+QRect neededRect(const QFont &font, const QString &text, int width, int flags)
+{
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), flags, text);
+}
+
+} // namespace
+
+QFont fittingFont(const QFont &font, const QString &text, QSize area, int flags)
+{
+    QFont candidate = font;
+    const qreal smallest = std::min<qreal>(7.0, font.pointSizeF());
+    while (candidate.pointSizeF() > smallest) {
+        const QRect needed = neededRect(candidate, text, area.width(), flags);
+        if (needed.height() <= area.height() && needed.width() <= area.width())
+            break;
+        candidate.setPointSizeF(std::max(smallest, candidate.pointSizeF() - 0.5));
+    }
+    return candidate;
+}
+
+CaptionLabel::CaptionLabel(const Text &text, QWidget *parent) : QWidget(parent), m_caption(displayed(text))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+int CaptionLabel::neededHeight() const
+{
+    return neededRect(font(), m_caption, width(), labelFlags).height();
+}
+
+void CaptionLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(fittingFont(font(), m_caption, size(), labelFlags));
+    style()->drawItemText(&painter, rect(), labelFlags, palette(), isEnabled(), m_caption, QPalette::WindowText);
+}
+
+CaptionButton::CaptionButton(const Text &caption, QWidget *parent) : QPushButton(parent), m_caption(displayed(caption))
+{
+    setAutoDefault(false);
+    setDefault(false);
+    setAccessibleName(toLf(caption).trimmed());
+}
+
+void CaptionButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(1, 0, -1, 0);
+    painter.setFont(fittingFont(font(), m_caption, area.size(), buttonFlags));
+    style()->drawItemText(&painter, area, buttonFlags, palette(), isEnabled(), m_caption, QPalette::ButtonText);
+}
+
+MultiLineBox::MultiLineBox(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+}
+
+Text MultiLineBox::text() const
+{
+    // Raw text keeps every character as typed; blocks are separated by U+2029.
+    Text text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u"\r\n"_s);
+    return text;
+}
+
+void MultiLineBox::setText(const Text &text)
+{
+    setPlainText(toLf(text));
+}
+
+void MultiLineBox::appendText(const Text &text)
+{
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(toLf(text));
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void MultiLineBox::keyPressEvent(QKeyEvent *event)
+{
+    // Every Enter is a line break, with or without Shift.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        textCursor().insertText(u"\n"_s);
+        ensureCursorVisible();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+} // namespace qm::ui

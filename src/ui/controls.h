@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "text.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+namespace qm::ui {
+
+// A caption drawn word-wrapped and centred vertically, in a smaller font only if it would not fit.
+class CaptionLabel : public QWidget
+{
+    Q_OBJECT
+public:
+    CaptionLabel(const Text &text, QWidget *parent);
+    QString caption() const { return m_caption; }
+    // The height the caption needs at the widget's width.
+    int neededHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_caption;
+};
+
+// A push button whose caption wraps onto more lines instead of being clipped.
+class CaptionButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    CaptionButton(const Text &caption, QWidget *parent);
+    QString caption() const { return m_caption; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_caption;
+};
+
+// A multi-line box whose text uses CR LF line breaks, as the program's statements do.
+class MultiLineBox : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit MultiLineBox(QWidget *parent);
+    Text text() const;
+    void setText(const Text &text);
+    void appendText(const Text &text);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// The largest font, from the given one down to 7 points, in which text fits the area when wrapped.
+QFont fittingFont(const QFont &font, const QString &text, QSize area, int flags);
+
+} // namespace qm::ui

@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form_window.h"
+
+#include "controls.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScreen>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace qm::ui {
+
+namespace {
+
+// The frame the window manager put around the last window; new windows start from it.
+QMargins lastFrame;
+
+QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
+{
+    switch (spec.kind) {
+    case ControlKind::Label:
+        return new CaptionLabel(spec.text, parent);
+    case ControlKind::Button:
+        return new CaptionButton(spec.text, parent);
+    case ControlKind::EditBox:
+        if (spec.is(ControlFlag::MultiLine)) {
+            auto *box = new MultiLineBox(parent);
+            box->setVerticalScrollBarPolicy(spec.is(ControlFlag::VerticalScrollBar) ? Qt::ScrollBarAlwaysOn
+                                                                                     : Qt::ScrollBarAlwaysOff);
+            if (spec.is(ControlFlag::TerminalColours)) {
+                QPalette colours = box->palette();
+                colours.setColor(QPalette::Base, Qt::black);
+                colours.setColor(QPalette::Text, QColor(0x00, 0xFF, 0x00));
+                box->setPalette(colours);
+            }
+            box->setText(spec.text);
+            return box;
+        } else {
+            auto *box = new QLineEdit(spec.text, parent);
+            box->setMaxLength(std::numeric_limits<int>::max());
+            return box;
+        }
+    case ControlKind::ComboBox: {
+        auto *combo = new QComboBox(parent);
+        combo->addItems(spec.items);
+        if (spec.is(ControlFlag::EditableCombo)) {
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCompleter(nullptr);
+            combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+        }
+        combo->setCurrentIndex(-1);
+        combo->setEditText({});
+        return combo;
+    }
+    case ControlKind::CheckBox:
+        return new QCheckBox(toLf(spec.text), parent);
+    case ControlKind::ProcessBar: {
+        auto *bar = new QProgressBar(parent);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        bar->setTextVisible(false);
+        return bar;
+    }
+    case ControlKind::PicBox: {
+        auto *picture = new QLabel(parent);
+        picture->setAlignment(Qt::AlignCenter);
+        picture->setPixmap(QPixmap(spec.picture).scaled(spec.geometry.size(), Qt::KeepAspectRatio,
+                                                         Qt::SmoothTransformation));
+        return picture;
+    }
+    case ControlKind::CommonDlg:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// A label whose wrapped caption is taller than its box grows around its middle, within the window.
+void growToFit(CaptionLabel *label, QSize client)
+{
+    const int needed = label->neededHeight();
+    if (needed <= label->height())
+        return;
+    QRect area = label->geometry();
+    area.setTop(area.center().y() - needed / 2);
+    area.setHeight(needed);
+    area = area.intersected(QRect(QPoint(0, 0), client));
+    label->setGeometry(area);
+}
+
+class WidgetBackend final : public ControlBackend
+{
+public:
+    explicit WidgetBackend(QList<QWidget *> controls) : m_controls(std::move(controls)) { }
+
+    Text text(int control) const override
+    {
+        QWidget *widget = m_controls[control];
+        if (auto *box = qobject_cast<MultiLineBox *>(widget))
+            return box->text();
+        if (auto *box = qobject_cast<QLineEdit *>(widget))
+            return box->text();
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            return combo->isEditable() ? combo->currentText()
+                                       : (combo->currentIndex() < 0 ? Text() : combo->itemText(combo->currentIndex()));
+        return {};
+    }
+
+    void setText(int control, const Text &text) override
+    {
+        QWidget *widget = m_controls[control];
+        if (auto *box = qobject_cast<MultiLineBox *>(widget)) {
+            box->setText(text);
+        } else if (auto *box = qobject_cast<QLineEdit *>(widget)) {
+            box->setText(text);
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            if (combo->isEditable()) {
+                combo->setEditText(text);
+            } else {
+                const int item = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+                if (item >= 0)
+                    combo->setCurrentIndex(item);
+            }
+        }
+    }
+
+    void appendText(int control, const Text &text) override
+    {
+        if (auto *box = qobject_cast<MultiLineBox *>(m_controls[control]))
+            box->appendText(text);
+        else if (auto *line = qobject_cast<QLineEdit *>(m_controls[control]))
+            line->setText(line->text() + text);
+    }
+
+    bool isChecked(int control) const override
+    {
+        auto *check = qobject_cast<QCheckBox *>(m_controls[control]);
+        return check && check->isChecked();
+    }
+
+    void setChecked(int control, bool checked) override
+    {
+        if (auto *check = qobject_cast<QCheckBox *>(m_controls[control]))
+            check->setChecked(checked);
+    }
+
+    int progress(int control) const override
+    {
+        auto *bar = qobject_cast<QProgressBar *>(m_controls[control]);
+        return bar ? bar->value() : 0;
+    }
+
+    void setProgress(int control, int position) override
+    {
+        if (auto *bar = qobject_cast<QProgressBar *>(m_controls[control]))
+            bar->setValue(qBound(0, position, 100));
+    }
+
+private:
+    QList<QWidget *> m_controls;
+};
+
+} // namespace
+
+QFont FormWindow::defaultFont()
+{
+    QFont font;
+    font.setFamilies({u"Noto Sans CJK SC"_s, u"Microsoft YaHei UI"_s, u"Microsoft YaHei"_s, u"PingFang SC"_s,
+                      u"Source Han Sans SC"_s, u"WenQuanYi Micro Hei"_s, u"Sans Serif"_s});
+    font.setPointSize(9);
+    return font;
+}
+
+FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
+    : QDialog(parent), m_instance(instance), m_frame(lastFrame)
+{
+    const FormTemplate &form = instance.form();
+    setObjectName(form.id);
+    setWindowTitle(form.caption);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(false);
+    fitClientArea();
+
+    for (const ControlSpec &spec : form.controls) {
+        QWidget *widget = makeControl(spec, this);
+        m_controls.append(widget);
+        if (!widget)
+            continue;
+        widget->setObjectName(spec.name);
+        widget->setGeometry(spec.geometry);
+        if (auto *label = qobject_cast<CaptionLabel *>(widget))
+            growToFit(label, form.outerSize);
+        if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            connect(button, &QPushButton::clicked, this, [this, name = spec.name] { m_instance.click(name); });
+        }
+    }
+    instance.setBackend(std::make_unique<WidgetBackend>(m_controls));
+}
+
+FormWindow::~FormWindow()
+{
+    // The widgets still exist here; the instance keeps their last values.
+    m_instance.setBackend(nullptr);
+}
+
+QWidget *FormWindow::control(QStringView name) const
+{
+    const int i = m_instance.form().indexOf(name);
+    return i < 0 ? nullptr : m_controls.value(i);
+}
+
+QSize FormWindow::controlsExtent(const FormTemplate &form)
+{
+    QRect extent;
+    for (const ControlSpec &control : form.controls) {
+        if (control.isVisibleControl())
+            extent |= control.geometry;
+    }
+    return QSize(extent.right() + 1, extent.bottom() + 1).expandedTo(QSize(1, 1));
+}
+
+void FormWindow::fitClientArea()
+{
+    // The outer size is the window's, frame included, unless the frame would cut off a control.
+    const FormTemplate &form = m_instance.form();
+    setFixedSize(form.outerSize.shrunkBy(m_frame).expandedTo(controlsExtent(form)));
+}
+
+void FormWindow::centre()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    const QPoint topLeft(available.x() + std::max(0, (available.width() - outer.width()) / 2),
+                         available.y() + std::max(0, (available.height() - outer.height()) / 2));
+    move(topLeft);
+}
+
+bool FormWindow::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // The frame is known only once the window manager has framed the window: keep the outer size.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Show || event->type() == QEvent::Resize) {
+        const QRect frame = frameGeometry();
+        const QRect client = geometry();
+        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                               frame.right() - client.right(), frame.bottom() - client.bottom());
+        if (isVisible() && margins != m_frame && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0
+            && margins.bottom() >= 0) {
+            m_frame = margins;
+            lastFrame = margins;
+            fitClientArea();
+            centre();
+        }
+    }
+    return handled;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Only the close box closes a window: Escape must not throw away a window's work.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace qm::ui

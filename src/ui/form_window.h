@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "form.h"
+
+#include <QDialog>
+#include <QMargins>
+
+namespace qm::ui {
+
+// Any window of the program, built from its template. The window keeps the instance's values in its
+// widgets while it exists and hands them back to the instance when it goes.
+class FormWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    FormWindow(FormInstance &instance, QWidget *parent = nullptr);
+    ~FormWindow() override;
+
+    QWidget *control(QStringView name) const;
+    // Centres the window's outer frame on its screen.
+    void centre();
+
+    // The program's default font: a CJK-capable sans serif at 9 points, the size the windows were drawn for.
+    static QFont defaultFont();
+    // The client area that holds every visible control of the template.
+    static QSize controlsExtent(const FormTemplate &form);
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void fitClientArea();
+
+    FormInstance &m_instance;
+    QList<QWidget *> m_controls;
+    QMargins m_frame;
+};
+
+} // namespace qm::ui

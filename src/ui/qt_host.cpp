@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt_host.h"
+
+#include "form_window.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace qm::ui {
+
+FormWindow *QtHost::showMain(FormInstance &main)
+{
+    auto *window = new FormWindow(main);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_chain.append(window);
+    main.runCreated();
+    window->centre();
+    window->show();
+    return window;
+}
+
+QWidget *QtHost::topWindow() const
+{
+    for (auto it = m_chain.crbegin(); it != m_chain.crend(); ++it) {
+        if (*it)
+            return *it;
+    }
+    return nullptr;
+}
+
+void QtHost::present(FormInstance &window, const std::function<void()> &created)
+{
+    FormWindow dialog(window, topWindow());
+    m_chain.append(&dialog);
+    created();
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.centre();
+    dialog.exec();
+    m_chain.removeLast();
+}
+
+int QtHost::messageBox(const Text &text, MessageButtons buttons, const Text &title)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, toLf(text),
+                    buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+                    topWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Cancel) ? 1 : 0;
+}
+
+std::optional<Text> QtHost::chooseFile(const FileChooserSpec &spec, const Text &currentName)
+{
+    QFileDialog dialog(topWindow(), spec.title);
+    dialog.setAcceptMode(spec.saveChooser ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(spec.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (spec.saveChooser && !spec.overwritePrompt)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!spec.initialDirectory.isEmpty())
+        dialog.setDirectory(spec.initialDirectory);
+    if (!spec.defaultExtension.isEmpty())
+        dialog.setDefaultSuffix(spec.defaultExtension);
+    QStringList filters;
+    for (const FileFilter &filter : chooserFilters(spec.filter)) {
+        // An entry without a pattern lists every file.
+        Text pattern = filter.pattern.trimmed();
+        pattern.replace(u';', u' ');
+        filters.append(u"%1 (%2)"_s.arg(filter.description, pattern.isEmpty() ? u"*"_s : pattern));
+    }
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(spec.initialFilter, filters.first()));
+    }
+    if (!currentName.isEmpty())
+        dialog.selectFile(currentName);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+} // namespace qm::ui

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "crafting_window.h"
+
+#include "statement.h"
+
+namespace qm {
+
+namespace {
+
+const Statement shapedRecipe{
+    "recipes.addShaped('CTa", ctl("编辑框4"), "',<", ctl("编辑框13"), ">*", ctl("编辑框5"),
+    ",[[", ctl("a"), ",", ctl("b"), ",", ctl("c"),
+    "],[", ctl("d"), ",", ctl("e"), ",", ctl("f"),
+    "],[", ctl("g"), ",", ctl("h"), ",", ctl("i"), "]]);\r\n",
+};
+
+// The recipe is named "CTa" + the typed name + a fresh suffix; the box shows the typed name again after.
+void addShapedRecipe(FormInstance &window)
+{
+    RunState &state = window.state();
+    state.SavedRecipeName = window.text(u"编辑框4");
+    appendRandomSuffix(window, u"编辑框4");
+    appendTo("编辑框1", shapedRecipe)(window);
+    window.setText(u"编辑框4", state.SavedRecipeName);
+}
+
+} // namespace
+
+const FormTemplate &craftingWindow()
+{
+    static const FormTemplate form = makeForm(
+        "CraftingWindow", "合成", {786, 691},
+        {
+            button("移除一个配方", {32, 16, 112, 48}, "移除一个配方"),
+            label("标签1", {296, 24, 48, 40}, "Output"),
+            label("标签2", {496, 24, 48, 40}, "Input"),
+            comboBox("组合框1", {152, 32, 136, 20}, ComboStyle::Editable,
+                     {"删除一个无序合成", "删除一个有序合成", "移除这个物品的所有合成方式"}),
+            editBox("编辑框2", {352, 32, 136, 24}),
+            editBox("编辑框3", {552, 32, 136, 24}),
+            label("标签3", {40, 72, 656, 16},
+                  "注释：删除这个物品所有合成方式只需要填写Output,其他模式要填写Output与Input，"
+                  "会删除用Input合成Output的合成方式"),
+            label("标签5", {152, 120, 544, 48},
+                  "特殊要求！这里的命名ID前后要加尖括号“<>”，如\r\nminecraft:egg变为<minecraft:egg>↓"),
+            editBox("a", {211, 177, 136, 24}, "null"),
+            editBox("b", {355, 177, 136, 24}, "null"),
+            editBox("c", {499, 177, 136, 24}, "null"),
+            editBox("d", {211, 209, 136, 24}, "null"),
+            editBox("e", {355, 209, 136, 24}, "null"),
+            editBox("f", {499, 209, 136, 24}, "null"),
+            editBox("g", {211, 241, 136, 24}, "null"),
+            editBox("h", {355, 241, 136, 24}, "null"),
+            editBox("i", {499, 241, 136, 24}, "null"),
+            button("添加一个配方1", {75, 249, 112, 48}, "添加一个配方"),
+            label("标签4", {391, 281, 216, 24}, "合成↓(这里不需要填\"<>\")"),
+            editBox("编辑框5", {608, 304, 136, 24}, "1"),
+            editBox("编辑框4", {152, 312, 128, 32}),
+            label("标签7", {504, 312, 104, 24}, "数量"),
+            editBox("编辑框13", {355, 313, 136, 24}, "必填"),
+            label("标签6", {48, 320, 104, 24}, "合成名称（必填）"),
+            button("添加一个配方2", {16, 361, 752, 48}, "必点！把代码写入到总变量"),
+            multiLineBox("编辑框1", {16, 433, 752, 208}, ScrollBar::Vertical),
+        },
+        {
+            on("移除一个配方",
+               whenText("组合框1",
+                        {
+                            {"移除这个物品的所有合成方式",
+                             appendTo("编辑框1", {"recipes.remove(<", ctl("编辑框2"), ">,false);\r\n"})},
+                            {"删除一个无序合成",
+                             appendTo("编辑框1", {"recipes.removeShapeless(<", ctl("编辑框2"), ">,<",
+                                                 ctl("编辑框3"), ">,false);\r\n"})},
+                            {"删除一个有序合成",
+                             appendTo("编辑框1", {"recipes.removeShaped(<", ctl("编辑框2"), ">,<", ctl("编辑框3"),
+                                                 ">);\r\n"})},
+                        })),
+            on("添加一个配方1", addShapedRecipe),
+            on("添加一个配方2", commitToPayload("编辑框1")),
+        });
+    return form;
+}
+
+} // namespace qm

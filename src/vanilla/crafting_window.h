@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "form.h"
+
+namespace qm {
+
+// Removes crafting-table recipes and adds shaped ones; the output box is committed to the payload.
+const FormTemplate &craftingWindow();
+
+} // namespace qm

@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bulk_import.h"
+#include "files.h"
+#include "scripted_host.h"
+#include "statement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+// Imports the list through the main window's bulk-import button.
+void importList(Run &run, const QString &list)
+{
+    run.host.expect(u"BulkImportWindow"_s, [&](FormInstance &window) {
+        window.setText(u"编辑框1", list);
+        window.click(u"按钮1");
+    });
+    run.main.click(u"修改工作台配方11");
+}
+
+// A row with a batch switch, as the stage windows have them.
+const FormTemplate &batchRow()
+{
+    static const FormTemplate form = makeForm(
+        "BatchRow", "batch", {400, 300},
+        {
+            editBox("stage", {0, 0, 100, 24}),
+            editBox("id", {0, 30, 100, 24}),
+            checkBox("batch", {0, 60, 100, 24}, "批量导入"),
+            button("add", {0, 90, 100, 24}, "add"),
+            multiLineBox("out", {0, 120, 400, 100}, ScrollBar::None),
+        },
+        {on("add", batched("batch", "id", "out",
+                           {{"addStage('", ctl("stage"), "','", batchId(), "');\r\n"},
+                            {"toggleSpawner('", batchId(), "',true);\r\n"}}))});
+    return form;
+}
+
+Text pressBatchRow(Run &run, bool batch, const QString &id = u"single"_s)
+{
+    FormInstance row(batchRow(), run.session);
+    row.setText(u"stage", u"s1"_s);
+    row.setText(u"id", id);
+    row.setChecked(u"batch", batch);
+    row.click(u"add");
+    return row.text(u"out");
+}
+
+} // namespace
+
+class tst_BulkImport : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void writesListAndCount_data();
+    void writesListAndCount();
+    void importTwiceIsTheSame();
+    void characterOutsideGbkIsRefused();
+    void failedWriteKeepsLastImport();
+    void batchFollowsTheImport();
+    void batchBeforeAnyImportProducesNothing();
+    void batchOverChangedFile_data();
+    void batchOverChangedFile();
+    void batchItemStaysInRange();
+};
+
+void tst_BulkImport::writesListAndCount_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<Bytes>("file");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("two ids") << u"minecraft:stone\r\nminecraft:dirt"_s << Bytes("minecraft:stone\r\nminecraft:dirt")
+                             << u"2"_s;
+    QTest::newRow("trailing break") << u"a\r\nb\r\n"_s << Bytes("a\r\nb\r\n") << u"2"_s;
+    QTest::newRow("empty line counts") << u"a\r\n\r\nb"_s << Bytes("a\r\n\r\nb") << u"3"_s;
+    QTest::newRow("empty box") << QString() << Bytes() << u"0"_s;
+    QTest::newRow("line feeds alone") << u"a\nb"_s << Bytes("a\nb") << u"1"_s;
+    QTest::newRow("Chinese in GBK") << u"石头\r\n泥土"_s << Bytes("\xca\xaf\xcd\xb7\r\n\xc4\xe0\xcd\xc1") << u"2"_s;
+    QTest::newRow("blanks kept") << u" a \r\n"_s << Bytes(" a \r\n") << u"1"_s;
+}
+
+void tst_BulkImport::writesListAndCount()
+{
+    QFETCH(QString, list);
+    QFETCH(Bytes, file);
+    QFETCH(QString, count);
+    Run run;
+    importList(run, list);
+    const QString path = run.path(u"临时文件.txt"_s);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(fileBytes(path), file);
+    QCOMPARE(run.session.state.ImportedIdText, list);
+    QCOMPARE(run.session.state.ImportedIdCount, count);
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].text, u"写入完毕！"_s);
+    QCOMPARE(run.host.messages[0].title, u"信息："_s);
+}
+
+void tst_BulkImport::importTwiceIsTheSame()
+{
+    Run run;
+    run.host.expect(u"BulkImportWindow"_s, [&](FormInstance &window) {
+        window.setText(u"编辑框1", u"a\r\nb"_s);
+        window.click(u"按钮1");
+        window.click(u"按钮1");
+    });
+    run.main.click(u"修改工作台配方11");
+    QCOMPARE(fileBytes(run.path(u"临时文件.txt"_s)), Bytes("a\r\nb"));
+    QCOMPARE(run.session.state.ImportedIdCount, u"2"_s);
+    QCOMPARE(run.host.messages.size(), 2);
+    // A new opening starts empty, while the import stays.
+    run.host.expect(u"BulkImportWindow"_s, [](FormInstance &window) { QCOMPARE(window.text(u"编辑框1"), QString()); });
+    run.main.click(u"修改工作台配方11");
+    QCOMPARE(run.session.state.ImportedIdText, u"a\r\nb"_s);
+}
+
+void tst_BulkImport::characterOutsideGbkIsRefused()
+{
+    Run run;
+    importList(run, u"minecraft:stone"_s);
+    run.host.messages.clear();
+    importList(run, u"minecraft:dirt\r\n😀"_s);
+    QCOMPARE(run.host.messages.size(), 1);
+    QVERIFY2(run.host.messages[0].text.contains(u"😀"_s), qPrintable(run.host.messages[0].text));
+    QVERIFY(run.host.messages[0].text.contains(u"1F600"_s));
+    QCOMPARE(fileBytes(run.path(u"临时文件.txt"_s)), Bytes("minecraft:stone"));
+    QCOMPARE(run.session.state.ImportedIdText, u"minecraft:stone"_s);
+    QCOMPARE(run.session.state.ImportedIdCount, u"1"_s);
+}
+
+void tst_BulkImport::failedWriteKeepsLastImport()
+{
+    Run run;
+    importList(run, u"a\r\nb"_s);
+    // The list file cannot be replaced: something made a folder of its name.
+    QVERIFY(QFile::remove(run.path(u"临时文件.txt"_s)));
+    QVERIFY(QDir(run.folder.path()).mkdir(u"临时文件.txt"_s));
+    run.host.messages.clear();
+    importList(run, u"x\r\ny\r\nz"_s);
+    QCOMPARE(run.host.messages.size(), 1);
+    QVERIFY(run.host.messages[0].text != u"写入完毕！"_s);
+    QVERIFY(run.host.messages[0].text.contains(u"临时文件.txt"_s));
+    QCOMPARE(run.session.state.ImportedIdText, u"a\r\nb"_s);
+    QCOMPARE(run.session.state.ImportedIdCount, u"2"_s);
+}
+
+void tst_BulkImport::batchFollowsTheImport()
+{
+    Run run;
+    importList(run, u"minecraft:zombie\r\n\r\nminecraft:creeper\r\n"_s);
+    QCOMPARE(pressBatchRow(run, true),
+             u"addStage('s1','minecraft:zombie');\r\ntoggleSpawner('minecraft:zombie',true);\r\n"
+             "addStage('s1','');\r\ntoggleSpawner('',true);\r\n"
+             "addStage('s1','minecraft:creeper');\r\ntoggleSpawner('minecraft:creeper',true);\r\n"_s);
+    // Unticked, the row's own box is used once.
+    QCOMPARE(pressBatchRow(run, false), u"addStage('s1','single');\r\ntoggleSpawner('single',true);\r\n"_s);
+}
+
+void tst_BulkImport::batchBeforeAnyImportProducesNothing()
+{
+    Run run;
+    // A list file from an earlier run does not count.
+    QFile old(run.path(u"临时文件.txt"_s));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("minecraft:stone\r\n");
+    old.close();
+    QCOMPARE(pressBatchRow(run, true), QString());
+    importList(run, QString());
+    run.host.messages.clear();
+    QCOMPARE(pressBatchRow(run, true), QString());
+    QVERIFY(run.host.messages.isEmpty());
+}
+
+void tst_BulkImport::batchOverChangedFile_data()
+{
+    QTest::addColumn<Bytes>("file"); // what the list file holds at the batch; empty for a removed file
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("shortened") << Bytes("a\r\n") << QString() << true;
+    QTest::newRow("removed") << Bytes() << QString() << true;
+    QTest::newRow("garbage, too few lines") << Bytes("\x81\xff\0\xfe", 4) << QString() << true;
+    QTest::newRow("longer: first lines only") << Bytes("p\r\nq\r\nr\r\ns") << u"p|q|"_s << false;
+    QTest::newRow("garbage lines still read") << Bytes("\x81\r\nok\r\n") << u"\uFFFD|ok|"_s << false;
+}
+
+void tst_BulkImport::batchOverChangedFile()
+{
+    QFETCH(Bytes, file);
+    QFETCH(QString, out);
+    QFETCH(bool, warned);
+    Run run;
+    importList(run, u"a\r\nb"_s);
+    run.host.messages.clear();
+    const QString path = run.path(u"临时文件.txt"_s);
+    QVERIFY(QFile::remove(path));
+    if (!file.isEmpty()) {
+        QFile changed(path);
+        QVERIFY(changed.open(QIODevice::WriteOnly));
+        changed.write(file);
+    }
+    const FormTemplate rowForm = makeForm("Row", "row", {100, 100},
+                                          {checkBox("batch", {0, 0, 10, 10}, ""), editBox("id", {0, 0, 10, 10}),
+                                           button("add", {0, 0, 10, 10}, ""),
+                                           multiLineBox("out", {0, 0, 10, 10}, ScrollBar::None)},
+                                          {on("add", batched("batch", "id", "out", {{batchId(), "|"}}))});
+    FormInstance row(rowForm, run.session);
+    row.setChecked(u"batch", true);
+    row.click(u"add");
+    QCOMPARE(row.text(u"out"), out);
+    QCOMPARE(run.host.messages.size(), warned ? 1 : 0);
+    if (warned)
+        QVERIFY(run.host.messages[0].text.contains(u"重新批量导入"_s));
+}
+
+void tst_BulkImport::batchItemStaysInRange()
+{
+    Run run;
+    importList(run, u"a\r\nb"_s);
+    QCOMPARE(batchItem(run.session, 1), std::optional<Text>(u"a"_s));
+    QCOMPARE(batchItem(run.session, 2), std::optional<Text>(u"b"_s));
+    QCOMPARE(batchItem(run.session, 3), std::nullopt);
+    QCOMPARE(batchItem(run.session, 0), std::nullopt);
+}
+
+QTEST_GUILESS_MAIN(tst_BulkImport)
+#include "tst_bulk_import.moc"

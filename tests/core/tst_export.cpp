@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "export_window.h"
+#include "scripted_host.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace qm;
+using namespace qm::test;
+
+class tst_Export : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void composePath_data();
+    void composePath();
+    void writesPayloadAndReports_data();
+    void writesPayloadAndReports();
+    void emptyNameDoesNothing();
+    void secondWriteKeepsTheName();
+    void chosenFileGivesTheFolder();
+    void cancelledChooserKeepsNothing();
+    void failedWriteIsReported();
+    void payloadSurvivesTheWindow();
+};
+
+void tst_Export::composePath_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("path");
+    const QString sep = QDir::separator();
+    const QString scripts = QDir::toNativeSeparators(QDir::rootPath() + u"pack/scripts"_s);
+    const QString chosen = scripts + sep + u"a.zs"_s;
+    QTest::newRow("relative, no chooser") << QString() << u"recipes"_s << u".zs"_s << u"recipes.zs"_s;
+    QTest::newRow("json") << QString() << u"CustomFusionRecipes"_s << u".json"_s << u"CustomFusionRecipes.json"_s;
+    QTest::newRow("extension already there") << QString() << u"r.zs"_s << u".zs"_s << u"r.zs"_s;
+    QTest::newRow("other extension kept") << QString() << u"r.zs"_s << u".json"_s << u"r.zs.json"_s;
+    QTest::newRow("absolute, no chooser") << QString() << scripts + sep + u"tweaks"_s << u".zs"_s
+                                          << scripts + sep + u"tweaks.zs"_s;
+    QTest::newRow("chooser gives the folder") << chosen << u"b"_s << u".zs"_s << scripts + sep + u"b.zs"_s;
+    QTest::newRow("chooser and json") << chosen << u"b"_s << u".json"_s << scripts + sep + u"b.json"_s;
+    QTest::newRow("chooser, relative subfolder") << chosen << u"sub/b.zs"_s << u".zs"_s
+                                                 << scripts + sep + u"sub/b.zs"_s;
+    QTest::newRow("absolute name ignores chooser") << chosen << scripts + sep + u"c"_s << u".zs"_s
+                                                   << scripts + sep + u"c.zs"_s;
+}
+
+void tst_Export::composePath()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, name);
+    QFETCH(QString, extension);
+    QFETCH(QString, path);
+    QCOMPARE(composeExportPath(chosen, name, extension), path);
+}
+
+void tst_Export::writesPayloadAndReports_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("nothing picked") << QString() << u"x.zs"_s;
+    QTest::newRow(".zs") << u".zs"_s << u"x.zs"_s;
+    QTest::newRow(".json") << u".json"_s << u"x.json"_s;
+    QTest::newRow("json then zs again") << u".json|.zs"_s << u"x.zs"_s;
+}
+
+void tst_Export::writesPayloadAndReports()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, file);
+    Run run;
+    run.session.state.ExportPayload = textToBytes(u"furnace.setFuel(<minecraft:stick>,100);\r\n写入"_s);
+    QString shownPath;
+    int progress = -1;
+    QDir::setCurrent(run.folder.path());
+    run.host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
+        QCOMPARE(window.text(u"组合框1"), QString()); // the design-time ".zs" is never shown
+        for (const QString &pick : format.split(u'|', Qt::SkipEmptyParts))
+            window.setText(u"组合框1", pick);
+        window.setText(u"编辑框4", u"x"_s);
+        window.click(u"添加一个配方2");
+        shownPath = window.text(u"编辑框4");
+        progress = window.progress(u"进度条1");
+    });
+    run.main.click(u"修改工作台配方1");
+    QCOMPARE(shownPath, file);
+    QCOMPARE(progress, 100);
+    QCOMPARE(fileBytes(run.path(file)), run.session.state.ExportPayload);
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].text, u"写入完成！"_s);
+    QCOMPARE(run.host.messages[0].title, u"信息："_s);
+    QCOMPARE(run.host.messages[0].buttons, MessageButtons::Ok);
+    QVERIFY(run.host.unexpected.isEmpty());
+}
+
+void tst_Export::emptyNameDoesNothing()
+{
+    Run run;
+    run.host.chooseNextFile(run.path(u"a.zs"_s));
+    run.host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
+        window.click(u"添加一个配方1");
+        window.click(u"添加一个配方2");
+        QCOMPARE(window.text(u"编辑框4"), QString());
+        QCOMPARE(window.progress(u"进度条1"), 0);
+    });
+    run.main.click(u"修改工作台配方1");
+    QVERIFY(run.host.messages.isEmpty());
+    QVERIFY(QDir(run.folder.path()).isEmpty(QDir::Files));
+}
+
+void tst_Export::secondWriteKeepsTheName()
+{
+    Run run;
+    run.session.state.ExportPayload = "a";
+    QDir::setCurrent(run.folder.path());
+    run.host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
+        window.setText(u"编辑框4", u"r"_s);
+        window.click(u"添加一个配方2");
+        window.click(u"添加一个配方2");
+        QCOMPARE(window.text(u"编辑框4"), u"r.zs"_s);
+    });
+    run.main.click(u"修改工作台配方1");
+    QCOMPARE(QDir(run.folder.path()).entryList(QDir::Files), QStringList{u"r.zs"_s});
+    QCOMPARE(run.host.messages.size(), 2);
+}
+
+void tst_Export::chosenFileGivesTheFolder()
+{
+    Run run;
+    QDir(run.folder.path()).mkdir(u"scripts"_s);
+    const QString chosen = QDir::toNativeSeparators(run.path(u"scripts/a.zs"_s));
+    run.host.chooseNextFile(chosen);
+    run.session.state.ExportPayload = "payload";
+    run.host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
+        window.click(u"添加一个配方1");
+        QCOMPARE(window.text(u"通用对话框1"), chosen);
+        window.setText(u"编辑框4", u"b"_s);
+        window.click(u"添加一个配方2");
+        QCOMPARE(window.text(u"编辑框4"), QDir::toNativeSeparators(run.path(u"scripts/b.zs"_s)));
+    });
+    run.main.click(u"修改工作台配方1");
+    QCOMPARE(fileBytes(run.path(u"scripts/b.zs"_s)), Bytes("payload"));
+
+    // The next opening has forgotten the chosen file.
+    QDir::setCurrent(run.folder.path());
+    run.host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
+        QCOMPARE(window.text(u"通用对话框1"), QString());
+        window.setText(u"编辑框4", u"c"_s);
+        window.click(u"添加一个配方2");
+    });
+    run.main.click(u"修改工作台配方1");
+    QCOMPARE(fileBytes(run.path(u"c.zs"_s)), Bytes("payload"));
+}
+
+void tst_Export::cancelledChooserKeepsNothing()
+{
+    Run run;
+    run.host.chooseNextFile(run.path(u"first.zs"_s));
+    run.host.chooseNextFile(std::nullopt);
+    run.host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
+        window.click(u"添加一个配方1");
+        window.click(u"添加一个配方1");
+        QCOMPARE(window.text(u"通用对话框1"), run.path(u"first.zs"_s));
+    });
+    run.main.click(u"修改工作台配方1");
+}
+
+void tst_Export::failedWriteIsReported()
+{
+    Run run;
+    run.session.state.ExportPayload = "x";
+    const QString target = run.path(u"missing/x"_s);
+    run.host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
+        window.setText(u"编辑框4", target);
+        window.click(u"添加一个配方2");
+        QCOMPARE(window.progress(u"进度条1"), 0);
+    });
+    run.main.click(u"修改工作台配方1");
+    QCOMPARE(run.host.messages.size(), 1);
+    const ShownMessage &message = run.host.messages[0];
+    QVERIFY(message.text != u"写入完成！"_s);
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(target + u".zs"_s)), qPrintable(message.text));
+    QVERIFY(message.text.contains(u"原因："_s));
+    QVERIFY(!QFile::exists(target + u".zs"_s));
+}
+
+void tst_Export::payloadSurvivesTheWindow()
+{
+    Run run;
+    run.session.state.ExportPayload = "kept";
+    run.host.expect(u"ExportWindow"_s, [](FormInstance &) {});
+    run.main.click(u"修改工作台配方1");
+    run.exportAs(u"again"_s);
+    QCOMPARE(fileBytes(run.path(u"again.zs"_s)), Bytes("kept"));
+    QCOMPARE(run.session.state.ExportPayload, Bytes("kept"));
+}
+
+QTEST_GUILESS_MAIN(tst_Export)
+#include "tst_export.moc"

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scripted_host.h"
+
+#include "main_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace qm::test {
+
+void ScriptedHost::expect(const QString &windowId, Scene scene)
+{
+    m_scenes.emplace_back(windowId, std::move(scene));
+}
+
+QStringList ScriptedHost::pending() const
+{
+    QStringList ids;
+    for (const auto &scene : m_scenes)
+        ids.append(scene.first);
+    return ids;
+}
+
+void ScriptedHost::present(FormInstance &window, const std::function<void()> &created)
+{
+    opened.append(window.form().id);
+    created();
+    ++depth;
+    deepest = std::max(deepest, depth);
+    if (!m_scenes.empty() && m_scenes.front().first == window.form().id) {
+        Scene scene = std::move(m_scenes.front().second);
+        m_scenes.pop_front();
+        scene(window);
+    } else {
+        unexpected.append(window.form().id);
+    }
+    --depth;
+}
+
+int ScriptedHost::messageBox(const Text &text, MessageButtons buttons, const Text &title)
+{
+    messages.append({text, buttons, title});
+    if (m_answers.empty())
+        return 0;
+    const int answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+std::optional<Text> ScriptedHost::chooseFile(const FileChooserSpec &, const Text &)
+{
+    if (m_files.empty())
+        return std::nullopt;
+    const std::optional<Text> file = m_files.front();
+    m_files.pop_front();
+    return file;
+}
+
+Run::Run() : session(host, folder.path(), &windowCatalog()), main(mainWindow(), session)
+{
+    main.runCreated();
+}
+
+void Run::exportAs(const QString &name, const QString &format)
+{
+    host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
+        if (!format.isEmpty())
+            window.setText(u"组合框1", format);
+        window.setText(u"编辑框4", QDir(folder.path()).filePath(name));
+        window.click(u"添加一个配方2");
+    });
+    main.click(u"修改工作台配方1");
+}
+
+Bytes fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace qm::test

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "catalog.h"
+#include "form.h"
+
+#include <QTemporaryDir>
+
+#include <deque>
+
+namespace qm::test {
+
+struct ShownMessage
+{
+    Text text;
+    MessageButtons buttons;
+    Text title;
+};
+
+// Plays the user: each modal window that opens is handed to the next scene queued for it, and closes
+// when the scene returns. Message boxes are recorded and answered; the file chooser answers from a queue.
+class ScriptedHost final : public Host
+{
+public:
+    using Scene = std::function<void(FormInstance &)>;
+
+    // The next opening of the window with this id plays this scene.
+    void expect(const QString &windowId, Scene scene);
+    void answerNextMessage(int button) { m_answers.push_back(button); }
+    void chooseNextFile(std::optional<Text> path) { m_files.push_back(std::move(path)); }
+
+    // Windows opened for which no scene was queued; they close at once.
+    QStringList unexpected;
+    // Scenes queued but never played.
+    QStringList pending() const;
+    QList<ShownMessage> messages;
+    // Ids of the windows opened, in order.
+    QStringList opened;
+    // Depth of the chain of modal windows, now and at its deepest.
+    int depth = 0;
+    int deepest = 0;
+
+    void present(FormInstance &window, const std::function<void()> &created) override;
+    int messageBox(const Text &text, MessageButtons buttons, const Text &title) override;
+    std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) override;
+
+private:
+    std::deque<std::pair<QString, Scene>> m_scenes;
+    std::deque<int> m_answers;
+    std::deque<std::optional<Text>> m_files;
+};
+
+// A fresh run: its own folder as the program's folder, a scripted desktop, every window in the catalog.
+struct Run
+{
+    Run();
+    QTemporaryDir folder;
+    ScriptedHost host;
+    Session session;
+    // The main window, open for the whole run.
+    FormInstance main;
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+    // Exports the payload from the main window's export button under this name.
+    void exportAs(const QString &name, const QString &format = {});
+};
+
+Bytes fileBytes(const QString &path);
+
+} // namespace qm::test

@@ -1,0 +1,362 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bulk_import.h"
+#include "catalog.h"
+#include "crafting_window.h"
+#include "export_window.h"
+#include "controls.h"
+#include "form_window.h"
+#include "main_window.h"
+#include "qt_host.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+using namespace qm;
+using namespace qm::ui;
+
+namespace {
+
+// A host that is never asked anything: the builder tests open no windows through it.
+class SilentHost final : public Host
+{
+public:
+    void present(FormInstance &, const std::function<void()> &) override { }
+    int messageBox(const Text &, MessageButtons, const Text &) override { return 0; }
+    std::optional<Text> chooseFile(const FileChooserSpec &, const Text &) override { return {}; }
+};
+
+// Runs action once the given kind of modal window is up, then closes it.
+template <typename Action>
+void whenModal(Action action)
+{
+    QTimer::singleShot(0, qApp, [action] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        action(modal);
+        modal->close();
+    });
+}
+
+bool captionFits(const QString &caption, const QWidget *widget, QSize area, int flags)
+{
+    const QFont font = fittingFont(widget->font(), caption, area, flags);
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(), area), flags, caption);
+    return needed.height() <= area.height() && needed.width() <= area.width();
+}
+
+} // namespace
+
+class tst_FormWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void everyTemplateBuilds_data();
+    void everyTemplateBuilds();
+    void multiLineBoxSpeaksCrLf();
+    void enterKey();
+    void listOnlyComboCannotBeTyped();
+    void trailingBreakShowsEmptyLine();
+    void largePastesAreTaken();
+    void modalWindowsNest();
+    void messageBoxes_data();
+    void messageBoxes();
+
+private:
+    SilentHost m_host;
+    QTemporaryDir m_folder;
+};
+
+void tst_FormWindow::initTestCase()
+{
+    QApplication::setFont(FormWindow::defaultFont());
+}
+
+void tst_FormWindow::everyTemplateBuilds_data()
+{
+    QTest::addColumn<QString>("id");
+    for (const FormTemplate *form : allWindows())
+        QTest::newRow(form->id.toUtf8()) << form->id;
+}
+
+void tst_FormWindow::everyTemplateBuilds()
+{
+    QFETCH(QString, id);
+    const FormTemplate &form = *windowCatalog().value(id);
+    Session session(m_host, m_folder.path(), &windowCatalog());
+    FormInstance instance(form, session);
+    FormWindow window(instance);
+    instance.runCreated();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(window.windowTitle(), form.caption);
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // The outer size holds, frame included, unless the frame would cut off a control.
+    const QRect client = window.rect();
+    const QSize frame = window.frameGeometry().size() - window.size();
+    QCOMPARE(window.frameGeometry().size(),
+             form.outerSize.expandedTo(FormWindow::controlsExtent(form) + frame));
+
+    for (const ControlSpec &spec : form.controls) {
+        QWidget *widget = window.control(spec.name);
+        const QByteArray name = spec.name.toUtf8();
+        if (spec.kind == ControlKind::CommonDlg) {
+            QVERIFY2(!widget, name);
+            continue;
+        }
+        QVERIFY2(widget, name);
+        QCOMPARE(widget->objectName(), spec.name);
+        if (spec.isVisibleControl())
+            QVERIFY2(client.contains(widget->geometry()), QByteArray(name + " " + QByteArray::number(widget->x()) + "," + QByteArray::number(widget->y()) + " " + QByteArray::number(widget->width()) + "x" + QByteArray::number(widget->height())).constData());
+        switch (spec.kind) {
+        case ControlKind::Label: {
+            auto *label = qobject_cast<CaptionLabel *>(widget);
+            QVERIFY2(label, name);
+            QVERIFY2(captionFits(label->caption(), label, label->size(), Qt::TextWordWrap), name);
+            break;
+        }
+        case ControlKind::Button: {
+            auto *button = qobject_cast<CaptionButton *>(widget);
+            QVERIFY2(button, name);
+            QCOMPARE(button->geometry(), spec.geometry);
+            QVERIFY(!button->autoDefault());
+            QVERIFY2(captionFits(button->caption(), button, button->size() - QSize(12, 6), Qt::TextWordWrap), name);
+            break;
+        }
+        case ControlKind::EditBox:
+            QCOMPARE(widget->geometry(), spec.geometry);
+            if (spec.is(ControlFlag::MultiLine)) {
+                auto *box = qobject_cast<MultiLineBox *>(widget);
+                QVERIFY2(box, name);
+                QCOMPARE(box->verticalScrollBarPolicy(), spec.is(ControlFlag::VerticalScrollBar)
+                                                             ? Qt::ScrollBarAlwaysOn
+                                                             : Qt::ScrollBarAlwaysOff);
+                QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+            } else {
+                auto *box = qobject_cast<QLineEdit *>(widget);
+                QVERIFY2(box, name);
+                QCOMPARE(box->text(), instance.text(spec.name));
+            }
+            break;
+        case ControlKind::ComboBox: {
+            auto *combo = qobject_cast<QComboBox *>(widget);
+            QVERIFY2(combo, name);
+            QCOMPARE(combo->isEditable(), spec.is(ControlFlag::EditableCombo));
+            QCOMPARE(combo->currentText(), QString());
+            QStringList items;
+            for (int i = 0; i < combo->count(); ++i)
+                items.append(combo->itemText(i));
+            QCOMPARE(items, spec.items);
+            break;
+        }
+        case ControlKind::CheckBox:
+            QVERIFY2(qobject_cast<QCheckBox *>(widget), name);
+            QVERIFY(!instance.isChecked(spec.name));
+            break;
+        case ControlKind::ProcessBar: {
+            auto *bar = qobject_cast<QProgressBar *>(widget);
+            QVERIFY2(bar, name);
+            QCOMPARE(bar->minimum(), 0);
+            QCOMPARE(bar->maximum(), 100);
+            QCOMPARE(bar->value(), 0);
+            break;
+        }
+        case ControlKind::PicBox: {
+            auto *picture = qobject_cast<QLabel *>(widget);
+            QVERIFY2(picture, name);
+            QVERIFY(!picture->pixmap().isNull());
+            break;
+        }
+        case ControlKind::CommonDlg:
+            break;
+        }
+    }
+}
+
+void tst_FormWindow::multiLineBoxSpeaksCrLf()
+{
+    Session session(m_host, m_folder.path());
+    FormInstance instance(bulkImportWindow(), session);
+    FormWindow window(instance);
+    auto *box = qobject_cast<MultiLineBox *>(window.control(u"编辑框1"));
+    QVERIFY(box);
+    instance.setText(u"编辑框1", u"a\r\nb\r\n"_s);
+    QCOMPARE(box->blockCount(), 3);
+    QCOMPARE(instance.text(u"编辑框1"), u"a\r\nb\r\n"_s);
+    instance.append(u"编辑框1", u"c\r\n\u00A0d"_s);
+    QCOMPARE(instance.text(u"编辑框1"), u"a\r\nb\r\nc\r\n\u00A0d"_s);
+    QCOMPARE(box->blockCount(), 4);
+}
+
+void tst_FormWindow::enterKey()
+{
+    Session session(m_host, m_folder.path());
+    FormInstance instance(craftingWindow(), session);
+    FormWindow window(instance);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget *output = window.control(u"编辑框1");
+    output->setFocus();
+    QTest::keyClicks(output, u"a"_s);
+    QTest::keyClick(output, Qt::Key_Return);
+    QTest::keyClick(output, Qt::Key_Enter, Qt::ShiftModifier);
+    QTest::keyClicks(output, u"b"_s);
+    QCOMPARE(instance.text(u"编辑框1"), u"a\r\n\r\nb"_s);
+    // Enter in a single-line box adds nothing and presses no button.
+    QWidget *name = window.control(u"编辑框4");
+    name->setFocus();
+    QTest::keyClicks(name, u"n"_s);
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(instance.text(u"编辑框4"), u"n"_s);
+    QCOMPARE(instance.text(u"编辑框1"), u"a\r\n\r\nb"_s);
+    // Escape does not close the window.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+}
+
+void tst_FormWindow::listOnlyComboCannotBeTyped()
+{
+    Session session(m_host, m_folder.path());
+    FormInstance instance(exportWindow(), session);
+    FormWindow window(instance);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *combo = qobject_cast<QComboBox *>(window.control(u"组合框1"));
+    combo->setFocus();
+    QTest::keyClicks(combo, u"abc"_s);
+    QCOMPARE(instance.text(u"组合框1"), QString());
+    instance.setText(u"组合框1", u".json"_s);
+    QCOMPARE(combo->currentText(), u".json"_s);
+    instance.setText(u"组合框1", u".txt"_s); // not an item: nothing changes
+    QCOMPARE(instance.text(u"组合框1"), u".json"_s);
+
+    // An editable combo box takes any typed text, and offers no completion of its own.
+    FormInstance crafting(craftingWindow(), session);
+    FormWindow craftingView(crafting);
+    auto *mode = qobject_cast<QComboBox *>(craftingView.control(u"组合框1"));
+    QVERIFY(mode->isEditable());
+    QVERIFY(!mode->completer());
+    QTest::keyClicks(mode->lineEdit(), u"shaped"_s);
+    QCOMPARE(crafting.text(u"组合框1"), u"shaped"_s);
+}
+
+void tst_FormWindow::trailingBreakShowsEmptyLine()
+{
+    Session session(m_host, m_folder.path());
+    FormInstance instance(mainWindow(), session);
+    FormWindow window(instance);
+    auto *about = qobject_cast<CaptionButton *>(window.control(u"修改工作台配方5"));
+    auto *plain = qobject_cast<CaptionButton *>(window.control(u"修改工作台配方8"));
+    const QFontMetrics metrics(about->font());
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const int withBreak = metrics.boundingRect(QRect(0, 0, 80, 1000), flags, about->caption()).height();
+    const int oneLine = metrics.boundingRect(QRect(0, 0, 80, 1000), flags, plain->caption()).height();
+    QVERIFY2(withBreak >= 2 * oneLine - 1, qPrintable(u"%1 vs %2"_s.arg(withBreak).arg(oneLine)));
+}
+
+void tst_FormWindow::largePastesAreTaken()
+{
+    Session session(m_host, m_folder.path());
+    FormInstance instance(craftingWindow(), session);
+    FormWindow window(instance);
+    window.show();
+    const QString big = QString(u"minecraft:stone\r\n"_s).repeated(600000); // about 10 MB
+    instance.setText(u"编辑框1", big);
+    instance.append(u"编辑框1", u"recipes.remove(<a>,false);\r\n"_s);
+    QCOMPARE(instance.text(u"编辑框1").size(), big.size() + 28);
+    const QString longLine = QString(u'x').repeated(1 << 20);
+    instance.setText(u"编辑框2", longLine);
+    QCOMPARE(instance.text(u"编辑框2"), longLine);
+}
+
+void tst_FormWindow::modalWindowsNest()
+{
+    QtHost host;
+    Session session(host, m_folder.path(), &windowCatalog());
+    FormInstance main(mainWindow(), session);
+    QPointer<FormWindow> mainView = host.showMain(main);
+    QVERIFY(QTest::qWaitForWindowExposed(mainView));
+    auto *unbuilt = qobject_cast<QPushButton *>(mainView->control(u"修改工作台配方3"));
+    QSignalSpy clicks(unbuilt, &QPushButton::clicked);
+    bool checked = false;
+
+    whenModal([&](QWidget *about) {
+        QCOMPARE(about->objectName(), u"AboutWindow"_s);
+        QCOMPARE(about->windowModality(), Qt::ApplicationModal);
+        // A click on the main window is blocked while the About window is open.
+        const QPoint centre = unbuilt->mapTo(mainView, unbuilt->rect().center());
+        QTest::mouseClick(mainView->windowHandle(), Qt::LeftButton, {}, centre);
+        QCOMPARE(clicks.count(), 0);
+        // A message box over it is modal in turn, with the default title and one OK button.
+        whenModal([&](QWidget *box) {
+            auto *message = qobject_cast<QMessageBox *>(box);
+            QVERIFY(message);
+            QCOMPARE(message->windowTitle(), u"信息："_s);
+            QCOMPARE(message->buttons().size(), 1);
+            QVERIFY(QApplication::activeModalWidget() == box);
+            checked = true;
+        });
+        QCOMPARE(messageBox(session, u"over About"_s), 0);
+    });
+    mainView->control(u"修改工作台配方5")->setFocus();
+    qobject_cast<QPushButton *>(mainView->control(u"修改工作台配方5"))->click();
+    QVERIFY(checked);
+    // With every modal window closed the main window takes clicks again.
+    const QPoint centre = unbuilt->mapTo(mainView, unbuilt->rect().center());
+    QTest::mouseClick(mainView->windowHandle(), Qt::LeftButton, {}, centre);
+    QCOMPARE(clicks.count(), 1);
+    mainView->close();
+    QTRY_VERIFY(mainView.isNull());
+}
+
+void tst_FormWindow::messageBoxes_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("OK") << 0 << int(QMessageBox::Ok) << 0;
+    QTest::newRow("OK of two") << 1 << int(QMessageBox::Ok) << 0;
+    QTest::newRow("Cancel") << 1 << int(QMessageBox::Cancel) << 1;
+}
+
+void tst_FormWindow::messageBoxes()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, press);
+    QFETCH(int, answer);
+    QtHost host;
+    QString title;
+    int shown = 0;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        shown = int(box->buttons().size());
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        box->button(QMessageBox::StandardButton(press))->click();
+    });
+    QCOMPARE(host.messageBox(u"文件名称必须为CustomFusionRecipes.json！"_s, MessageButtons(buttons), u"提醒"_s),
+             answer);
+    QCOMPARE(title, u"提醒"_s);
+    QCOMPARE(shown, buttons + 1);
+}
+
+QTEST_MAIN(tst_FormWindow)
+#include "tst_form_window.moc"

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "crafting_window.h"
+#include "furnace_window.h"
+#include "scripted_host.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+const QString shapedStick = u"',<minecraft:stick>*4,[[null,null,null],[null,<minecraft:planks>,null],"
+                            "[null,<minecraft:planks>,null]]);\r\n"_s;
+
+} // namespace
+
+class tst_Vanilla : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void craftingRemoval_data();
+    void craftingRemoval();
+    void craftingSessionToFile();
+    void craftingAddWithEmptyName();
+    void furnaceRemoval_data();
+    void furnaceRemoval();
+    void furnaceSessionToFile();
+    void commitsCollectInOrder();
+};
+
+void tst_Vanilla::craftingRemoval_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("appended");
+    QTest::newRow("untouched") << QString() << QString();
+    QTest::newRow("every recipe") << u"移除这个物品的所有合成方式"_s << u"recipes.remove(<o:x>,false);\r\n"_s;
+    QTest::newRow("shapeless") << u"删除一个无序合成"_s << u"recipes.removeShapeless(<o:x>,<i:y>,false);\r\n"_s;
+    QTest::newRow("shaped") << u"删除一个有序合成"_s << u"recipes.removeShaped(<o:x>,<i:y>);\r\n"_s;
+    QTest::newRow("one byte off") << u"删除一个有序合成 "_s << QString();
+    QTest::newRow("other text") << u"shaped"_s << QString();
+}
+
+void tst_Vanilla::craftingRemoval()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, appended);
+    Run run;
+    FormInstance window(craftingWindow(), run.session);
+    window.setText(u"编辑框1", u"kept\r\n"_s);
+    // The combo box is editable: typing an item's text by hand acts as that item.
+    window.setText(u"组合框1", mode);
+    window.setText(u"编辑框2", u"o:x"_s);
+    window.setText(u"编辑框3", u"i:y"_s);
+    window.click(u"移除一个配方");
+    QCOMPARE(window.text(u"编辑框1"), u"kept\r\n"_s + appended);
+}
+
+void tst_Vanilla::craftingSessionToFile()
+{
+    Run run;
+    QString box;
+    run.host.expect(u"CraftingWindow"_s, [&](FormInstance &window) {
+        window.setText(u"编辑框2", u"minecraft:stick"_s);
+        window.setText(u"编辑框3", u"minecraft:planks"_s);
+        for (const QString &mode : {u"移除这个物品的所有合成方式"_s, u"删除一个无序合成"_s, u"删除一个有序合成"_s}) {
+            window.setText(u"组合框1", mode);
+            window.click(u"移除一个配方");
+        }
+        window.setText(u"编辑框4", u"stick"_s);
+        window.setText(u"编辑框13", u"minecraft:stick"_s);
+        window.setText(u"编辑框5", u"4"_s);
+        window.setText(u"e", u"<minecraft:planks>"_s);
+        window.setText(u"h", u"<minecraft:planks>"_s);
+        window.click(u"添加一个配方1");
+        QCOMPARE(window.text(u"编辑框4"), u"stick"_s);
+        QCOMPARE(run.session.state.RandomSuffix, 42);
+        window.click(u"添加一个配方1");
+        QCOMPARE(window.text(u"编辑框4"), u"stick"_s);
+        QCOMPARE(run.session.state.RandomSuffix, 18468);
+        QCOMPARE(run.session.state.SavedRecipeName, u"stick"_s);
+        window.click(u"添加一个配方2");
+        window.click(u"添加一个配方2");
+        box = window.text(u"编辑框1");
+    });
+    run.main.click(u"修改工作台配方");
+    const QString expected = u"recipes.remove(<minecraft:stick>,false);\r\n"
+                             "recipes.removeShapeless(<minecraft:stick>,<minecraft:planks>,false);\r\n"
+                             "recipes.removeShaped(<minecraft:stick>,<minecraft:planks>);\r\n"
+                             "recipes.addShaped('CTastick42"_s
+                             + shapedStick + u"recipes.addShaped('CTastick18468"_s + shapedStick;
+    QCOMPARE(box, expected);
+    run.exportAs(u"crafting"_s);
+    QCOMPARE(fileBytes(run.path(u"crafting.zs"_s)), (expected + expected).toUtf8());
+    QVERIFY(run.host.unexpected.isEmpty());
+}
+
+void tst_Vanilla::craftingAddWithEmptyName()
+{
+    Run run;
+    FormInstance window(craftingWindow(), run.session);
+    window.click(u"添加一个配方1");
+    QCOMPARE(window.text(u"编辑框1"),
+             u"recipes.addShaped('CTa42',<必填>*1,[[null,null,null],[null,null,null],[null,null,null]]);\r\n"_s);
+    QCOMPARE(window.text(u"编辑框4"), QString());
+}
+
+void tst_Vanilla::furnaceRemoval_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("appended");
+    QTest::newRow("untouched") << QString() << QString();
+    QTest::newRow("every recipe of the output ignores Input")
+        << u"删除所有Output的熔炉配方"_s << u"furnace.remove(<o:x>);\r\n"_s;
+    QTest::newRow("output from input") << u"删除所有以input为输入的output配方"_s
+                                       << u"furnace.remove(<o:x>,<i:y>);\r\n"_s;
+    QTest::newRow("case differs") << u"删除所有output的熔炉配方"_s << QString();
+}
+
+void tst_Vanilla::furnaceRemoval()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, appended);
+    Run run;
+    FormInstance window(furnaceWindow(), run.session);
+    window.setText(u"组合框1", mode);
+    window.setText(u"编辑框3", u"o:x"_s);
+    window.setText(u"编辑框1", u"i:y"_s);
+    window.click(u"修改工作台配方");
+    QCOMPARE(window.text(u"编辑框2"), appended);
+}
+
+void tst_Vanilla::furnaceSessionToFile()
+{
+    Run run;
+    run.host.expect(u"FurnaceWindow"_s, [&](FormInstance &window) {
+        window.setText(u"编辑框3", u"minecraft:iron_ingot"_s);
+        window.setText(u"编辑框1", u"minecraft:iron_ore"_s);
+        window.setText(u"组合框1", u"删除所有Output的熔炉配方"_s);
+        window.click(u"修改工作台配方");
+        window.setText(u"组合框1", u"删除所有以input为输入的output配方"_s);
+        window.click(u"修改工作台配方");
+        window.setText(u"编辑框4", u"minecraft:iron_ingot"_s);
+        window.setText(u"编辑框5", u"minecraft:iron_ore"_s);
+        window.setText(u"编辑框6", u"0.7"_s);
+        window.click(u"修改工作台配方1");
+        window.setText(u"编辑框6", QString());
+        window.click(u"修改工作台配方1");
+        window.setText(u"编辑框7", u"minecraft:stick"_s);
+        window.setText(u"编辑框8", u"100"_s);
+        window.click(u"修改工作台配方2");
+        window.click(u"添加一个配方2");
+        window.click(u"添加一个配方2");
+    });
+    run.main.click(u"修改工作台配方2");
+    const QString expected = u"furnace.remove(<minecraft:iron_ingot>);\r\n"
+                             "furnace.remove(<minecraft:iron_ingot>,<minecraft:iron_ore>);\r\n"
+                             "furnace.addRecipe(<minecraft:iron_ingot>,<minecraft:iron_ore>,0.7);\r\n"
+                             "furnace.addRecipe(<minecraft:iron_ingot>,<minecraft:iron_ore>,);\r\n"
+                             "furnace.setFuel(<minecraft:stick>,100);\r\n"_s;
+    run.exportAs(u"furnace"_s);
+    QCOMPARE(fileBytes(run.path(u"furnace.zs"_s)), (expected + expected).toUtf8());
+}
+
+void tst_Vanilla::commitsCollectInOrder()
+{
+    Run run;
+    run.host.expect(u"CraftingWindow"_s, [](FormInstance &window) {
+        window.click(u"添加一个配方2"); // an empty box commits nothing
+        window.setText(u"编辑框1", u"合成\r\n"_s);
+        window.click(u"添加一个配方2");
+    });
+    run.host.expect(u"FurnaceWindow"_s, [](FormInstance &window) {
+        window.setText(u"编辑框2", u"熔炉\r\n"_s);
+        window.click(u"添加一个配方2");
+    });
+    // Closed without a commit: nothing reaches the payload.
+    run.host.expect(u"CraftingWindow"_s, [](FormInstance &window) {
+        window.setText(u"编辑框2", u"x"_s);
+        window.setText(u"组合框1", u"删除一个有序合成"_s);
+        window.click(u"移除一个配方");
+    });
+    run.main.click(u"修改工作台配方");
+    run.main.click(u"修改工作台配方2");
+    run.main.click(u"修改工作台配方");
+    QCOMPARE(run.session.state.ExportPayload, u"合成\r\n熔炉\r\n"_s.toUtf8());
+    QVERIFY(run.host.pending().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_Vanilla)
+#include "tst_vanilla.moc"
