@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Drives the real program under Xvfb and a window manager with real mouse and keyboard events,
+# at the windows' own client coordinates, down to the bytes of the files it writes.
+# usage: acceptance.sh QUILLMERE_BINARY FOLDER_WITH_FIXTURES
+set -euo pipefail
+
+binary=$1
+fixtures=$2/fixtures
+for tool in Xvfb xdotool openbox cmp; do
+    command -v "$tool" >/dev/null || { echo "acceptance: $tool is missing"; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The program writes relative paths and its list file into its own folder: give it a fresh one.
+cp "$binary" "$work/quillmere"
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+fail() {
+    echo "acceptance: $*"
+    import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" /tmp/quillmere-acceptance-failure.png || true
+    exit 1
+}
+
+# Waits until a visible window has exactly this title; prints its id.
+window() {
+    local id=""
+    for _ in $(seq 150); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n1 || true)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    [ -n "$id" ] || fail "no window titled $1"
+    sleep 0.4
+    echo "$id"
+}
+
+gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "window $1 did not close"
+}
+
+# A left click at client coordinates of a window.
+click() {
+    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+    sleep 0.2
+}
+
+typing() {
+    xdotool type --delay 15 "$1"
+    sleep 0.2
+}
+
+key() {
+    xdotool key --delay 50 "$@"
+    sleep 0.2
+}
+
+# Closes a window as a user does, with the window manager's Alt+F4.
+close() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    key alt+F4
+    gone "$2"
+}
+
+# Confirms the information box that a write shows.
+confirm() {
+    local box
+    box=$(window "信息：")
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    key Return
+    gone "信息："
+}
+
+same_bytes() {
+    [ -f "$1" ] || fail "$1 was not written"
+    cmp "$1" "$2" || fail "$1 differs from $2: $(od -c "$1" | head -n 8)"
+}
+
+(cd "$work" && exec ./quillmere) >"$work/quillmere.log" 2>&1 &
+app=$!
+main=$(window Quillmere)
+
+echo "export right after start writes an empty file"
+click "$main" 64 148
+export=$(window "导出")
+click "$export" 400 36
+typing "empty"
+click "$export" 184 40
+confirm
+close "$export" "导出"
+same_bytes "$work/empty.zs" /dev/null
+
+echo "bulk import writes the typed list"
+click "$main" 176 148
+bulk=$(window "批量导入物品或方块id")
+click "$bulk" 248 300
+typing "minecraft:stone"
+key Return
+typing "minecraft:dirt"
+click "$bulk" 460 24
+confirm
+close "$bulk" "批量导入物品或方块id"
+same_bytes "$work/临时文件.txt" "$fixtures/ids.txt"
+
+echo "crafting: shaped removal and a shaped recipe, committed and exported"
+click "$main" 288 44
+crafting=$(window "合成")
+click "$crafting" 200 42
+key Down Down
+click "$crafting" 420 44
+typing "minecraft:stick"
+click "$crafting" 620 44
+typing "minecraft:planks"
+click "$crafting" 88 40
+click "$crafting" 216 328
+typing "stick"
+for field in "423 325 minecraft:stick" "676 316 4" "423 221 <minecraft:planks>" "423 253 <minecraft:planks>"; do
+    read -r x y text <<<"$field"
+    click "$crafting" "$x" "$y"
+    key ctrl+a
+    typing "$text"
+done
+click "$crafting" 131 273
+click "$crafting" 392 385
+close "$crafting" "合成"
+click "$main" 64 148
+export=$(window "导出")
+click "$export" 400 36
+typing "crafting"
+click "$export" 184 40
+confirm
+close "$export" "导出"
+same_bytes "$work/crafting.zs" "$fixtures/crafting.zs"
+
+echo "closing the main window ends the program with exit code 0"
+close "$main" Quillmere
+status=0
+wait "$app" || status=$?
+[ "$status" -eq 0 ] || fail "exit code $status"
