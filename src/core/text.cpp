@@ -8,28 +8,31 @@ using namespace Qt::StringLiterals;
 
 namespace qm {
 
-Text concatText(std::initializer_list<QStringView> pieces)
+namespace {
+
+template <typename Result, typename View>
+Result concatenate(std::initializer_list<View> pieces)
 {
     qsizetype size = 0;
-    for (QStringView piece : pieces)
+    for (View piece : pieces)
         size += piece.size();
-    Text result;
+    Result result;
     result.reserve(size);
-    for (QStringView piece : pieces)
+    for (View piece : pieces)
         result.append(piece);
     return result;
 }
 
+} // namespace
+
+Text concatText(std::initializer_list<QStringView> pieces)
+{
+    return concatenate<Text>(pieces);
+}
+
 Bytes concatBytes(std::initializer_list<QByteArrayView> pieces)
 {
-    qsizetype size = 0;
-    for (QByteArrayView piece : pieces)
-        size += piece.size();
-    Bytes result;
-    result.reserve(size);
-    for (QByteArrayView piece : pieces)
-        result.append(piece);
-    return result;
+    return concatenate<Bytes>(pieces);
 }
 
 Bytes textToBytes(const Text &text)

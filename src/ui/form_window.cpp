@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,6 +60,8 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
         }
         combo->setCurrentIndex(-1);
         combo->setEditText({});
+        // The list opens wide enough to show every item whole, however narrow the box.
+        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 2 * combo->view()->frameWidth() + 8);
         return combo;
     }
     case ControlKind::CheckBox:
@@ -256,8 +259,10 @@ bool FormWindow::event(QEvent *event)
         const QRect client = geometry();
         const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                                frame.right() - client.right(), frame.bottom() - client.bottom());
-        if (isVisible() && margins != m_frame && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0
-            && margins.bottom() >= 0) {
+        // Until the window manager has framed the window its frame reads as empty: keep the last one known.
+        const bool framed = !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0
+            && margins.bottom() >= 0;
+        if (isVisible() && framed && margins != m_frame) {
             m_frame = margins;
             lastFrame = margins;
             fitClientArea();

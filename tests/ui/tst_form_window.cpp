@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void modalWindowsNest();
     void messageBoxes_data();
     void messageBoxes();
+    void fileChooser();
+    void terminalColours();
 
 private:
     SilentHost m_host;
@@ -356,6 +359,48 @@ void tst_FormWindow::messageBoxes()
              answer);
     QCOMPARE(title, u"提醒"_s);
     QCOMPARE(shown, buttons + 1);
+}
+
+void tst_FormWindow::fileChooser()
+{
+    QtHost host;
+    const QString existing = m_folder.filePath(u"a.zs"_s);
+    QFile(existing).open(QIODevice::WriteOnly);
+    FileChooserSpec spec;
+    spec.filter = u"*.zs,*.json"_s;
+    spec.pathMustExist = true;
+    QStringList filters;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        filters = dialog->nameFilters();
+        dialog->selectFile(existing);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QCOMPARE(host.chooseFile(spec, {}), std::optional<Text>(QDir::toNativeSeparators(existing)));
+    // One entry whose description is the whole filter text and whose empty pattern lists every file.
+    QCOMPARE(filters, QStringList{u"*.zs,*.json (*)"_s});
+
+    QTimer::singleShot(0, qApp, [] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->reject();
+    });
+    QCOMPARE(host.chooseFile(spec, existing), std::nullopt);
+}
+
+void tst_FormWindow::terminalColours()
+{
+    const FormTemplate form = makeForm("Terminal", "terminal", {300, 200},
+                                       {multiLineBox("box", {0, 0, 300, 150}, ScrollBar::Vertical,
+                                                     ControlFlag::TerminalColours)},
+                                       {});
+    Session session(m_host, m_folder.path());
+    FormInstance instance(form, session);
+    FormWindow window(instance);
+    const QPalette colours = window.control(u"box")->palette();
+    QCOMPARE(colours.color(QPalette::Base), QColor(Qt::black));
+    QCOMPARE(colours.color(QPalette::Text), QColor(0x00, 0xFF, 0x00));
 }
 
 QTEST_MAIN(tst_FormWindow)
