@@ -79,8 +79,10 @@ std::optional<Bytes> encodeIdList(const Text &list, Text *offending)
 
 Text decodeIdList(const Bytes &bytes)
 {
+    // Like any text read from a file, the list ends at the first NUL byte.
+    const qsizetype nul = bytes.indexOf('\0');
     QStringDecoder decoder(gbk, QStringConverter::Flag::Stateless);
-    return decoder.decode(bytes);
+    return decoder.decode(nul < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(nul));
 }
 
 std::optional<Text> batchItem(const Session &session, int i)

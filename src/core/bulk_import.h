@@ -14,6 +14,7 @@ Text idListPath(const Session &session);
 
 // The list file's encoding is GBK. Nothing when a character has no GBK form; offending gets it.
 std::optional<Bytes> encodeIdList(const Text &list, Text *offending = nullptr);
+// The list file's text: GBK up to the first NUL byte.
 Text decodeIdList(const Bytes &bytes);
 
 // Line i (from 1) of the list file as it is now, or nothing beyond its last line.

@@ -244,7 +244,8 @@ void FormWindow::centre()
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    const QSize outer = frameGeometry().size();
+    // Before the window manager has framed the window, its frame is the one last seen.
+    const QSize outer = isVisible() && frameGeometry() != geometry() ? frameGeometry().size() : size().grownBy(m_frame);
     const QPoint topLeft(available.x() + std::max(0, (available.width() - outer.width()) / 2),
                          available.y() + std::max(0, (available.height() - outer.height()) / 2));
     move(topLeft);

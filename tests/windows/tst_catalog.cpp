@@ -19,6 +19,10 @@ private Q_SLOTS:
     void tablesAreConsistent();
     void everyButtonRunsClean_data();
     void everyButtonRunsClean();
+    void multiLineBoxesAsTabled_data();
+    void multiLineBoxesAsTabled();
+    void comboBoxesAsTabled_data();
+    void comboBoxesAsTabled();
 };
 
 static void addWindows()
@@ -76,13 +80,138 @@ void tst_Catalog::everyButtonRunsClean()
     const FormTemplate &form = *windowCatalog().value(id);
     FormInstance window(form, run.session);
     window.runCreated();
+    auto clickEveryButton = [&] {
+        for (const ControlSpec &control : form.controls) {
+            if (control.kind == ControlKind::Button)
+                window.click(control.name);
+        }
+    };
+    clickEveryButton();
+    // Every branch a combo box chooses, and every batch switch, gets its turn.
     for (const ControlSpec &control : form.controls) {
-        if (control.kind == ControlKind::Button)
-            window.click(control.name);
+        if (control.kind == ControlKind::ComboBox) {
+            for (const QString &item : control.items) {
+                window.setText(control.name, item);
+                clickEveryButton();
+            }
+        } else if (control.kind == ControlKind::CheckBox) {
+            window.setChecked(control.name, true);
+            clickEveryButton();
+        }
     }
-    // Nested windows opened by the buttons ran their created handlers too.
     for (const QString &opened : run.host.opened)
         QVERIFY(windowCatalog().contains(opened));
+}
+
+struct BoxRow
+{
+    const char16_t *window;
+    const char16_t *box;
+    QRect geometry;
+    bool scrollBar;
+};
+
+void tst_Catalog::multiLineBoxesAsTabled_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("scrollBar");
+    const BoxRow rows[] = {
+        {u"CraftingWindow", u"编辑框1", {16, 433, 752, 208}, true},
+        {u"FurnaceWindow", u"编辑框2", {16, 248, 664, 208}, true},
+        {u"ModularMachineryWindow", u"编辑框1", {8, 564, 624, 144}, true},
+        {u"GameStageWindow", u"编辑框1", {16, 816, 800, 112}, true},
+        {u"GameStage2Window", u"编辑框2", {8, 176, 704, 136}, false},
+        {u"ExNihiloWindow", u"编辑框1", {8, 176, 488, 152}, false},
+        {u"Ae2Window", u"编辑框1", {0, 408, 584, 136}, false},
+        {u"InWorldCraftingWindow", u"编辑框5", {0, 384, 1448, 160}, true},
+        {u"FusionWindow", u"编辑框5", {0, 480, 584, 168}, true},
+        {u"CodeTerminalWindow", u"编辑框1", {0, 0, 896, 280}, true},
+        {u"BulkImportWindow", u"编辑框1", {0, 32, 496, 584}, false},
+    };
+    for (const BoxRow &row : rows) {
+        const QString window = QString::fromUtf16(row.window);
+        QTest::newRow(window.toUtf8()) << window << QString::fromUtf16(row.box) << row.geometry << row.scrollBar;
+    }
+}
+
+void tst_Catalog::multiLineBoxesAsTabled()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, scrollBar);
+    const FormTemplate *form = windowCatalog().value(window);
+    if (!form)
+        QSKIP("this window is not built yet");
+    int multiLine = 0;
+    for (const ControlSpec &control : form->controls) {
+        if (control.kind != ControlKind::EditBox || !control.is(ControlFlag::MultiLine))
+            continue;
+        ++multiLine;
+        QCOMPARE(control.name, box);
+        QCOMPARE(control.geometry, geometry);
+        QCOMPARE(control.is(ControlFlag::VerticalScrollBar), scrollBar);
+    }
+    QCOMPARE(multiLine, 1);
+}
+
+struct ComboRow
+{
+    const char16_t *window;
+    const char16_t *combo;
+    bool editable;
+    QStringList items;
+};
+
+void tst_Catalog::comboBoxesAsTabled_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<QStringList>("items");
+    const QStringList infusion{u"\"OBSIDIAN\""_s, u"\"BIO\""_s,     u"\"FUNGI\""_s, u"\"REDSTONE\""_s,
+                               u"\"DIAMOND\""_s,  u"\"TIN\""_s, u"\"CARBON\""_s};
+    const ComboRow rows[] = {
+        {u"CraftingWindow", u"组合框1", true, {u"删除一个无序合成"_s, u"删除一个有序合成"_s, u"移除这个物品的所有合成方式"_s}},
+        {u"ExportWindow", u"组合框1", false, {u".json"_s, u".zs"_s}},
+        {u"FurnaceWindow", u"组合框1", true, {u"删除所有以input为输入的output配方"_s, u"删除所有Output的熔炉配方"_s}},
+        {u"ModularMachineryWindow", u"组合框1", true, {u"输出"_s, u"输入"_s}},
+        {u"ExNihiloWindow", u"组合框1", true, {u"DiamondMesh"_s, u"IronMesh"_s, u"FlintMesh"_s, u"StringMesh"_s}},
+        {u"InfuserWindow", u"组合框1", true, infusion},
+        {u"InfuserWindow", u"组合框2", true, infusion},
+        {u"InWorldCraftingWindow", u"组合框1", true, {u",false"_s, u",true"_s}},
+        {u"FusionWindow", u"组合框1", false,
+         {u"\"tier\": 1,"_s, u"\"tier\": 2,"_s, u"\"tier\": 3,"_s, u"\"tier\": 4,"_s}},
+        {u"FusionWindow", u"组合框2", false, {u"中间"_s, u"结尾"_s}},
+    };
+    for (const ComboRow &row : rows) {
+        const QString window = QString::fromUtf16(row.window);
+        const QString combo = QString::fromUtf16(row.combo);
+        QTest::newRow((window + u' ' + combo).toUtf8()) << window << combo << row.editable << row.items;
+    }
+}
+
+void tst_Catalog::comboBoxesAsTabled()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, combo);
+    QFETCH(bool, editable);
+    QFETCH(QStringList, items);
+    const FormTemplate *form = windowCatalog().value(window);
+    if (!form)
+        QSKIP("this window is not built yet");
+    const int i = form->indexOf(combo);
+    QVERIFY(i >= 0);
+    const ControlSpec &control = form->controls[i];
+    QCOMPARE(control.kind, ControlKind::ComboBox);
+    QCOMPARE(control.is(ControlFlag::EditableCombo), editable);
+    QCOMPARE(control.items, items);
+    // Nothing is picked when a window opens.
+    Run run;
+    FormInstance instance(*form, run.session);
+    QCOMPARE(instance.text(combo), QString());
 }
 
 QTEST_GUILESS_MAIN(tst_Catalog)
