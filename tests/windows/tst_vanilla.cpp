@@ -24,6 +24,7 @@ private Q_SLOTS:
     void craftingRemoval();
     void craftingSessionToFile();
     void craftingAddWithEmptyName();
+    void oddInputIsTakenAsTyped();
     void furnaceRemoval_data();
     void furnaceRemoval();
     void furnaceSessionToFile();
@@ -104,6 +105,19 @@ void tst_Vanilla::craftingAddWithEmptyName()
     QCOMPARE(window.text(u"编辑框1"),
              u"recipes.addShaped('CTa42',<必填>*1,[[null,null,null],[null,null,null],[null,null,null]]);\r\n"_s);
     QCOMPARE(window.text(u"编辑框4"), QString());
+}
+
+void tst_Vanilla::oddInputIsTakenAsTyped()
+{
+    Run run;
+    FormInstance window(furnaceWindow(), run.session);
+    const QString odd = u"a'\"<>[]\\\r\n写入\u00A0😀"_s;
+    window.setText(u"编辑框7", odd);
+    window.setText(u"编辑框8", QString(100000, u'9'));
+    window.click(u"修改工作台配方2");
+    QCOMPARE(window.text(u"编辑框2"), u"furnace.setFuel(<"_s + odd + u">,"_s + QString(100000, u'9') + u");\r\n"_s);
+    window.click(u"添加一个配方2");
+    QCOMPARE(run.session.state.ExportPayload, window.text(u"编辑框2").toUtf8());
 }
 
 void tst_Vanilla::furnaceRemoval_data()
