@@ -3,11 +3,13 @@
 # at the windows' own client coordinates, down to the bytes of the files it writes.
 # usage: acceptance.sh QUILLMERE_BINARY FOLDER_WITH_FIXTURES
 set -euo pipefail
+# Window titles are Chinese: the X tools must read them as UTF-8 whatever the caller's locale.
+export LC_ALL=C.UTF-8
 
 binary=$1
 fixtures=$2/fixtures
 for tool in Xvfb xdotool openbox cmp; do
-    command -v "$tool" >/dev/null || { echo "acceptance: $tool is missing"; exit 1; }
+    command -v "$tool" >/dev/null || { echo "acceptance: $tool is missing" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
@@ -31,7 +33,7 @@ pids+=($!)
 sleep 1
 
 fail() {
-    echo "acceptance: $*"
+    echo "acceptance: $*" >&2
     import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" /tmp/quillmere-acceptance-failure.png || true
     exit 1
 }
