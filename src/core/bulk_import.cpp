@@ -17,7 +17,7 @@ constexpr char gbk[] = "GBK";
 
 QStringList readIdList(const Session &session)
 {
-    return splitLines(decodeIdList(readFile(idListPath(session))));
+    return splitLines(decodeIdList(readFile(idListFile(session))));
 }
 
 void importIds(FormInstance &window)
@@ -32,7 +32,7 @@ void importIds(FormInstance &window)
                    MessageButtons::Ok, u"错误"_s);
         return;
     }
-    const Text path = idListPath(window.session());
+    const Text path = idListFile(window.session());
     Text reason;
     if (!writeFile(path, *bytes, &reason)) {
         messageBox(window.session(),
@@ -48,7 +48,7 @@ void importIds(FormInstance &window)
 
 } // namespace
 
-Text idListPath(const Session &session)
+Text idListFile(const Session &session)
 {
     return joinPath(session.runDirectory, u"临时文件.txt"_s);
 }

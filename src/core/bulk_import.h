@@ -9,8 +9,8 @@ namespace qm {
 
 const FormTemplate &bulkImportWindow();
 
-// The list file in the program's folder, written by every import and left on disk.
-Text idListPath(const Session &session);
+// The list file "临时文件.txt" in the program's folder, written by every import and left on disk.
+Text idListFile(const Session &session);
 
 // The list file's encoding is GBK. Nothing when a character has no GBK form; offending gets it.
 std::optional<Bytes> encodeIdList(const Text &list, Text *offending = nullptr);

@@ -59,6 +59,8 @@ Text render(const Statement &statement, FormInstance &window, const Text &id = {
 
 // target := target + statement.
 Handler appendTo(Target target, Statement statement);
+// The pattern of almost every statement button: the window's box := its text + the statement.
+inline Handler appendToBox(const char *box, Statement statement) { return appendTo(box, std::move(statement)); }
 // target := statement.
 Handler assign(Target target, Statement statement);
 

@@ -20,7 +20,7 @@ void addShapedRecipe(FormInstance &window)
     RunState &state = window.state();
     state.SavedRecipeName = window.text(u"编辑框4");
     appendRandomSuffix(window, u"编辑框4");
-    appendTo("编辑框1", shapedRecipe)(window);
+    appendToBox("编辑框1", shapedRecipe)(window);
     window.setText(u"编辑框4", state.SavedRecipeName);
 }
 
@@ -67,12 +67,12 @@ const FormTemplate &craftingWindow()
                whenText("组合框1",
                         {
                             {"移除这个物品的所有合成方式",
-                             appendTo("编辑框1", {"recipes.remove(<", ctl("编辑框2"), ">,false);\r\n"})},
+                             appendToBox("编辑框1", {"recipes.remove(<", ctl("编辑框2"), ">,false);\r\n"})},
                             {"删除一个无序合成",
-                             appendTo("编辑框1", {"recipes.removeShapeless(<", ctl("编辑框2"), ">,<",
+                             appendToBox("编辑框1", {"recipes.removeShapeless(<", ctl("编辑框2"), ">,<",
                                                  ctl("编辑框3"), ">,false);\r\n"})},
                             {"删除一个有序合成",
-                             appendTo("编辑框1", {"recipes.removeShaped(<", ctl("编辑框2"), ">,<", ctl("编辑框3"),
+                             appendToBox("编辑框1", {"recipes.removeShaped(<", ctl("编辑框2"), ">,<", ctl("编辑框3"),
                                                  ">);\r\n"})},
                         })),
             on("添加一个配方1", addShapedRecipe),

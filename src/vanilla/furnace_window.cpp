@@ -37,15 +37,15 @@ const FormTemplate &furnaceWindow()
                whenText("组合框1",
                         {
                             {"删除所有Output的熔炉配方",
-                             appendTo("编辑框2", {"furnace.remove(<", ctl("编辑框3"), ">);\r\n"})},
+                             appendToBox("编辑框2", {"furnace.remove(<", ctl("编辑框3"), ">);\r\n"})},
                             {"删除所有以input为输入的output配方",
-                             appendTo("编辑框2",
+                             appendToBox("编辑框2",
                                       {"furnace.remove(<", ctl("编辑框3"), ">,<", ctl("编辑框1"), ">);\r\n"})},
                         })),
-            on("修改工作台配方1", appendTo("编辑框2", {"furnace.addRecipe(<", ctl("编辑框4"), ">,<", ctl("编辑框5"),
+            on("修改工作台配方1", appendToBox("编辑框2", {"furnace.addRecipe(<", ctl("编辑框4"), ">,<", ctl("编辑框5"),
                                                       ">,", ctl("编辑框6"), ");\r\n"})),
             on("修改工作台配方2",
-               appendTo("编辑框2", {"furnace.setFuel(<", ctl("编辑框7"), ">,", ctl("编辑框8"), ");\r\n"})),
+               appendToBox("编辑框2", {"furnace.setFuel(<", ctl("编辑框7"), ">,", ctl("编辑框8"), ");\r\n"})),
             on("添加一个配方2", commitToPayload("编辑框2")),
         });
     return form;
