@@ -206,6 +206,11 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
             connect(button, &QPushButton::clicked, this, [this, name = spec.name] { m_instance.click(name); });
         }
     }
+    // A button that overlaps a box stays visible and clickable above it.
+    for (QWidget *widget : std::as_const(m_controls)) {
+        if (qobject_cast<QPushButton *>(widget))
+            widget->raise();
+    }
     instance.setBackend(std::make_unique<WidgetBackend>(m_controls));
 }
 

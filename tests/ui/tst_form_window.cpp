@@ -140,6 +140,8 @@ void tst_FormWindow::everyTemplateBuilds()
             QVERIFY2(button, name);
             QCOMPARE(button->geometry(), spec.geometry);
             QVERIFY(!button->autoDefault());
+            // Nothing covers a button where it is clicked, not even a box it overlaps.
+            QCOMPARE(window.childAt(button->geometry().center()), button);
             QVERIFY2(captionFits(button->caption(), button, button->size() - QSize(12, 6), Qt::TextWordWrap), name);
             break;
         }
