@@ -141,7 +141,10 @@ void tst_FormWindow::everyTemplateBuilds()
             QCOMPARE(button->geometry(), spec.geometry);
             QVERIFY(!button->autoDefault());
             // Nothing covers a button where it is clicked, not even a box it overlaps.
-            QCOMPARE(window.childAt(button->geometry().center()), button);
+            const QRect face = button->geometry().adjusted(2, 2, -2, -2);
+            for (const QPoint point : {face.center(), face.topLeft(), face.topRight(), face.bottomLeft(),
+                                       face.bottomRight()})
+                QVERIFY2(window.childAt(point) == button, name);
             QVERIFY2(captionFits(button->caption(), button, button->size() - QSize(12, 6), Qt::TextWordWrap), name);
             break;
         }
