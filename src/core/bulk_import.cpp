@@ -27,8 +27,8 @@ void importIds(FormInstance &window)
     const std::optional<Bytes> bytes = encodeIdList(list, &offending);
     if (!bytes) {
         messageBox(window.session(),
-                   u"列表中的字符“%1”（U+%2）无法以GBK编码保存，列表没有写入。\r\n请删除或替换这个字符后再写入。"_s
-                       .arg(offending, QString::number(offending.toUcs4().value(0), 16).toUpper()),
+                   u"列表中的字符“%1”（U+%2）无法以GBK编码保存，列表没有写入。\r\n请删除或替换这个字符后再写入。"_s.arg(
+                       offending, QString::number(offending.toUcs4().value(0), 16).toUpper()),
                    MessageButtons::Ok, u"错误"_s);
         return;
     }
@@ -102,8 +102,7 @@ QStringList batchIds(Session &session)
     if (lines.size() < count) {
         messageBox(session,
                    u"临时文件.txt 中已没有上次批量导入的 %1 行（现在只有 %2 行），这次没有生成任何语句。\r\n"
-                   "请重新批量导入物品或方块id。"_s
-                       .arg(count)
+                   "请重新批量导入物品或方块id。"_s.arg(count)
                        .arg(lines.size()),
                    MessageButtons::Ok, u"提醒"_s);
         return {};
@@ -114,14 +113,14 @@ QStringList batchIds(Session &session)
 
 const FormTemplate &bulkImportWindow()
 {
-    static const FormTemplate form = makeForm(
-        "BulkImportWindow", "批量导入物品或方块id", {499, 644},
-        {
-            label("标签1", {8, 0, 472, 32}, "批量导入可以让你免受一行一行复制的痛苦！（每行一个）"),
-            button("按钮1", {424, 0, 72, 48}, "写入"),
-            multiLineBox("编辑框1", {0, 32, 496, 584}, ScrollBar::None),
-        },
-        {on("按钮1", importIds)});
+    static const FormTemplate form =
+        makeForm("BulkImportWindow", "批量导入物品或方块id", {499, 644},
+                 {
+                     label("标签1", {8, 0, 472, 32}, "批量导入可以让你免受一行一行复制的痛苦！（每行一个）"),
+                     button("按钮1", {424, 0, 72, 48}, "写入"),
+                     multiLineBox("编辑框1", {0, 32, 496, 584}, ScrollBar::None),
+                 },
+                 {on("按钮1", importIds)});
     return form;
 }
 

@@ -56,21 +56,21 @@ FileChooserSpec scriptChooser()
 
 const FormTemplate &exportWindow()
 {
-    static const FormTemplate form = makeForm(
-        "ExportWindow", "导出", {713, 121},
-        {
-            button("添加一个配方2", {128, 16, 112, 48}, "写入脚本到"),
-            editBox("编辑框4", {248, 16, 456, 40}),
-            label("标签1", {8, 32, 104, 24}, "格式(不填默认.zs)"),
-            fileChooser("通用对话框1", {728, 56, 40, 24}, scriptChooser()),
-            comboBox("组合框1", {8, 64, 112, 20}, ComboStyle::ListOnly, {".json", ".zs"}, ".zs"),
-            button("添加一个配方1", {128, 64, 112, 24}, "选择"),
-            progressBar("进度条1", {240, 64, 456, 16}),
-        },
-        {
-            on("添加一个配方1", [](FormInstance &window) { window.openChooser(u"通用对话框1"); }),
-            on("添加一个配方2", writeScript),
-        });
+    static const FormTemplate form =
+        makeForm("ExportWindow", "导出", {713, 121},
+                 {
+                     button("添加一个配方2", {128, 16, 112, 48}, "写入脚本到"),
+                     editBox("编辑框4", {248, 16, 456, 40}),
+                     label("标签1", {8, 32, 104, 24}, "格式(不填默认.zs)"),
+                     fileChooser("通用对话框1", {728, 56, 40, 24}, scriptChooser()),
+                     comboBox("组合框1", {8, 64, 112, 20}, ComboStyle::ListOnly, {".json", ".zs"}, ".zs"),
+                     button("添加一个配方1", {128, 64, 112, 24}, "选择"),
+                     progressBar("进度条1", {240, 64, 456, 16}),
+                 },
+                 {
+                     on("添加一个配方1", [](FormInstance &window) { window.openChooser(u"通用对话框1"); }),
+                     on("添加一个配方2", writeScript),
+                 });
     return form;
 }
 

@@ -30,7 +30,9 @@ ControlSpec spec(const char *name, ControlKind kind, QRect geometry, const char 
 class MemoryBackend final : public ControlBackend
 {
 public:
-    explicit MemoryBackend(const FormTemplate &form) : m_form(form), m_values(size_t(form.controls.size()))
+    explicit MemoryBackend(const FormTemplate &form)
+        : m_form(form)
+        , m_values(size_t(form.controls.size()))
     {
         for (int i = 0; i < form.controls.size(); ++i) {
             const ControlSpec &control = form.controls[i];
@@ -40,7 +42,8 @@ public:
         }
     }
 
-    MemoryBackend(const FormTemplate &form, const ControlBackend &from) : MemoryBackend(form)
+    MemoryBackend(const FormTemplate &form, const ControlBackend &from)
+        : MemoryBackend(form)
     {
         for (int i = 0; i < form.controls.size(); ++i) {
             Value &value = m_values[size_t(i)];
@@ -209,9 +212,10 @@ ControlBackend::~ControlBackend() = default;
 Host::~Host() = default;
 
 Session::Session(Host &host, Text runDirectory, const WindowCatalog *catalog)
-    : host(host), runDirectory(std::move(runDirectory)), catalog(catalog)
-{
-}
+    : host(host)
+    , runDirectory(std::move(runDirectory))
+    , catalog(catalog)
+{}
 
 const FormTemplate *Session::findWindow(QStringView id) const
 {
@@ -219,9 +223,10 @@ const FormTemplate *Session::findWindow(QStringView id) const
 }
 
 FormInstance::FormInstance(const FormTemplate &form, Session &session)
-    : m_form(form), m_session(session), m_backend(std::make_unique<MemoryBackend>(form))
-{
-}
+    : m_form(form)
+    , m_session(session)
+    , m_backend(std::make_unique<MemoryBackend>(form))
+{}
 
 FormInstance::~FormInstance() = default;
 
@@ -267,8 +272,7 @@ void FormInstance::setText(QStringView control, const Text &text)
         return;
     const ControlKind kind = m_form.controls[i].kind;
     if (kind != ControlKind::EditBox && kind != ControlKind::ComboBox) {
-        qWarning("%s: the text of %s cannot be changed", qUtf8Printable(m_form.id),
-                 qUtf8Printable(control.toString()));
+        qWarning("%s: the text of %s cannot be changed", qUtf8Printable(m_form.id), qUtf8Printable(control.toString()));
         return;
     }
     m_backend->setText(i, text);

@@ -6,11 +6,16 @@
 
 namespace qm {
 
-Piece::Piece(const char *literal) : m_kind(Kind::Literal), m_text(QString::fromUtf8(literal)) { }
+Piece::Piece(const char *literal)
+    : m_kind(Kind::Literal)
+    , m_text(QString::fromUtf8(literal))
+{}
 
-Piece::Piece(Kind kind, Text text, Text RunState::*buffer) : m_kind(kind), m_text(std::move(text)), m_buffer(buffer)
-{
-}
+Piece::Piece(Kind kind, Text text, Text RunState::*buffer)
+    : m_kind(kind)
+    , m_text(std::move(text))
+    , m_buffer(buffer)
+{}
 
 Piece Piece::control(const char *name)
 {
@@ -27,9 +32,13 @@ Piece Piece::batchId()
     return Piece(Kind::BatchId, {});
 }
 
-Target::Target(const char *box) : m_box(QString::fromUtf8(box)) { }
+Target::Target(const char *box)
+    : m_box(QString::fromUtf8(box))
+{}
 
-Target::Target(Text RunState::*buffer) : m_buffer(buffer) { }
+Target::Target(Text RunState::*buffer)
+    : m_buffer(buffer)
+{}
 
 void Target::append(FormInstance &window, const Text &text) const
 {
@@ -83,9 +92,10 @@ Handler assign(Target target, Statement statement)
     };
 }
 
-TextCase::TextCase(const char *text, Handler handler) : text(QString::fromUtf8(text)), handler(std::move(handler))
-{
-}
+TextCase::TextCase(const char *text, Handler handler)
+    : text(QString::fromUtf8(text))
+    , handler(std::move(handler))
+{}
 
 Handler whenText(const char *control, QList<TextCase> cases)
 {
@@ -101,8 +111,8 @@ Handler batched(const char *checkBox, const char *idBox, Target target, QList<St
 {
     return [checkBox = QString::fromUtf8(checkBox), idBox = QString::fromUtf8(idBox), target = std::move(target),
             statements = std::move(statements)](FormInstance &window) {
-        const QStringList ids = window.isChecked(checkBox) ? batchIds(window.session())
-                                                           : QStringList{window.text(idBox)};
+        const QStringList ids =
+            window.isChecked(checkBox) ? batchIds(window.session()) : QStringList{window.text(idBox)};
         for (const Text &id : ids) {
             for (const Statement &statement : statements)
                 target.append(window, render(statement, window, id));

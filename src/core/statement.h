@@ -31,11 +31,20 @@ private:
 };
 
 // The current text of a control, read at the moment of the click.
-inline Piece ctl(const char *name) { return Piece::control(name); }
+inline Piece ctl(const char *name)
+{
+    return Piece::control(name);
+}
 // The current text of a program-wide buffer.
-inline Piece buf(Text RunState::*buffer) { return Piece::buffer(buffer); }
+inline Piece buf(Text RunState::*buffer)
+{
+    return Piece::buffer(buffer);
+}
 // The id of the row's current line in a batch (or the row's own box outside batch mode).
-inline Piece batchId() { return Piece::batchId(); }
+inline Piece batchId()
+{
+    return Piece::batchId();
+}
 
 using Statement = QList<Piece>;
 
@@ -60,7 +69,10 @@ Text render(const Statement &statement, FormInstance &window, const Text &id = {
 // target := target + statement.
 Handler appendTo(Target target, Statement statement);
 // The pattern of almost every statement button: the window's box := its text + the statement.
-inline Handler appendToBox(const char *box, Statement statement) { return appendTo(box, std::move(statement)); }
+inline Handler appendToBox(const char *box, Statement statement)
+{
+    return appendTo(box, std::move(statement));
+}
 // target := statement.
 Handler assign(Target target, Statement statement);
 

@@ -83,8 +83,7 @@ qint32 textToInt(QStringView text)
         value = std::min(value * 10 + (at(i) - u'0'), limit);
     if (negative)
         value = -value;
-    return qint32(std::clamp<qint64>(value, std::numeric_limits<qint32>::min(),
-                                     std::numeric_limits<qint32>::max()));
+    return qint32(std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
 QStringList splitLines(QStringView text)

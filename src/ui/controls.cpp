@@ -47,7 +47,9 @@ QFont fittingFont(const QFont &font, const QString &text, QSize area, int flags)
     return candidate;
 }
 
-CaptionLabel::CaptionLabel(const Text &text, QWidget *parent) : QWidget(parent), m_caption(displayed(text))
+CaptionLabel::CaptionLabel(const Text &text, QWidget *parent)
+    : QWidget(parent)
+    , m_caption(displayed(text))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -64,7 +66,9 @@ void CaptionLabel::paintEvent(QPaintEvent *)
     style()->drawItemText(&painter, rect(), labelFlags, palette(), isEnabled(), m_caption, QPalette::WindowText);
 }
 
-CaptionButton::CaptionButton(const Text &caption, QWidget *parent) : QPushButton(parent), m_caption(displayed(caption))
+CaptionButton::CaptionButton(const Text &caption, QWidget *parent)
+    : QPushButton(parent)
+    , m_caption(displayed(caption))
 {
     setAutoDefault(false);
     setDefault(false);
@@ -83,7 +87,8 @@ void CaptionButton::paintEvent(QPaintEvent *)
     style()->drawItemText(&painter, area, buttonFlags, palette(), isEnabled(), m_caption, QPalette::ButtonText);
 }
 
-MultiLineBox::MultiLineBox(QWidget *parent) : QPlainTextEdit(parent)
+MultiLineBox::MultiLineBox(QWidget *parent)
+    : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -3,9 +3,9 @@
 
 #include "controls.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,7 +35,7 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
         if (spec.is(ControlFlag::MultiLine)) {
             auto *box = new MultiLineBox(parent);
             box->setVerticalScrollBarPolicy(spec.is(ControlFlag::VerticalScrollBar) ? Qt::ScrollBarAlwaysOn
-                                                                                     : Qt::ScrollBarAlwaysOff);
+                                                                                    : Qt::ScrollBarAlwaysOff);
             if (spec.is(ControlFlag::TerminalColours)) {
                 QPalette colours = box->palette();
                 colours.setColor(QPalette::Base, Qt::black);
@@ -76,8 +76,8 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
     case ControlKind::PicBox: {
         auto *picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignCenter);
-        picture->setPixmap(QPixmap(spec.picture).scaled(spec.geometry.size(), Qt::KeepAspectRatio,
-                                                         Qt::SmoothTransformation));
+        picture->setPixmap(
+            QPixmap(spec.picture).scaled(spec.geometry.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return picture;
     }
     case ControlKind::CommonDlg:
@@ -102,7 +102,9 @@ void growToFit(CaptionLabel *label, QSize client)
 class WidgetBackend final : public ControlBackend
 {
 public:
-    explicit WidgetBackend(QList<QWidget *> controls) : m_controls(std::move(controls)) { }
+    explicit WidgetBackend(QList<QWidget *> controls)
+        : m_controls(std::move(controls))
+    {}
 
     Text text(int control) const override
     {
@@ -183,7 +185,9 @@ QFont FormWindow::defaultFont()
 }
 
 FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
-    : QDialog(parent), m_instance(instance), m_frame(lastFrame)
+    : QDialog(parent)
+    , m_instance(instance)
+    , m_frame(lastFrame)
 {
     const FormTemplate &form = instance.form();
     setObjectName(form.id);
@@ -263,11 +267,11 @@ bool FormWindow::event(QEvent *event)
     if (event->type() == QEvent::Move || event->type() == QEvent::Show || event->type() == QEvent::Resize) {
         const QRect frame = frameGeometry();
         const QRect client = geometry();
-        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                               frame.right() - client.right(), frame.bottom() - client.bottom());
+        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                               frame.bottom() - client.bottom());
         // Until the window manager has framed the window its frame reads as empty: keep the last one known.
         const bool framed = !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0
-            && margins.bottom() >= 0;
+                            && margins.bottom() >= 0;
         if (isVisible() && framed && margins != m_frame) {
             m_frame = margins;
             lastFrame = margins;

@@ -7,12 +7,35 @@ namespace qm {
 
 namespace {
 
+// clang-format off: the grid, row by row
 const Statement shapedRecipe{
-    "recipes.addShaped('CTa", ctl("编辑框4"), "',<", ctl("编辑框13"), ">*", ctl("编辑框5"),
-    ",[[", ctl("a"), ",", ctl("b"), ",", ctl("c"),
-    "],[", ctl("d"), ",", ctl("e"), ",", ctl("f"),
-    "],[", ctl("g"), ",", ctl("h"), ",", ctl("i"), "]]);\r\n",
+    "recipes.addShaped('CTa",
+    ctl("编辑框4"),
+    "',<",
+    ctl("编辑框13"),
+    ">*",
+    ctl("编辑框5"),
+    ",[[",
+    ctl("a"),
+    ",",
+    ctl("b"),
+    ",",
+    ctl("c"),
+    "],[",
+    ctl("d"),
+    ",",
+    ctl("e"),
+    ",",
+    ctl("f"),
+    "],[",
+    ctl("g"),
+    ",",
+    ctl("h"),
+    ",",
+    ctl("i"),
+    "]]);\r\n",
 };
+// clang-format on
 
 // The recipe is named "CTa" + the typed name + a fresh suffix; the box shows the typed name again after.
 void addShapedRecipe(FormInstance &window)
@@ -68,12 +91,10 @@ const FormTemplate &craftingWindow()
                         {
                             {"移除这个物品的所有合成方式",
                              appendToBox("编辑框1", {"recipes.remove(<", ctl("编辑框2"), ">,false);\r\n"})},
-                            {"删除一个无序合成",
-                             appendToBox("编辑框1", {"recipes.removeShapeless(<", ctl("编辑框2"), ">,<",
-                                                 ctl("编辑框3"), ">,false);\r\n"})},
-                            {"删除一个有序合成",
-                             appendToBox("编辑框1", {"recipes.removeShaped(<", ctl("编辑框2"), ">,<", ctl("编辑框3"),
-                                                 ">);\r\n"})},
+                            {"删除一个无序合成", appendToBox("编辑框1", {"recipes.removeShapeless(<", ctl("编辑框2"),
+                                                                         ">,<", ctl("编辑框3"), ">,false);\r\n"})},
+                            {"删除一个有序合成", appendToBox("编辑框1", {"recipes.removeShaped(<", ctl("编辑框2"),
+                                                                         ">,<", ctl("编辑框3"), ">);\r\n"})},
                         })),
             on("添加一个配方1", addShapedRecipe),
             on("添加一个配方2", commitToPayload("编辑框1")),

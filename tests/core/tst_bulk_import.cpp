@@ -27,18 +27,18 @@ void importList(Run &run, const QString &list)
 // A row with a batch switch, as the stage windows have them.
 const FormTemplate &batchRow()
 {
-    static const FormTemplate form = makeForm(
-        "BatchRow", "batch", {400, 300},
-        {
-            editBox("stage", {0, 0, 100, 24}),
-            editBox("id", {0, 30, 100, 24}),
-            checkBox("batch", {0, 60, 100, 24}, "批量导入"),
-            button("add", {0, 90, 100, 24}, "add"),
-            multiLineBox("out", {0, 120, 400, 100}, ScrollBar::None),
-        },
-        {on("add", batched("batch", "id", "out",
-                           {{"addStage('", ctl("stage"), "','", batchId(), "');\r\n"},
-                            {"toggleSpawner('", batchId(), "',true);\r\n"}}))});
+    static const FormTemplate form =
+        makeForm("BatchRow", "batch", {400, 300},
+                 {
+                     editBox("stage", {0, 0, 100, 24}),
+                     editBox("id", {0, 30, 100, 24}),
+                     checkBox("batch", {0, 60, 100, 24}, "批量导入"),
+                     button("add", {0, 90, 100, 24}, "add"),
+                     multiLineBox("out", {0, 120, 400, 100}, ScrollBar::None),
+                 },
+                 {on("add", batched("batch", "id", "out",
+                                    {{"addStage('", ctl("stage"), "','", batchId(), "');\r\n"},
+                                     {"toggleSpawner('", batchId(), "',true);\r\n"}}))});
     return form;
 }
 
@@ -204,11 +204,11 @@ void tst_BulkImport::batchOverChangedFile()
         QVERIFY(changed.open(QIODevice::WriteOnly));
         changed.write(file);
     }
-    const FormTemplate rowForm = makeForm("Row", "row", {100, 100},
-                                          {checkBox("batch", {0, 0, 10, 10}, ""), editBox("id", {0, 0, 10, 10}),
-                                           button("add", {0, 0, 10, 10}, ""),
-                                           multiLineBox("out", {0, 0, 10, 10}, ScrollBar::None)},
-                                          {on("add", batched("batch", "id", "out", {{batchId(), "|"}}))});
+    const FormTemplate rowForm =
+        makeForm("Row", "row", {100, 100},
+                 {checkBox("batch", {0, 0, 10, 10}, ""), editBox("id", {0, 0, 10, 10}),
+                  button("add", {0, 0, 10, 10}, ""), multiLineBox("out", {0, 0, 10, 10}, ScrollBar::None)},
+                 {on("add", batched("batch", "id", "out", {{batchId(), "|"}}))});
     FormInstance row(rowForm, run.session);
     row.setChecked(u"batch", true);
     row.click(u"add");

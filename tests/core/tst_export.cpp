@@ -38,14 +38,14 @@ void tst_Export::composePath_data()
     QTest::newRow("json") << QString() << u"CustomFusionRecipes"_s << u".json"_s << u"CustomFusionRecipes.json"_s;
     QTest::newRow("extension already there") << QString() << u"r.zs"_s << u".zs"_s << u"r.zs"_s;
     QTest::newRow("other extension kept") << QString() << u"r.zs"_s << u".json"_s << u"r.zs.json"_s;
-    QTest::newRow("absolute, no chooser") << QString() << scripts + sep + u"tweaks"_s << u".zs"_s
-                                          << scripts + sep + u"tweaks.zs"_s;
+    QTest::newRow("absolute, no chooser")
+        << QString() << scripts + sep + u"tweaks"_s << u".zs"_s << scripts + sep + u"tweaks.zs"_s;
     QTest::newRow("chooser gives the folder") << chosen << u"b"_s << u".zs"_s << scripts + sep + u"b.zs"_s;
     QTest::newRow("chooser and json") << chosen << u"b"_s << u".json"_s << scripts + sep + u"b.json"_s;
-    QTest::newRow("chooser, relative subfolder") << chosen << u"sub/b.zs"_s << u".zs"_s
-                                                 << scripts + sep + u"sub/b.zs"_s;
-    QTest::newRow("absolute name ignores chooser") << chosen << scripts + sep + u"c"_s << u".zs"_s
-                                                   << scripts + sep + u"c.zs"_s;
+    QTest::newRow("chooser, relative subfolder")
+        << chosen << u"sub/b.zs"_s << u".zs"_s << scripts + sep + u"sub/b.zs"_s;
+    QTest::newRow("absolute name ignores chooser")
+        << chosen << scripts + sep + u"c"_s << u".zs"_s << scripts + sep + u"c.zs"_s;
 }
 
 void tst_Export::composePath()

@@ -125,7 +125,7 @@ void tst_Files::writeBeyondFileSizeLimit()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"big.zs"_s);
     put(path, "old script");
-    rlimit saved {};
+    rlimit saved{};
     QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
     auto *previous = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = saved;

@@ -59,7 +59,9 @@ std::optional<Text> ScriptedHost::chooseFile(const FileChooserSpec &, const Text
     return file;
 }
 
-Run::Run() : session(host, folder.path(), &windowCatalog()), main(mainWindow(), session)
+Run::Run()
+    : session(host, folder.path(), &windowCatalog())
+    , main(mainWindow(), session)
 {
     main.runCreated();
 }

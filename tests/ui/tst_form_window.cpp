@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bulk_import.h"
 #include "catalog.h"
+#include "controls.h"
 #include "crafting_window.h"
 #include "export_window.h"
-#include "controls.h"
 #include "form_window.h"
 #include "main_window.h"
 #include "qt_host.h"
@@ -33,7 +33,7 @@ namespace {
 class SilentHost final : public Host
 {
 public:
-    void present(FormInstance &, const std::function<void()> &) override { }
+    void present(FormInstance &, const std::function<void()> &) override {}
     int messageBox(const Text &, MessageButtons, const Text &) override { return 0; }
     std::optional<Text> chooseFile(const FileChooserSpec &, const Text &) override { return {}; }
 };
@@ -114,8 +114,7 @@ void tst_FormWindow::everyTemplateBuilds()
     // The outer size holds, frame included, unless the frame would cut off a control.
     const QRect client = window.rect();
     const QSize frame = window.frameGeometry().size() - window.size();
-    QCOMPARE(window.frameGeometry().size(),
-             form.outerSize.expandedTo(FormWindow::controlsExtent(form) + frame));
+    QCOMPARE(window.frameGeometry().size(), form.outerSize.expandedTo(FormWindow::controlsExtent(form) + frame));
 
     for (const ControlSpec &spec : form.controls) {
         QWidget *widget = window.control(spec.name);
@@ -127,7 +126,11 @@ void tst_FormWindow::everyTemplateBuilds()
         QVERIFY2(widget, name);
         QCOMPARE(widget->objectName(), spec.name);
         if (spec.isVisibleControl())
-            QVERIFY2(client.contains(widget->geometry()), QByteArray(name + " " + QByteArray::number(widget->x()) + "," + QByteArray::number(widget->y()) + " " + QByteArray::number(widget->width()) + "x" + QByteArray::number(widget->height())).constData());
+            QVERIFY2(client.contains(widget->geometry()),
+                     QByteArray(name + " " + QByteArray::number(widget->x()) + "," + QByteArray::number(widget->y())
+                                + " " + QByteArray::number(widget->width()) + "x"
+                                + QByteArray::number(widget->height()))
+                         .constData());
         switch (spec.kind) {
         case ControlKind::Label: {
             auto *label = qobject_cast<CaptionLabel *>(widget);
@@ -142,8 +145,8 @@ void tst_FormWindow::everyTemplateBuilds()
             QVERIFY(!button->autoDefault());
             // Nothing covers a button where it is clicked, not even a box it overlaps.
             const QRect face = button->geometry().adjusted(2, 2, -2, -2);
-            for (const QPoint point : {face.center(), face.topLeft(), face.topRight(), face.bottomLeft(),
-                                       face.bottomRight()})
+            for (const QPoint point :
+                 {face.center(), face.topLeft(), face.topRight(), face.bottomLeft(), face.bottomRight()})
                 QVERIFY2(window.childAt(point) == button, name);
             QVERIFY2(captionFits(button->caption(), button, button->size() - QSize(12, 6), Qt::TextWordWrap), name);
             break;
@@ -153,9 +156,8 @@ void tst_FormWindow::everyTemplateBuilds()
             if (spec.is(ControlFlag::MultiLine)) {
                 auto *box = qobject_cast<MultiLineBox *>(widget);
                 QVERIFY2(box, name);
-                QCOMPARE(box->verticalScrollBarPolicy(), spec.is(ControlFlag::VerticalScrollBar)
-                                                             ? Qt::ScrollBarAlwaysOn
-                                                             : Qt::ScrollBarAlwaysOff);
+                QCOMPARE(box->verticalScrollBarPolicy(),
+                         spec.is(ControlFlag::VerticalScrollBar) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
                 QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
             } else {
                 auto *box = qobject_cast<QLineEdit *>(widget);
@@ -396,10 +398,9 @@ void tst_FormWindow::fileChooser()
 
 void tst_FormWindow::terminalColours()
 {
-    const FormTemplate form = makeForm("Terminal", "terminal", {300, 200},
-                                       {multiLineBox("box", {0, 0, 300, 150}, ScrollBar::Vertical,
-                                                     ControlFlag::TerminalColours)},
-                                       {});
+    const FormTemplate form =
+        makeForm("Terminal", "terminal", {300, 200},
+                 {multiLineBox("box", {0, 0, 300, 150}, ScrollBar::Vertical, ControlFlag::TerminalColours)}, {});
     Session session(m_host, m_folder.path());
     FormInstance instance(form, session);
     FormWindow window(instance);

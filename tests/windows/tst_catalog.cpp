@@ -171,10 +171,13 @@ void tst_Catalog::comboBoxesAsTabled_data()
     QTest::addColumn<QString>("combo");
     QTest::addColumn<bool>("editable");
     QTest::addColumn<QStringList>("items");
-    const QStringList infusion{u"\"OBSIDIAN\""_s, u"\"BIO\""_s,     u"\"FUNGI\""_s, u"\"REDSTONE\""_s,
+    const QStringList infusion{u"\"OBSIDIAN\""_s, u"\"BIO\""_s, u"\"FUNGI\""_s, u"\"REDSTONE\""_s,
                                u"\"DIAMOND\""_s,  u"\"TIN\""_s, u"\"CARBON\""_s};
     const ComboRow rows[] = {
-        {u"CraftingWindow", u"组合框1", true, {u"删除一个无序合成"_s, u"删除一个有序合成"_s, u"移除这个物品的所有合成方式"_s}},
+        {u"CraftingWindow",
+         u"组合框1",
+         true,
+         {u"删除一个无序合成"_s, u"删除一个有序合成"_s, u"移除这个物品的所有合成方式"_s}},
         {u"ExportWindow", u"组合框1", false, {u".json"_s, u".zs"_s}},
         {u"FurnaceWindow", u"组合框1", true, {u"删除所有以input为输入的output配方"_s, u"删除所有Output的熔炉配方"_s}},
         {u"ModularMachineryWindow", u"组合框1", true, {u"输出"_s, u"输入"_s}},
@@ -182,7 +185,9 @@ void tst_Catalog::comboBoxesAsTabled_data()
         {u"InfuserWindow", u"组合框1", true, infusion},
         {u"InfuserWindow", u"组合框2", true, infusion},
         {u"InWorldCraftingWindow", u"组合框1", true, {u",false"_s, u",true"_s}},
-        {u"FusionWindow", u"组合框1", false,
+        {u"FusionWindow",
+         u"组合框1",
+         false,
          {u"\"tier\": 1,"_s, u"\"tier\": 2,"_s, u"\"tier\": 3,"_s, u"\"tier\": 4,"_s}},
         {u"FusionWindow", u"组合框2", false, {u"中间"_s, u"结尾"_s}},
     };

@@ -48,12 +48,12 @@ void tst_MainWindow::everyButtonOpensItsWindow_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window");
     const std::pair<const char16_t *, const char16_t *> rows[] = {
-        {u"修改工作台配方", u"CraftingWindow"},        {u"修改工作台配方2", u"FurnaceWindow"},
+        {u"修改工作台配方", u"CraftingWindow"},          {u"修改工作台配方2", u"FurnaceWindow"},
         {u"修改工作台配方3", u"ModularMachineryWindow"}, {u"修改工作台配方4", u"GameStageWindow"},
-        {u"修改工作台配方10", u"MekanismWindow"},       {u"修改工作台配方6", u"GameStage2Window"},
-        {u"修改工作台配方7", u"ExNihiloWindow"},        {u"修改工作台配方8", u"Ae2Window"},
-        {u"修改工作台配方9", u"InWorldCraftingWindow"}, {u"修改工作台配方5", u"AboutWindow"},
-        {u"修改工作台配方1", u"ExportWindow"},          {u"修改工作台配方11", u"BulkImportWindow"},
+        {u"修改工作台配方10", u"MekanismWindow"},        {u"修改工作台配方6", u"GameStage2Window"},
+        {u"修改工作台配方7", u"ExNihiloWindow"},         {u"修改工作台配方8", u"Ae2Window"},
+        {u"修改工作台配方9", u"InWorldCraftingWindow"},  {u"修改工作台配方5", u"AboutWindow"},
+        {u"修改工作台配方1", u"ExportWindow"},           {u"修改工作台配方11", u"BulkImportWindow"},
         {u"修改工作台配方12", u"FusionWindow"},
     };
     for (const auto &[button, window] : rows)

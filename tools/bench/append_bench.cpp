@@ -16,7 +16,7 @@ namespace {
 class NoDesktop final : public qm::Host
 {
 public:
-    void present(qm::FormInstance &, const std::function<void()> &) override { }
+    void present(qm::FormInstance &, const std::function<void()> &) override {}
     int messageBox(const qm::Text &, qm::MessageButtons, const qm::Text &) override { return 0; }
     std::optional<qm::Text> chooseFile(const qm::FileChooserSpec &, const qm::Text &) override { return {}; }
 };
@@ -56,8 +56,8 @@ int main(int argc, char *argv[])
             QApplication::processEvents();
             perClick[bound] = microsecondsPerClick(window, 1000);
         }
-        out << qSetFieldWidth(12) << lines << qSetFieldWidth(18) << perClick[0] << perClick[1]
-            << qSetFieldWidth(0) << "\n";
+        out << qSetFieldWidth(12) << lines << qSetFieldWidth(18) << perClick[0] << perClick[1] << qSetFieldWidth(0)
+            << "\n";
     }
     return 0;
 }

@@ -14,7 +14,7 @@ namespace {
 class NoDesktop final : public qm::Host
 {
 public:
-    void present(qm::FormInstance &, const std::function<void()> &) override { }
+    void present(qm::FormInstance &, const std::function<void()> &) override {}
     int messageBox(const qm::Text &, qm::MessageButtons, const qm::Text &) override { return 0; }
     std::optional<qm::Text> chooseFile(const qm::FileChooserSpec &, const qm::Text &) override { return {}; }
 };
