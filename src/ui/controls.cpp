@@ -47,6 +47,17 @@ QFont fittingFont(const QFont &font, const QString &text, QSize area, int flags)
     return candidate;
 }
 
+const QFont &FittedFont::font(const QFont &base, const QString &text, QSize area, int flags)
+{
+    if (!m_known || area != m_area || base != m_base) {
+        m_fitted = fittingFont(base, text, area, flags);
+        m_base = base;
+        m_area = area;
+        m_known = true;
+    }
+    return m_fitted;
+}
+
 CaptionLabel::CaptionLabel(const Text &text, QWidget *parent)
     : QWidget(parent)
     , m_caption(displayed(text))
@@ -62,7 +73,7 @@ int CaptionLabel::neededHeight() const
 void CaptionLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setFont(fittingFont(font(), m_caption, size(), labelFlags));
+    painter.setFont(m_font.font(font(), m_caption, size(), labelFlags));
     style()->drawItemText(&painter, rect(), labelFlags, palette(), isEnabled(), m_caption, QPalette::WindowText);
 }
 
@@ -83,7 +94,7 @@ void CaptionButton::paintEvent(QPaintEvent *)
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(1, 0, -1, 0);
-    painter.setFont(fittingFont(font(), m_caption, area.size(), buttonFlags));
+    painter.setFont(m_font.font(font(), m_caption, area.size(), buttonFlags));
     style()->drawItemText(&painter, area, buttonFlags, palette(), isEnabled(), m_caption, QPalette::ButtonText);
 }
 

@@ -9,6 +9,22 @@
 
 namespace qm::ui {
 
+// The largest font, from the given one down to 7 points, in which text fits the area when wrapped.
+QFont fittingFont(const QFont &font, const QString &text, QSize area, int flags);
+
+// The fitting font of a caption, worked out again only when the widget's font or size changes.
+class FittedFont
+{
+public:
+    const QFont &font(const QFont &base, const QString &text, QSize area, int flags);
+
+private:
+    QFont m_base;
+    QSize m_area;
+    QFont m_fitted;
+    bool m_known = false;
+};
+
 // A caption drawn word-wrapped and centred vertically, in a smaller font only if it would not fit.
 class CaptionLabel : public QWidget
 {
@@ -24,6 +40,7 @@ protected:
 
 private:
     QString m_caption;
+    FittedFont m_font;
 };
 
 // A push button whose caption wraps onto more lines instead of being clipped.
@@ -39,6 +56,7 @@ protected:
 
 private:
     QString m_caption;
+    FittedFont m_font;
 };
 
 // A multi-line box whose text uses CR LF line breaks, as the program's statements do.
@@ -54,8 +72,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
-
-// The largest font, from the given one down to 7 points, in which text fits the area when wrapped.
-QFont fittingFont(const QFont &font, const QString &text, QSize area, int flags);
 
 } // namespace qm::ui
