@@ -125,16 +125,4 @@ Text toLf(const Text &text)
     return result;
 }
 
-Text toCrLf(const Text &text)
-{
-    Text result;
-    result.reserve(text.size() + text.count(u'\n'));
-    for (QChar c : text) {
-        if (c == u'\n')
-            result.append(u'\r');
-        result.append(c);
-    }
-    return result;
-}
-
 } // namespace qm

@@ -44,8 +44,7 @@ private:
     quint32 m_state = 1;
 };
 
-// Multi-line boxes and statements use CR LF; widgets and message boxes use LF.
+// Statements and multi-line boxes use CR LF; widgets and message boxes take LF.
 Text toLf(const Text &text);
-Text toCrLf(const Text &text);
 
 } // namespace qm

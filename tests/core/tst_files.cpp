@@ -44,6 +44,7 @@ private Q_SLOTS:
     void writeBeyondFileSizeLimit();
     void joinPath_data();
     void joinPath();
+    void currentDirectoryFollowsTheProcess();
 };
 
 void tst_Files::readMissingGivesNothing()
@@ -162,6 +163,18 @@ void tst_Files::joinPath()
     QFETCH(QString, name);
     QFETCH(QString, path);
     QCOMPARE(qm::joinPath(folder, name), path);
+}
+
+void tst_Files::currentDirectoryFollowsTheProcess()
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QVERIFY(setCurrentDirectory(dir.path()));
+    QCOMPARE(currentDirectory(), QDir::toNativeSeparators(QDir(dir.path()).canonicalPath()));
+    // A relative path is resolved against it.
+    QVERIFY(writeFile(u"relative.zs"_s, "x"));
+    QCOMPARE(contents(dir.filePath(u"relative.zs"_s)), Bytes("x"));
+    QDir::setCurrent(before);
 }
 
 QTEST_GUILESS_MAIN(tst_Files)
