@@ -140,6 +140,16 @@ public:
     virtual std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) = 0;
 };
 
+// A desktop where nothing is shown: windows close as soon as they open, message boxes answer OK and
+// the file chooser is cancelled. For rendering and measuring windows without a user.
+class NullHost final : public Host
+{
+public:
+    void present(FormInstance &, const std::function<void()> &) override {}
+    int messageBox(const Text &, MessageButtons, const Text &) override { return 0; }
+    std::optional<Text> chooseFile(const FileChooserSpec &, const Text &) override { return std::nullopt; }
+};
+
 using WindowCatalog = QHash<QString, const FormTemplate *>;
 
 // One run of the program: its buffers, its random sequence, its folder and its desktop.

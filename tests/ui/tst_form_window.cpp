@@ -29,15 +29,6 @@ using namespace qm::ui;
 
 namespace {
 
-// A host that is never asked anything: the builder tests open no windows through it.
-class SilentHost final : public Host
-{
-public:
-    void present(FormInstance &, const std::function<void()> &) override {}
-    int messageBox(const Text &, MessageButtons, const Text &) override { return 0; }
-    std::optional<Text> chooseFile(const FileChooserSpec &, const Text &) override { return {}; }
-};
-
 // Runs action once the given kind of modal window is up, then closes it.
 template <typename Action>
 void whenModal(Action action)
@@ -78,7 +69,7 @@ private Q_SLOTS:
     void terminalColours();
 
 private:
-    SilentHost m_host;
+    NullHost m_host;
     QTemporaryDir m_folder;
 };
 

@@ -13,14 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class NoDesktop final : public qm::Host
-{
-public:
-    void present(qm::FormInstance &, const std::function<void()> &) override {}
-    int messageBox(const qm::Text &, qm::MessageButtons, const qm::Text &) override { return 0; }
-    std::optional<qm::Text> chooseFile(const qm::FileChooserSpec &, const qm::Text &) override { return {}; }
-};
-
 double microsecondsPerClick(qm::FormInstance &window, int clicks)
 {
     QElapsedTimer timer;
@@ -35,7 +27,7 @@ double microsecondsPerClick(qm::FormInstance &window, int clicks)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    NoDesktop host;
+    qm::NullHost host;
     qm::Session session(host, {});
     QTextStream out(stdout);
     out << "lines in box   widget us/click   headless us/click\n";

@@ -9,25 +9,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-class NoDesktop final : public qm::Host
-{
-public:
-    void present(qm::FormInstance &, const std::function<void()> &) override {}
-    int messageBox(const qm::Text &, qm::MessageButtons, const qm::Text &) override { return 0; }
-    std::optional<qm::Text> chooseFile(const qm::FileChooserSpec &, const qm::Text &) override { return {}; }
-};
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setFont(qm::ui::FormWindow::defaultFont());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"screenshots"_s;
     QDir().mkpath(folder);
-    NoDesktop host;
+    qm::NullHost host;
     qm::Session session(host, QDir::tempPath(), &qm::windowCatalog());
     QTextStream out(stdout);
     for (const qm::FormTemplate *form : qm::allWindows()) {
