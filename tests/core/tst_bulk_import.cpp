@@ -3,6 +3,7 @@
 #include "files.h"
 #include "scripted_host.h"
 #include "statement.h"
+#include "write_faults.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void importTwiceIsTheSame();
     void characterOutsideGbkIsRefused();
     void failedWriteKeepsLastImport();
+    void listFileFaultKeepsLastImport_data();
+    void listFileFaultKeepsLastImport();
     void batchFollowsTheImport();
     void batchBeforeAnyImportProducesNothing();
     void batchOverChangedFile_data();
@@ -148,6 +151,39 @@ void tst_BulkImport::failedWriteKeepsLastImport()
     QVERIFY(run.host.messages[0].text.contains(u"临时文件.txt"_s));
     QCOMPARE(run.session.state.ImportedIdText, u"a\r\nb"_s);
     QCOMPARE(run.session.state.ImportedIdCount, u"2"_s);
+}
+
+void tst_BulkImport::listFileFaultKeepsLastImport_data()
+{
+    QTest::addColumn<int>("fault");
+    for (const WriteFaultCase &fault : writeFaults())
+        QTest::newRow(fault.name) << int(fault.fault);
+}
+
+void tst_BulkImport::listFileFaultKeepsLastImport()
+{
+    QFETCH(int, fault);
+    Run run;
+    importList(run, u"minecraft:stone\r\nminecraft:dirt"_s);
+    run.host.messages.clear();
+    const QString path = run.path(u"临时文件.txt"_s);
+    std::optional<ArrangedFault> arranged;
+    run.host.expect(u"BulkImportWindow"_s, [&](FormInstance &window) {
+        window.setText(u"编辑框1", u"minecraft:cobblestone\r\nminecraft:gravel\r\nminecraft:sand"_s);
+        arranged.emplace(WriteFault(fault), path);
+        if (arranged->unavailable.isEmpty())
+            window.click(u"按钮1");
+    });
+    run.main.click(u"修改工作台配方11");
+    if (!arranged->unavailable.isEmpty())
+        QSKIP(qPrintable(arranged->unavailable));
+    QCOMPARE(arranged->damage(), QString());
+    QCOMPARE(run.session.state.ImportedIdText, u"minecraft:stone\r\nminecraft:dirt"_s);
+    QCOMPARE(run.session.state.ImportedIdCount, u"2"_s);
+    QCOMPARE(run.host.messages.size(), 1);
+    const QString head = u"写入失败，列表没有保存：\r\n"_s + QDir::toNativeSeparators(path) + u"\r\n原因："_s;
+    QVERIFY2(run.host.messages[0].text.startsWith(head) && run.host.messages[0].text.size() > head.size(),
+             qPrintable(run.host.messages[0].text));
 }
 
 void tst_BulkImport::batchFollowsTheImport()
