@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "write_faults.h"
 
+#include "scripted_host.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,12 +48,6 @@ namespace qm::test {
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool put(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -83,7 +79,7 @@ ArrangedFault::ArrangedFault(WriteFault fault, const QString &target)
     : m_fault(fault)
     , m_target(QFileInfo(target).absoluteFilePath())
     , m_folder(QFileInfo(m_target).absolutePath())
-    , m_before(contents(m_target))
+    , m_before(fileBytes(m_target))
 {
     QDir folder(m_folder);
     switch (fault) {
@@ -185,13 +181,13 @@ QString ArrangedFault::damage() const
         return QFileInfo::exists(m_folder) ? u"the missing folder was made"_s : QString();
     case WriteFault::TargetIsFolder:
         if (!QFileInfo(m_target).isDir() || QDir(m_target).entryList(QDir::Files) != QStringList{u"inside.zs"_s}
-            || contents(QDir(m_target).filePath(u"inside.zs"_s)) != victimBytes)
+            || fileBytes(QDir(m_target).filePath(u"inside.zs"_s)) != victimBytes)
             return u"the folder was changed"_s;
         break;
     case WriteFault::SymlinkSwap:
         if (QFileInfo(m_target).symLinkTarget() != victim)
             return u"the link was replaced"_s;
-        if (contents(victim) != victimBytes)
+        if (fileBytes(victim) != victimBytes)
             return u"the file behind the link was written"_s;
         if (QDir(QFileInfo(victim).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
             != QStringList{QFileInfo(victim).fileName()})
@@ -201,7 +197,7 @@ QString ArrangedFault::damage() const
             return u"something was left in the folder: "_s + inFolder.join(u", ");
         return {};
     default:
-        if (contents(m_target) != m_before)
+        if (fileBytes(m_target) != m_before)
             return u"the old file was changed"_s;
         break;
     }
