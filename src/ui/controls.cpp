@@ -102,7 +102,10 @@ MultiLineBox::MultiLineBox(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Wrapping at word boundaries first looks for a boundary to the end of the paragraph for every wrapped
+    // line: a long line without one (a pasted list joined by commas) takes quadratic time, hours for 10 MB.
+    // Wrapping anywhere is linear.
+    setWordWrapMode(QTextOption::WrapAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
 }
