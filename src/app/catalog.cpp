@@ -14,6 +14,14 @@ QList<const FormTemplate *> allWindows()
 {
     return {
         &mainWindow(), &aboutWindow(), &exportWindow(), &bulkImportWindow(), &craftingWindow(), &furnaceWindow(),
+        &compressorWindow(),
+        &injectionChamberWindow(),
+        &oxidizerWindow(),
+        &washerWindow(),
+        &separatorWindow(),
+        &reactionWindow(),
+        &thermalEvaporationWindow(),
+        &neutronActivatorWindow(),
     };
 }
 
