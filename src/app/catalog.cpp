@@ -12,9 +12,14 @@ namespace qm {
 
 QList<const FormTemplate *> allWindows()
 {
+    // One line per family of windows.
+    // clang-format off
     return {
         &mainWindow(), &aboutWindow(), &exportWindow(), &bulkImportWindow(), &craftingWindow(), &furnaceWindow(),
+        &mekanismWindow(), &codeTerminalWindow(), &mekMachineSelectWindow(),
+        &combinerWindow(), &crusherWindow(), &smelterWindow(), &enrichmentWindow(), &infuserWindow(), &sawmillWindow(),
     };
+    // clang-format on
 }
 
 const WindowCatalog &windowCatalog()
