@@ -12,8 +12,23 @@ namespace qm {
 
 QList<const FormTemplate *> allWindows()
 {
+    // clang-format off
     return {
-        &mainWindow(), &aboutWindow(), &exportWindow(), &bulkImportWindow(), &craftingWindow(), &furnaceWindow(),
+        &mainWindow(),
+        &aboutWindow(),
+        &exportWindow(),
+        &bulkImportWindow(),
+        &craftingWindow(),
+        &furnaceWindow(),
+        &mekanismWindow(),
+        &codeTerminalWindow(),
+        &mekMachineSelectWindow(),
+        &enrichmentWindow(),
+        &crusherWindow(),
+        &combinerWindow(),
+        &smelterWindow(),
+        &sawmillWindow(),
+        &infuserWindow(),
         &compressorWindow(),
         &injectionChamberWindow(),
         &oxidizerWindow(),
@@ -23,6 +38,7 @@ QList<const FormTemplate *> allWindows()
         &thermalEvaporationWindow(),
         &neutronActivatorWindow(),
     };
+    // clang-format on
 }
 
 const WindowCatalog &windowCatalog()

@@ -40,6 +40,11 @@ Target::Target(Text RunState::*buffer)
     : m_buffer(buffer)
 {}
 
+Text Target::text(FormInstance &window) const
+{
+    return m_buffer ? window.state().*m_buffer : window.text(m_box);
+}
+
 void Target::append(FormInstance &window, const Text &text) const
 {
     if (m_buffer)
@@ -89,6 +94,21 @@ Handler assign(Target target, Statement statement)
 {
     return [target = std::move(target), statement = std::move(statement)](FormInstance &window) {
         target.assign(window, render(statement, window));
+    };
+}
+
+Handler assignAskingBeforeEmptying(Target target, Statement statement, const char *question)
+{
+    return [target = std::move(target), statement = std::move(statement),
+            question = QString::fromUtf8(question)](FormInstance &window) {
+        const Text text = render(statement, window);
+        const Text current = target.text(window);
+        if (text.isEmpty() && !current.isEmpty()) {
+            const Text asked = question.arg(splitLines(current).size());
+            if (messageBox(window.session(), asked, MessageButtons::OkCancel) != 0)
+                return;
+        }
+        target.assign(window, text);
     };
 }
 

@@ -55,6 +55,7 @@ public:
     Target(const char *box);
     Target(Text RunState::*buffer);
 
+    Text text(FormInstance &window) const;
     void append(FormInstance &window, const Text &text) const;
     void assign(FormInstance &window, const Text &text) const;
 
@@ -80,6 +81,9 @@ inline Handler appendToMekanismScript(Statement statement)
 }
 // target := statement.
 Handler assign(Target target, Statement statement);
+// target := statement, except that emptying a target that holds text asks first, OK or Cancel; Cancel keeps the
+// target. In the question, %1 stands for the number of lines the target holds.
+Handler assignAskingBeforeEmptying(Target target, Statement statement, const char *question);
 
 // Tests in order, each reading the control's text anew and comparing it exactly.
 struct TextCase

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,20 @@ namespace {
 // The frame the window manager put around the last window; new windows start from it.
 QMargins lastFrame;
 
+// A terminal's text keeps its columns: a fixed-pitch face at the window's own size. Chinese characters come
+// from the first face in the list that has them.
+QFont terminalFont(const QFont &windowFont)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setFamilies({u"DejaVu Sans Mono"_s, u"Consolas"_s, u"Menlo"_s, u"Noto Sans Mono CJK SC"_s,
+                      u"Microsoft YaHei UI"_s, u"Monospace"_s});
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    if (windowFont.pointSize() > 0)
+        font.setPointSize(windowFont.pointSize());
+    return font;
+}
+
 QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
 {
     switch (spec.kind) {
@@ -44,6 +59,7 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
                 colours.setColor(QPalette::Base, Qt::black);
                 colours.setColor(QPalette::Text, QColor(0x00, 0xFF, 0x00));
                 box->setPalette(colours);
+                box->setFont(terminalFont(parent->font()));
             }
             box->setText(spec.text);
             return box;

@@ -152,6 +152,33 @@ confirm
 close "$export" "导出"
 same_bytes "$work/crafting.zs" "$fixtures/crafting.zs"
 
+echo "mekanism: a crusher recipe from the machine menu, exported from the entry window"
+click "$main" 64 92
+mekanism=$(window "通用机械魔改")
+click "$mekanism" 876 572
+menu=$(window "mek机器选择")
+click "$menu" 56 84
+crusher=$(window "磨粉机")
+click "$crusher" 156 56
+typing "minecraft:iron_ore"
+click "$crusher" 428 24
+typing "mekanism:dust"
+click "$crusher" 412 64
+key ctrl+a
+typing "2"
+click "$crusher" 512 68
+close "$crusher" "磨粉机"
+close "$menu" "mek机器选择"
+click "$mekanism" 1044 76
+export=$(window "导出")
+click "$export" 400 36
+typing "mekanism"
+click "$export" 184 40
+confirm
+close "$export" "导出"
+close "$mekanism" "通用机械魔改"
+same_bytes "$work/mekanism.zs" "$fixtures/mekanism.zs"
+
 echo "closing the main window ends the program with exit code 0"
 close "$main" Quillmere
 status=0

@@ -462,6 +462,10 @@ void tst_FormWindow::terminalColours()
     const QPalette colours = window.control(u"box")->palette();
     QCOMPARE(colours.color(QPalette::Base), QColor(Qt::black));
     QCOMPARE(colours.color(QPalette::Text), QColor(0x00, 0xFF, 0x00));
+    // Columns line up: every character of the face is as wide as the next.
+    const QFontMetrics metrics(window.control(u"box")->font());
+    QVERIFY(QFontInfo(window.control(u"box")->font()).fixedPitch());
+    QCOMPARE(metrics.horizontalAdvance(u"iiii"_s), metrics.horizontalAdvance(u"MMMM"_s));
 }
 
 QTEST_MAIN(tst_FormWindow)
