@@ -14,7 +14,10 @@ QList<const FormTemplate *> allWindows()
 {
     return {
         &mainWindow(), &aboutWindow(), &exportWindow(), &bulkImportWindow(), &craftingWindow(), &furnaceWindow(),
-        &modularMachineryWindow(), &exNihiloWindow(), &ae2Window(), &inWorldCraftingWindow(),
+        &modularMachineryWindow(),
+        &exNihiloWindow(),
+        &ae2Window(),
+        &inWorldCraftingWindow(),
     };
 }
 
