@@ -37,6 +37,10 @@ QList<const FormTemplate *> allWindows()
         &reactionWindow(),
         &thermalEvaporationWindow(),
         &neutronActivatorWindow(),
+        &modularMachineryWindow(),
+        &exNihiloWindow(),
+        &ae2Window(),
+        &inWorldCraftingWindow(),
     };
     // clang-format on
 }

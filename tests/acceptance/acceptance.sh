@@ -179,6 +179,39 @@ close "$export" "导出"
 close "$mekanism" "通用机械魔改"
 same_bytes "$work/mekanism.zs" "$fixtures/mekanism.zs"
 
+echo "modular machinery: a whole recipe, built and exported from the window"
+click "$main" 528 44
+machinery=$(window "模块化机械")
+for field in "204 85 smelter" "476 93 40" "204 144 alloy1"; do
+    read -r x y text <<<"$field"
+    click "$machinery" "$x" "$y"
+    typing "$text"
+done
+click "$machinery" 416 141
+click "$machinery" 204 195
+key Down Down
+click "$machinery" 468 197
+typing "20"
+click "$machinery" 56 197
+click "$machinery" 204 269
+typing "minecraft:iron_ingot"
+click "$machinery" 468 269
+key ctrl+a
+typing "2"
+click "$machinery" 56 261
+click "$machinery" 204 367
+typing "minecraft:gold_ingot"
+click "$machinery" 56 359
+click "$machinery" 320 542
+export=$(window "导出")
+click "$export" 400 36
+typing "machinery"
+click "$export" 184 40
+confirm
+close "$export" "导出"
+close "$machinery" "模块化机械"
+same_bytes "$work/machinery.zs" "$fixtures/machinery.zs"
+
 echo "closing the main window ends the program with exit code 0"
 close "$main" Quillmere
 status=0

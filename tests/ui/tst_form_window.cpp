@@ -46,6 +46,8 @@ void whenModal(Action action)
 
 bool captionFits(const QString &caption, const QWidget *widget, QSize area, int flags)
 {
+    if (caption.isEmpty()) // a bare bar, such as a divider, has nothing to fit
+        return true;
     const QFont font = fittingFont(widget->font(), caption, area, flags);
     const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(), area), flags, caption);
     return needed.height() <= area.height() && needed.width() <= area.width();
@@ -237,7 +239,7 @@ void tst_FormWindow::largeWindowsScroll()
         return;
     }
     QVERIFY(available.contains(window.frameGeometry()));
-    // Every control can be scrolled into view, whole.
+    // Every control can be scrolled into view, whole, or filling the view where it is larger than the view.
     for (const ControlSpec &spec : form->controls) {
         if (!spec.isVisibleControl())
             continue;
@@ -247,7 +249,7 @@ void tst_FormWindow::largeWindowsScroll()
         const QRect shown(widget->mapTo(&window, QPoint(0, 0)), widget->size());
         const QWidget *viewport = window.canvas()->parentWidget();
         const QRect view(viewport->mapTo(&window, QPoint(0, 0)), viewport->size());
-        QVERIFY2(view.contains(shown), qPrintable(spec.name));
+        QVERIFY2(view.intersected(shown).size() == shown.size().boundedTo(view.size()), qPrintable(spec.name));
         if (qobject_cast<QPushButton *>(widget)) {
             QCOMPARE(widget->geometry(), spec.geometry);
             QCOMPARE(window.childAt(window.mapFromGlobal(widget->mapToGlobal(widget->rect().center()))), widget);
@@ -358,15 +360,15 @@ void tst_FormWindow::modalWindowsNest()
     FormInstance main(mainWindow(), session);
     QPointer<FormWindow> mainView = host.showMain(main);
     QVERIFY(QTest::qWaitForWindowExposed(mainView));
-    auto *unbuilt = qobject_cast<QPushButton *>(mainView->control(u"修改工作台配方3"));
-    QSignalSpy clicks(unbuilt, &QPushButton::clicked);
+    auto *machinery = qobject_cast<QPushButton *>(mainView->control(u"修改工作台配方3"));
+    QSignalSpy clicks(machinery, &QPushButton::clicked);
     bool checked = false;
 
     whenModal([&](QWidget *about) {
         QCOMPARE(about->objectName(), u"AboutWindow"_s);
         QCOMPARE(about->windowModality(), Qt::ApplicationModal);
         // A click on the main window is blocked while the About window is open.
-        const QPoint centre = unbuilt->mapTo(mainView, unbuilt->rect().center());
+        const QPoint centre = machinery->mapTo(mainView, machinery->rect().center());
         QTest::mouseClick(mainView->windowHandle(), Qt::LeftButton, {}, centre);
         QCOMPARE(clicks.count(), 0);
         // A message box over it is modal in turn, with the default title and one OK button.
@@ -384,7 +386,8 @@ void tst_FormWindow::modalWindowsNest()
     qobject_cast<QPushButton *>(mainView->control(u"修改工作台配方5"))->click();
     QVERIFY(checked);
     // With every modal window closed the main window takes clicks again.
-    const QPoint centre = unbuilt->mapTo(mainView, unbuilt->rect().center());
+    const QPoint centre = machinery->mapTo(mainView, machinery->rect().center());
+    whenModal([](QWidget *opened) { QCOMPARE(opened->objectName(), u"ModularMachineryWindow"_s); });
     QTest::mouseClick(mainView->windowHandle(), Qt::LeftButton, {}, centre);
     QCOMPARE(clicks.count(), 1);
     mainView->close();
