@@ -15,6 +15,14 @@ QList<const FormTemplate *> allWindows()
     return {
         &mainWindow(), &aboutWindow(), &exportWindow(), &bulkImportWindow(), &craftingWindow(), &furnaceWindow(),
         &fusionWindow(),
+        &compressorWindow(),
+        &injectionChamberWindow(),
+        &oxidizerWindow(),
+        &washerWindow(),
+        &separatorWindow(),
+        &reactionWindow(),
+        &thermalEvaporationWindow(),
+        &neutronActivatorWindow(),
     };
 }
 
