@@ -20,6 +20,11 @@ QList<const FormTemplate *> allWindows()
         &bulkImportWindow(),
         &craftingWindow(),
         &furnaceWindow(),
+        &modularMachineryWindow(),
+        &exNihiloWindow(),
+        &ae2Window(),
+        &inWorldCraftingWindow(),
+        &fusionWindow(),
         &mekanismWindow(),
         &codeTerminalWindow(),
         &mekMachineSelectWindow(),
@@ -37,10 +42,6 @@ QList<const FormTemplate *> allWindows()
         &reactionWindow(),
         &thermalEvaporationWindow(),
         &neutronActivatorWindow(),
-        &modularMachineryWindow(),
-        &exNihiloWindow(),
-        &ae2Window(),
-        &inWorldCraftingWindow(),
     };
     // clang-format on
 }

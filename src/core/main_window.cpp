@@ -34,6 +34,7 @@ const FormTemplate &mainWindow()
                      on("修改工作台配方5", opens("AboutWindow")),
                      on("修改工作台配方1", opens("ExportWindow")),
                      on("修改工作台配方11", opens("BulkImportWindow")),
+                     on("修改工作台配方12", opens("FusionWindow")),
                  },
                  [](FormInstance &) {});
     return form;

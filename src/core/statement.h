@@ -9,7 +9,7 @@ namespace qm {
 class Piece
 {
 public:
-    enum class Kind { Literal, Control, Buffer, BatchId };
+    enum class Kind { Literal, Control, Buffer, BatchId, BlankChoice };
 
     // A fixed fragment, exact to the byte (UTF-8 in the source).
     Piece(const char *literal);
@@ -17,10 +17,17 @@ public:
     static Piece control(const char *name);
     static Piece buffer(Text RunState::*buffer);
     static Piece batchId();
+    // One of two fragments, chosen by whether the box is blank when the statement is made.
+    static Piece blankChoice(const char *box, const char *ifBlank, const char *otherwise);
+    // The same piece with one pair of double quotes around its text taken off.
+    Piece unquoted() const;
 
     Kind kind() const { return m_kind; }
     const Text &text() const { return m_text; }
     Text RunState::*bufferMember() const { return m_buffer; }
+    bool isUnquoted() const { return m_unquoted; }
+    const Text &ifBlank() const { return m_ifBlank; }
+    const Text &otherwise() const { return m_otherwise; }
 
 private:
     Piece(Kind kind, Text text, Text RunState::*buffer = nullptr);
@@ -28,6 +35,9 @@ private:
     Kind m_kind;
     Text m_text;
     Text RunState::*m_buffer = nullptr;
+    bool m_unquoted = false;
+    Text m_ifBlank;
+    Text m_otherwise;
 };
 
 // The current text of a control, read at the moment of the click.
@@ -44,6 +54,18 @@ inline Piece buf(Text RunState::*buffer)
 inline Piece batchId()
 {
     return Piece::batchId();
+}
+
+// The control's text with one enclosing pair of double quotes taken off, so that an id typed as "a:b"
+// and one typed as a:b both give a:b. Any other text is taken as typed.
+inline Piece unquoted(const char *name)
+{
+    return Piece::control(name).unquoted();
+}
+// The first fragment while the box holds nothing but blanks and line breaks, the other one after.
+inline Piece ifBlank(const char *box, const char *blank, const char *otherwise)
+{
+    return Piece::blankChoice(box, blank, otherwise);
 }
 
 using Statement = QList<Piece>;
@@ -111,7 +133,7 @@ void appendRandomSuffix(FormInstance &window, QStringView box);
 // The same as a step: the box keeps the suffix.
 Handler appendSuffix(const char *box);
 
-// A message box with OK; the title defaults to the program's information title.
-Handler showMessage(const char *text, const char *title = "");
+// A message box; the title defaults to the program's information title. The answer is not used.
+Handler showMessage(const char *text, const char *title = "", MessageButtons buttons = MessageButtons::Ok);
 
 } // namespace qm

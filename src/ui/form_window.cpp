@@ -239,6 +239,15 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
             continue;
         widget->setObjectName(spec.name);
         widget->setGeometry(spec.geometry);
+        // A control kept outside the view holds and gives its value, but the user never meets it: not shown,
+        // not in the Tab chain, unable to take focus even when asked, reported to assistive tools as invisible.
+        if (spec.is(ControlFlag::OutsideView)) {
+            widget->setFocusPolicy(Qt::NoFocus);
+            for (QWidget *part : widget->findChildren<QWidget *>())
+                part->setFocusPolicy(Qt::NoFocus);
+            widget->setEnabled(false);
+            widget->hide();
+        }
         if (auto *label = qobject_cast<CaptionLabel *>(widget))
             growToFit(label, form.outerSize);
         if (auto *button = qobject_cast<QPushButton *>(widget)) {

@@ -8,6 +8,7 @@
 #include "qt_host.h"
 #include "vanilla_windows.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void everyTemplateBuilds();
     void largeWindowsScroll_data();
     void largeWindowsScroll();
+    void outsideControlsAreUnreachable_data();
+    void outsideControlsAreUnreachable();
     void multiLineBoxSpeaksCrLf();
     void enterKey();
     void listOnlyComboCannotBeTyped();
@@ -255,6 +258,61 @@ void tst_FormWindow::largeWindowsScroll()
             QCOMPARE(window.childAt(window.mapFromGlobal(widget->mapToGlobal(widget->rect().center()))), widget);
         }
     }
+}
+
+void tst_FormWindow::outsideControlsAreUnreachable_data()
+{
+    QTest::addColumn<const FormTemplate *>("form");
+    for (const FormTemplate *form : allWindows()) {
+        if (std::any_of(form->controls.cbegin(), form->controls.cend(),
+                        [](const ControlSpec &spec) { return spec.is(ControlFlag::OutsideView); }))
+            QTest::newRow(form->id.toUtf8()) << form;
+    }
+}
+
+void tst_FormWindow::outsideControlsAreUnreachable()
+{
+    QFETCH(const FormTemplate *, form);
+    Session session(m_host, m_folder.path(), &windowCatalog());
+    FormInstance instance(*form, session);
+    FormWindow window(instance);
+    instance.runCreated();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QList<QWidget *> outside;
+    for (const ControlSpec &spec : form->controls) {
+        if (!spec.is(ControlFlag::OutsideView))
+            continue;
+        QWidget *widget = window.control(spec.name);
+        outside.append(widget);
+        QVERIFY2(!widget->isVisible(), qPrintable(spec.name));
+        widget->setFocus();
+        QVERIFY2(!widget->hasFocus(), qPrintable(spec.name));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(accessible && accessible->state().invisible, qPrintable(spec.name));
+        // Hidden, the control still holds its value and takes a new one.
+        QCOMPARE(instance.text(spec.name), spec.text);
+        instance.setText(spec.name, u"x"_s);
+        QCOMPARE(instance.text(spec.name), u"x"_s);
+    }
+    const auto isOutside = [&](const QWidget *focus) {
+        return std::any_of(outside.cbegin(), outside.cend(),
+                           [&](const QWidget *control) { return control == focus || control->isAncestorOf(focus); });
+    };
+    // Tab twice round the window, forwards and then backwards: the focus never rests on such a control.
+    QSet<QWidget *> visited;
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+        for (qsizetype i = 0; i < 2 * form->controls.size(); ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QVERIFY2(!isOutside(focus), qPrintable(focus->objectName()));
+            visited.insert(focus);
+            QTest::keyClick(focus, Qt::Key_Tab, modifiers);
+        }
+    }
+    QVERIFY(visited.size() > 3);
 }
 
 void tst_FormWindow::multiLineBoxSpeaksCrLf()
