@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
     const QString manyLines = u"minecraft:stone_bricks_with_a_long_name_000000\r\n"_s.repeated(200000);
     const QList<std::pair<const char *, const QString *>> inputs = {{"10 MB, one line", &oneLine},
                                                                     {"10 MB, 200000 lines", &manyLines}};
-    out << "window / box / input: paste, type (worst of 20 keys), scroll, read, clear (ms)\n";
+    out << "window / box / input: paste, type (worst of 5 keys), scroll, read, clear (ms)\n";
     for (const qm::FormTemplate *form : qm::allWindows()) {
         if (!only.isEmpty() && !only.contains(form->id))
             continue;
@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
                 QApplication::clipboard()->setText(*text);
                 const double paste = timed([&] { press(box, Qt::Key_V, {}, Qt::ControlModifier); });
                 double type = 0;
-                for (int i = 0; i < 20; ++i)
+                for (int i = 0; i < 5; ++i)
                     type = std::max(type, timed([&] { press(box, Qt::Key_A, u"a"_s); }));
                 QScrollBar *bar = box->verticalScrollBar();
                 const double scroll = timed([&] {
