@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalog.h"
+#include "controls.h"
 #include "files.h"
 #include "form_window.h"
 #include "main_window.h"
 #include "qt_host.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -21,10 +21,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(u"Quillmere"_s);
     QApplication::setApplicationVersion(u"1.0.0.5"_s);
     QApplication::setDesktopFileName(u"quillmere"_s);
-    // Our own PNG, read by Qt's built-in reader: asking every image plugin first would load them all.
-    QImageReader icon(u":/quillmere/quillmere.png"_s, "png");
-    icon.setAutoDetectImageFormat(false);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    QApplication::setWindowIcon(qm::ui::pictureIcon(u":/quillmere/quillmere.png"_s));
     QApplication::setFont(qm::ui::FormWindow::defaultFont());
     // The program speaks Chinese; so do Qt's own buttons and file chooser where a translation is installed.
     QTranslator qtTranslator;

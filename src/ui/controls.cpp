@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls.h"
 
+#include <QHash>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -33,6 +35,22 @@ QRect neededRect(const QFont &font, const QString &text, int width, int flags)
 }
 
 } // namespace
+
+QIcon pictureIcon(const QString &resource)
+{
+    static QHash<QString, QIcon> icons;
+    auto known = icons.constFind(resource);
+    if (known != icons.cend())
+        return *known;
+    // Qt's own PNG reader: letting it guess would first load every image plugin to ask whether it reads PNG.
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    return *icons.insert(resource, icon);
+}
 
 QFont fittingFont(const QFont &font, const QString &text, QSize area, int flags)
 {

@@ -26,6 +26,7 @@ public:
     QElapsedTimer clock;
     double milliseconds = -1;
     QString windowId;
+    bool pending = false;
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
@@ -34,11 +35,15 @@ protected:
             if (auto *box = qobject_cast<QMessageBox *>(object))
                 QTimer::singleShot(0, box, &QMessageBox::accept);
         }
-        if (event->type() == QEvent::Paint && milliseconds < 0 && object->objectName() == windowId) {
-            if (auto *window = qobject_cast<qm::ui::FormWindow *>(object)) {
+        // The first paint of the window or of anything in it: the window itself may be covered by its view.
+        if (event->type() == QEvent::Paint && milliseconds < 0 && object->isWidgetType()) {
+            auto *window = qobject_cast<qm::ui::FormWindow *>(static_cast<QWidget *>(object)->window());
+            if (window && window->objectName() == windowId && !pending) {
+                pending = true;
                 // The frame is done when the painting that began here has reached the screen.
                 QTimer::singleShot(0, window, [this, window] {
                     milliseconds = double(clock.nsecsElapsed()) / 1e6;
+                    pending = false;
                     window->close();
                 });
             }
@@ -69,6 +74,7 @@ int main(int argc, char *argv[])
     app.installEventFilter(&probe);
     QTextStream out(stdout);
     out << "window: median, worst of 15 (ms from the click to the first painted frame)\n";
+    out.flush();
     for (const QString &id : std::as_const(ids)) {
         const qm::FormTemplate *form = session.findWindow(id);
         if (!form) {
