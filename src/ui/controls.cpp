@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -143,10 +144,23 @@ void MultiLineBox::setText(const Text &text)
 
 void MultiLineBox::appendText(const Text &text)
 {
+    // What the program appends is not an edit of the user's to undo, as with setText; keeping it undoable would
+    // also cost a record per appended line.
+    document()->setUndoRedoEnabled(false);
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
     end.insertText(toLf(text));
+    document()->setUndoRedoEnabled(true);
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void MultiLineBox::insertFromMimeData(const QMimeData *source)
+{
+    // Pasted text goes straight into the document; Qt's default first builds a whole second document from it.
+    if (source->hasText()) {
+        textCursor().insertText(source->text());
+        ensureCursorVisible();
+    }
 }
 
 void MultiLineBox::keyPressEvent(QKeyEvent *event)

@@ -2,6 +2,7 @@
 // Exporting a 50 MB payload with the export window's write button against `cp` of the same bytes into the same
 // folder (the first argument, else the current one), and against `cp` followed by `sync` of the copy, since the
 // export flushes the new file to the disk before it replaces the old one; alternately, 9 times each; medians.
+#include "bench_support.h"
 #include "export_window.h"
 #include "files.h"
 
@@ -14,25 +15,8 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-template <typename Step>
-double timed(Step step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-} // namespace
+using qm::bench::median;
+using qm::bench::timed;
 
 int main(int argc, char *argv[])
 {

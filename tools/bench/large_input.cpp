@@ -2,6 +2,7 @@
 // Very large input in the multi-line boxes: 10 MB pasted as one line and as 200,000 lines, then typing,
 // scrolling and reading the box for an export. Prints milliseconds per step for every multi-line box of
 // every window in the catalog (or of the windows named on the command line). --lines leaves out the one line.
+#include "bench_support.h"
 #include "catalog.h"
 #include "controls.h"
 #include "form_window.h"
@@ -14,21 +15,9 @@
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
+using qm::bench::timed;
 
 namespace {
-
-// Runs the step and everything it queued (layout, painting); milliseconds.
-template <typename Step>
-double timed(Step step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    QApplication::processEvents();
-    QApplication::sendPostedEvents();
-    QApplication::processEvents();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 void press(QWidget *widget, int key, const QString &text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
