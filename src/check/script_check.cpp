@@ -574,6 +574,7 @@ private:
     Token m_cur;  // the lookahead
     Token m_prev; // the token consumed last
     bool m_skipping = false;
+    bool m_reported = false; // the lookahead is an error token already reported
     bool m_finished = false;
     int m_depth = 0;
 
@@ -606,6 +607,7 @@ private:
     {
         m_prev = m_cur;
         m_cur = m_lexer.next();
+        m_reported = false;
         if (m_cur.type == Error && !m_skipping)
             failLex(m_cur);
     }
@@ -663,6 +665,9 @@ private:
 
     [[noreturn]] void failLex(const Token &token)
     {
+        if (m_reported)
+            throw Failure{};
+        m_reported = true;
         const bool atEnd = token.errorKind == Kind::UnterminatedString || token.errorKind == Kind::UnterminatedComment;
         QString detail;
         if (token.errorKind == Kind::InvalidCharacter)

@@ -61,16 +61,22 @@ void tst_Export::writesPayloadAndReports_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("file");
-    QTest::newRow("nothing picked") << QString() << u"x.zs"_s;
-    QTest::newRow(".zs") << u".zs"_s << u"x.zs"_s;
-    QTest::newRow(".json") << u".json"_s << u"x.json"_s;
-    QTest::newRow("json then zs again") << u".json|.zs"_s << u"x.zs"_s;
+    QTest::addColumn<QString>("report");
+    // The payload's last line is no script, and no fusion document either: the check says so after the write.
+    const QString script = u"检查发现 1 处问题，游戏加载这个脚本时会出错：\r\n第 2 行第 1 列：这里不能出现字符“写”"_s;
+    const QString fusion =
+        u"检查发现 1 处问题，龙之研究读取这个文件时会出错：\r\n第 1 行第 1 列：文件不是一个数组（应以“[”开头）"_s;
+    QTest::newRow("nothing picked") << QString() << u"x.zs"_s << script;
+    QTest::newRow(".zs") << u".zs"_s << u"x.zs"_s << script;
+    QTest::newRow(".json") << u".json"_s << u"x.json"_s << fusion;
+    QTest::newRow("json then zs again") << u".json|.zs"_s << u"x.zs"_s << script;
 }
 
 void tst_Export::writesPayloadAndReports()
 {
     QFETCH(QString, format);
     QFETCH(QString, file);
+    QFETCH(QString, report);
     Run run;
     run.session.state.ExportPayload = textToBytes(u"furnace.setFuel(<minecraft:stick>,100);\r\n写入"_s);
     QString shownPath;
@@ -89,10 +95,12 @@ void tst_Export::writesPayloadAndReports()
     QCOMPARE(shownPath, file);
     QCOMPARE(progress, 100);
     QCOMPARE(fileBytes(run.path(file)), run.session.state.ExportPayload);
-    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages.size(), 2);
     QCOMPARE(run.host.messages[0].text, u"写入完成！"_s);
     QCOMPARE(run.host.messages[0].title, u"信息："_s);
     QCOMPARE(run.host.messages[0].buttons, MessageButtons::Ok);
+    QCOMPARE(run.host.messages[1].text, report);
+    QCOMPARE(run.host.messages[1].title, u"检查"_s);
     QVERIFY(run.host.unexpected.isEmpty());
 }
 
@@ -124,7 +132,8 @@ void tst_Export::secondWriteKeepsTheName()
     });
     run.main.click(u"修改工作台配方1");
     QCOMPARE(QDir(run.folder.path()).entryList(QDir::Files), QStringList{u"r.zs"_s});
-    QCOMPARE(run.host.messages.size(), 2);
+    // Each write is followed by the check's report on the one-letter script.
+    QCOMPARE(run.host.messages.size(), 4);
 }
 
 void tst_Export::chosenFileGivesTheFolder()
