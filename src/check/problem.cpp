@@ -182,13 +182,13 @@ QString describeChinese(const Problem &problem)
         text = u"这里不能是“%1”"_s.arg(d);
         break;
     case Kind::UnexpectedEnd:
-        text = u"文件在语句中间就结束了"_s;
+        text = u"文件在这里意外结束"_s;
         break;
     case Kind::EmptyBracket:
         text = u"尖括号“<>”里是空的"_s;
         break;
     case Kind::BracketWithoutName:
-        text = u"%1的“:”后面没有名称"_s.arg(d);
+        text = u"“%1”的“:”后面没有名称"_s.arg(d);
         break;
     case Kind::TooDeep:
         text = u"括号嵌套太深"_s;
