@@ -76,19 +76,22 @@ int runCommandLine(const QStringList &arguments)
         return 0;
     }
     QStringList paths;
+    QString wrong;
     bool options = true;
     for (const QString &argument : arguments) {
         if (options && argument == u"--")
             options = false;
         else if (options && argument == u"--check")
             continue;
-        else if (options && argument.startsWith(u'-'))
-            return print(stderr, u"quillmere: unknown option %1\n\n"_s.arg(argument)), std::fputs(usage, stderr), 2;
+        else if (options && argument.startsWith(u'-') && wrong.isEmpty())
+            wrong = u"unknown option %1"_s.arg(argument);
         else
             paths.append(argument);
     }
-    if (paths.isEmpty()) {
-        std::fputs("quillmere: --check needs a file or a folder\n\n", stderr);
+    if (wrong.isEmpty() && paths.isEmpty())
+        wrong = u"--check needs a file or a folder"_s;
+    if (!wrong.isEmpty()) {
+        print(stderr, u"quillmere: %1\n\n"_s.arg(wrong));
         std::fputs(usage, stderr);
         return 2;
     }
