@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace qm::check {
 
@@ -97,7 +98,7 @@ enum T : unsigned char {
 
 struct Keyword
 {
-    const char *text;
+    std::string_view text;
     T type;
 };
 
@@ -141,9 +142,9 @@ constexpr Keyword keywords[] = {
 
 T keywordOrId(const unsigned char *text, qsizetype size)
 {
+    const std::string_view word(reinterpret_cast<const char *>(text), size_t(size));
     for (const Keyword &keyword : keywords) {
-        if (keyword.text[0] == char(text[0]) && qsizetype(std::strlen(keyword.text)) == size
-            && std::memcmp(keyword.text, text, size_t(size)) == 0)
+        if (keyword.text == word)
             return keyword.type;
     }
     return Id;
