@@ -188,7 +188,7 @@ private:
     // A value whose first character c is the next one.
     void value(int c)
     {
-        if (++m_depth > 400)
+        if (++m_depth > 2000)
             fail(Kind::TooDeep);
         if (c == '[')
             array(false);

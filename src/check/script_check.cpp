@@ -546,7 +546,7 @@ struct Failure
 {
 };
 
-constexpr int maxDepth = 400;
+constexpr int maxDepth = 2000;
 
 class Parser
 {
@@ -791,8 +791,11 @@ private:
     // Statements up to the closing "}"; the opening one is read.
     void body()
     {
-        while (!optional(AClose))
+        while (!optional(AClose)) {
+            if (at(End))
+                failEnd();
             guarded(true, [this] { statement(); });
+        }
     }
 
     void zenClass()
