@@ -2,18 +2,48 @@
 #include "catalog.h"
 
 #include "bulk_import.h"
-#include "crafting_window.h"
 #include "export_window.h"
-#include "furnace_window.h"
 #include "main_window.h"
+#include "mekanism_windows.h"
+#include "mod_windows.h"
+#include "vanilla_windows.h"
 
 namespace qm {
 
 QList<const FormTemplate *> allWindows()
 {
+    // clang-format off
     return {
-        &mainWindow(), &aboutWindow(), &exportWindow(), &bulkImportWindow(), &craftingWindow(), &furnaceWindow(),
+        &mainWindow(),
+        &aboutWindow(),
+        &exportWindow(),
+        &bulkImportWindow(),
+        &craftingWindow(),
+        &furnaceWindow(),
+        &modularMachineryWindow(),
+        &exNihiloWindow(),
+        &ae2Window(),
+        &inWorldCraftingWindow(),
+        &fusionWindow(),
+        &mekanismWindow(),
+        &codeTerminalWindow(),
+        &mekMachineSelectWindow(),
+        &enrichmentWindow(),
+        &crusherWindow(),
+        &combinerWindow(),
+        &smelterWindow(),
+        &sawmillWindow(),
+        &infuserWindow(),
+        &compressorWindow(),
+        &injectionChamberWindow(),
+        &oxidizerWindow(),
+        &washerWindow(),
+        &separatorWindow(),
+        &reactionWindow(),
+        &thermalEvaporationWindow(),
+        &neutronActivatorWindow(),
     };
+    // clang-format on
 }
 
 const WindowCatalog &windowCatalog()

@@ -7,11 +7,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <limits>
 
@@ -23,6 +27,20 @@ namespace {
 
 // The frame the window manager put around the last window; new windows start from it.
 QMargins lastFrame;
+
+// A terminal's text keeps its columns: a fixed-pitch face at the window's own size. Chinese characters come
+// from the first face in the list that has them.
+QFont terminalFont(const QFont &windowFont)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setFamilies({u"DejaVu Sans Mono"_s, u"Consolas"_s, u"Menlo"_s, u"Noto Sans Mono CJK SC"_s,
+                      u"Microsoft YaHei UI"_s, u"Monospace"_s});
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    if (windowFont.pointSize() > 0)
+        font.setPointSize(windowFont.pointSize());
+    return font;
+}
 
 QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
 {
@@ -41,6 +59,7 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
                 colours.setColor(QPalette::Base, Qt::black);
                 colours.setColor(QPalette::Text, QColor(0x00, 0xFF, 0x00));
                 box->setPalette(colours);
+                box->setFont(terminalFont(parent->font()));
             }
             box->setText(spec.text);
             return box;
@@ -195,15 +214,40 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
+    if (!form.icon.isEmpty())
+        setWindowIcon(QIcon(form.icon));
+
+    // The controls sit on a canvas of the template's client size. On a screen smaller than the window the
+    // canvas scrolls inside the window; on any other screen the view is exactly the canvas.
+    m_view = new QScrollArea(this);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setWidgetResizable(false);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_canvas = new QWidget;
+    m_canvas->setObjectName(u"canvas"_s);
+    m_view->setWidget(m_canvas);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
     fitClientArea();
 
     for (const ControlSpec &spec : form.controls) {
-        QWidget *widget = makeControl(spec, this);
+        QWidget *widget = makeControl(spec, m_canvas);
         m_controls.append(widget);
         if (!widget)
             continue;
         widget->setObjectName(spec.name);
         widget->setGeometry(spec.geometry);
+        // A control kept outside the view holds and gives its value, but the user never meets it: not shown,
+        // not in the Tab chain, unable to take focus even when asked, reported to assistive tools as invisible.
+        if (spec.is(ControlFlag::OutsideView)) {
+            widget->setFocusPolicy(Qt::NoFocus);
+            for (QWidget *part : widget->findChildren<QWidget *>())
+                part->setFocusPolicy(Qt::NoFocus);
+            widget->setEnabled(false);
+            widget->hide();
+        }
         if (auto *label = qobject_cast<CaptionLabel *>(widget))
             growToFit(label, form.outerSize);
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
@@ -244,7 +288,22 @@ void FormWindow::fitClientArea()
 {
     // The outer size is the window's, frame included, unless the frame would cut off a control.
     const FormTemplate &form = m_instance.form();
-    setFixedSize(form.outerSize.shrunkBy(m_frame).expandedTo(controlsExtent(form)));
+    const QSize client = form.outerSize.shrunkBy(m_frame).expandedTo(controlsExtent(form));
+    m_canvas->setFixedSize(client);
+    // A window larger than the screen's free area shrinks to it and its client area scrolls.
+    QSize room = client;
+    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+        room = room.boundedTo(screen->availableGeometry().size().shrunkBy(m_frame));
+    setFixedSize(room);
+}
+
+void FormWindow::ensureVisible(QWidget *control)
+{
+    if (!control || !m_canvas->isAncestorOf(control))
+        return;
+    // The whole control, not only its text cursor as QScrollArea::ensureWidgetVisible would.
+    const QRect area(control->mapTo(m_canvas, QPoint(0, 0)), control->size());
+    m_view->ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + 1, area.height() / 2 + 1);
 }
 
 void FormWindow::centre()
