@@ -13,22 +13,15 @@ struct Stop
 {
 };
 
-class FusionReader
+class FusionReader : public Reader
 {
 public:
-    FusionReader(QByteArrayView bytes, QList<Problem> &problems)
-        : m_data(reinterpret_cast<const unsigned char *>(bytes.data()))
-        , m_size(bytes.size())
-        , m_problems(problems)
-    {}
+    using Reader::Reader;
 
     void read()
     {
         try {
-            if (m_size >= 3 && m_data[0] == 0xEF && m_data[1] == 0xBB && m_data[2] == 0xBF) {
-                m_pos = 3; // the reader skips a byte-order mark
-                m_column = 2;
-            }
+            skipByteOrderMark(); // the reader steps over it
             int c = nextNonBlank();
             if (c == ')' && startsWith(")]}'\n")) { // the reader's guard against script inclusion
                 for (int i = 0; i < 5; ++i)
@@ -45,48 +38,11 @@ public:
     }
 
 private:
-    const unsigned char *m_data;
-    qsizetype m_size;
-    QList<Problem> &m_problems;
-    qsizetype m_pos = 0;
-    int m_line = 1;
-    int m_column = 1;
     int m_depth = 0;
-    int m_badBytesLine = 0;
-
-    int at() const { return m_pos < m_size ? m_data[m_pos] : -1; }
-    bool startsWith(const char *text) const
-    {
-        const QByteArrayView prefix(text);
-        return m_size - m_pos >= prefix.size()
-               && QByteArrayView(reinterpret_cast<const char *>(m_data) + m_pos, prefix.size()) == prefix;
-    }
-
-    void advance()
-    {
-        const int c = m_data[m_pos];
-        if (c < 0x80) {
-            ++m_pos;
-            if (c == '\n') {
-                ++m_line;
-                m_column = 1;
-            } else {
-                ++m_column;
-            }
-            return;
-        }
-        const int length = utf8SequenceLength(m_data + m_pos, m_size - m_pos);
-        if (length == 0 && m_badBytesLine != m_line) {
-            m_badBytesLine = m_line;
-            addProblem(m_problems, {m_line, m_column}, Kind::InvalidUtf8);
-        }
-        m_pos += length == 0 ? 1 : length;
-        m_column += length == 4 ? 2 : 1;
-    }
 
     [[noreturn]] void fail(Kind kind, const QString &detail = {})
     {
-        addProblem(m_problems, {m_line, m_column}, kind, detail);
+        addProblem(m_problems, position(), kind, detail);
         throw Stop{};
     }
     [[noreturn]] void expected(const char *what) { fail(Kind::Expected, QString::fromLatin1(what)); }
@@ -230,7 +186,7 @@ private:
             }
             ++index;
             if (outermost && c != '{')
-                addProblem(m_problems, {m_line, m_column}, Kind::NotAnObject, QString::number(index));
+                addProblem(m_problems, position(), Kind::NotAnObject, QString::number(index));
             if (c == ']' || c == ',' || c == ';')
                 continue; // an empty element: a null, its separator read next
             value(c);

@@ -179,27 +179,15 @@ bool isHex(int c)
     return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-class Lexer
+class Lexer : public Reader
 {
 public:
     Lexer(QByteArrayView bytes, QList<Problem> &problems)
-        : m_data(reinterpret_cast<const unsigned char *>(bytes.data()))
-        , m_size(bytes.size())
-        , m_problems(problems)
+        : Reader(bytes, problems)
     {
         // The game reads the mark as a character that no token may start with.
-        if (m_size >= 3 && m_data[0] == 0xEF && m_data[1] == 0xBB && m_data[2] == 0xBF) {
+        if (skipByteOrderMark())
             addProblem(m_problems, {1, 1}, Kind::ByteOrderMark);
-            m_pos = 3;
-            m_column = 2;
-        }
-    }
-
-    Position position() const { return {m_line, m_column}; }
-    qsizetype offset() const { return m_pos; }
-    QString text(qsizetype begin, qsizetype size) const
-    {
-        return QString::fromUtf8(reinterpret_cast<const char *>(m_data) + begin, size);
     }
 
     Token next()
@@ -217,16 +205,7 @@ public:
     }
 
 private:
-    const unsigned char *m_data;
-    qsizetype m_size;
-    QList<Problem> &m_problems;
-    qsizetype m_pos = 0;
-    int m_line = 1;
-    int m_column = 1;
     int m_prevEndLine = 0;
-    int m_badBytesLine = 0;
-
-    int at(qsizetype ahead = 0) const { return m_pos + ahead < m_size ? m_data[m_pos + ahead] : -1; }
 
     void finish(Token &token)
     {
@@ -238,35 +217,6 @@ private:
         token.size = m_pos - token.begin;
         token.firstOnLine = token.start.line > m_prevEndLine;
         m_prevEndLine = token.end.line;
-    }
-
-    // One character: a byte of ASCII or one UTF-8 sequence; bytes that are not UTF-8 are reported
-    // (once a line) and count as one character each, as the game's decoder replaces them.
-    void advance()
-    {
-        const int c = m_data[m_pos];
-        if (c < 0x80) {
-            ++m_pos;
-            if (c == '\n') {
-                ++m_line;
-                m_column = 1;
-            } else {
-                ++m_column;
-            }
-            return;
-        }
-        const int length = utf8SequenceLength(m_data + m_pos, m_size - m_pos);
-        if (length == 0) {
-            if (m_badBytesLine != m_line) {
-                m_badBytesLine = m_line;
-                addProblem(m_problems, position(), Kind::InvalidUtf8);
-            }
-            ++m_pos;
-            ++m_column;
-            return;
-        }
-        m_pos += length;
-        m_column += length == 4 ? 2 : 1; // a character beyond the BMP takes two UTF-16 units
     }
 
     void skipLine()
