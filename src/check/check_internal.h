@@ -59,6 +59,9 @@ private:
     int m_badBytesLine = 0;
 };
 
+// Sorts by position and keeps one problem per position: the first one found there.
+void inOrder(QList<Problem> &problems);
+
 // A character as a message shows it: itself when printable, U+XXXX otherwise.
 QString characterText(const QString &character);
 

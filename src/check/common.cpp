@@ -2,6 +2,7 @@
 #include "check.h"
 #include "check_internal.h"
 
+#include <algorithm>
 #include <iterator>
 
 using namespace Qt::StringLiterals;
@@ -82,6 +83,16 @@ void Reader::advance()
     }
     m_pos += length == 0 ? 1 : length;
     m_column += length == 4 ? 2 : 1; // a character beyond the BMP takes two UTF-16 units
+}
+
+void inOrder(QList<Problem> &problems)
+{
+    const auto before = [](const Problem &a, const Problem &b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    };
+    std::stable_sort(problems.begin(), problems.end(), before);
+    const auto samePlace = [](const Problem &a, const Problem &b) { return a.line == b.line && a.column == b.column; };
+    problems.erase(std::unique(problems.begin(), problems.end(), samePlace), problems.end());
 }
 
 QString characterText(const QString &character)

@@ -248,9 +248,7 @@ QList<Problem> checkFusionDocument(QByteArrayView bytes)
 {
     QList<Problem> problems;
     FusionReader(bytes, problems).read();
-    std::stable_sort(problems.begin(), problems.end(), [](const Problem &a, const Problem &b) {
-        return a.line != b.line ? a.line < b.line : a.column < b.column;
-    });
+    inOrder(problems);
     return problems;
 }
 

@@ -1157,9 +1157,7 @@ QList<Problem> checkScript(QByteArrayView bytes)
     QList<Problem> problems;
     Parser parser(bytes, problems);
     parser.parseFile();
-    std::stable_sort(problems.begin(), problems.end(), [](const Problem &a, const Problem &b) {
-        return a.line != b.line ? a.line < b.line : a.column < b.column;
-    });
+    inOrder(problems);
     return problems;
 }
 
