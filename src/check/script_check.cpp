@@ -7,6 +7,7 @@
 #include "check_internal.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string_view>
 
@@ -204,8 +205,12 @@ public:
         return token;
     }
 
+    // The preprocessor line "#ignoreBracketErrors" makes the game only note brackets it cannot resolve.
+    bool ignoresBracketErrors() const { return m_ignoreBracketErrors; }
+
 private:
     int m_prevEndLine = 0;
+    bool m_ignoreBracketErrors = false;
 
     void finish(Token &token)
     {
@@ -235,6 +240,8 @@ private:
             if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
                 advance();
             } else if (c == '#' || (c == '/' && at(1) == '/')) {
+                if (c == '#' && startsWith("#ignoreBracketErrors") && (at(20) < 0 || std::isspace(at(20))))
+                    m_ignoreBracketErrors = true;
                 skipLine();
             } else if (c == '/' && at(1) == '*') {
                 token.start = position();
@@ -516,6 +523,11 @@ public:
                 guarded(false, [this] { topLevel(); });
         } catch (const Failure &) {
             // The end of the text was reached inside a statement, or too many problems.
+        }
+        if (m_lexer.ignoresBracketErrors()) {
+            m_problems.removeIf([](const Problem &problem) {
+                return problem.kind == Kind::EmptyBracket || problem.kind == Kind::BracketWithoutName;
+            });
         }
     }
 
