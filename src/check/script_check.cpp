@@ -7,6 +7,7 @@
 #include "check_internal.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <string_view>
@@ -15,87 +16,19 @@ namespace qm::check {
 
 namespace {
 
+// The game's token kinds; K... are its keywords.
+// clang-format off
 enum T : unsigned char {
-    End,
-    Error,
-    Id,
-    IntValue,
-    FloatValue,
-    StringValue,
-    AOpen,
-    AClose,
-    SqOpen,
-    SqClose,
-    Dot2,
-    Dot,
-    Comma,
-    PlusAssign,
-    Plus,
-    MinusAssign,
-    Minus,
-    MulAssign,
-    Mul,
-    DivAssign,
-    Div,
-    ModAssign,
-    Mod,
-    OrAssign,
-    Or,
-    Or2,
-    AndAssign,
-    And2,
-    And,
-    XorAssign,
-    Xor,
-    Quest,
-    Colon,
-    BrOpen,
-    BrClose,
-    TildeAssign,
-    Tilde,
-    Semicolon,
-    LtEq,
-    Lt,
-    GtEq,
-    Gt,
-    Eq,
-    Assign,
-    NotEq,
-    Not,
-    Dollar,
-    KAny,
-    KBool,
-    KByte,
-    KShort,
-    KInt,
-    KLong,
-    KFloat,
-    KDouble,
-    KString,
-    KFunction,
-    KIn,
-    KVoid,
-    KAs,
-    KVersion,
-    KIf,
-    KElse,
-    KFor,
-    KReturn,
-    KVar,
-    KVal,
-    KWhile,
-    KBreak,
-    KContinue,
-    KNull,
-    KTrue,
-    KFalse,
-    KImport,
-    KGlobal,
-    KStatic,
-    KInstanceof,
-    KZenClass,
-    KZenConstructor,
+    End, Error, Id, IntValue, FloatValue, StringValue,
+    AOpen, AClose, SqOpen, SqClose, Dot2, Dot, Comma,
+    PlusAssign, Plus, MinusAssign, Minus, MulAssign, Mul, DivAssign, Div, ModAssign, Mod,
+    OrAssign, Or, Or2, AndAssign, And2, And, XorAssign, Xor, Quest, Colon, BrOpen, BrClose,
+    TildeAssign, Tilde, Semicolon, LtEq, Lt, GtEq, Gt, Eq, Assign, NotEq, Not, Dollar,
+    KAny, KBool, KByte, KShort, KInt, KLong, KFloat, KDouble, KString, KFunction, KIn, KVoid, KAs, KVersion,
+    KIf, KElse, KFor, KReturn, KVar, KVal, KWhile, KBreak, KContinue, KNull, KTrue, KFalse, KImport, KGlobal,
+    KStatic, KInstanceof, KZenClass, KZenConstructor,
 };
+// clang-format on
 
 struct Keyword
 {
@@ -103,43 +36,18 @@ struct Keyword
     T type;
 };
 
+// clang-format off
 constexpr Keyword keywords[] = {
-    {"any", KAny},
-    {"bool", KBool},
-    {"byte", KByte},
-    {"short", KShort},
-    {"int", KInt},
-    {"long", KLong},
-    {"float", KFloat},
-    {"double", KDouble},
-    {"string", KString},
-    {"function", KFunction},
-    {"in", KIn},
-    {"has", KIn},
-    {"void", KVoid},
-    {"as", KAs},
-    {"version", KVersion},
-    {"if", KIf},
-    {"else", KElse},
-    {"for", KFor},
-    {"return", KReturn},
-    {"var", KVar},
-    {"val", KVal},
-    {"global", KGlobal},
-    {"static", KStatic},
-    {"instanceof", KInstanceof},
-    {"while", KWhile},
-    {"break", KBreak},
-    {"continue", KContinue},
-    {"null", KNull},
-    {"true", KTrue},
-    {"false", KFalse},
-    {"import", KImport},
-    {"frigginClass", KZenClass},
-    {"frigginConstructor", KZenConstructor},
-    {"zenClass", KZenClass},
-    {"zenConstructor", KZenConstructor},
+    {"any", KAny}, {"bool", KBool}, {"byte", KByte}, {"short", KShort}, {"int", KInt}, {"long", KLong},
+    {"float", KFloat}, {"double", KDouble}, {"string", KString}, {"function", KFunction}, {"in", KIn},
+    {"has", KIn}, {"void", KVoid}, {"as", KAs}, {"version", KVersion}, {"if", KIf}, {"else", KElse},
+    {"for", KFor}, {"return", KReturn}, {"var", KVar}, {"val", KVal}, {"global", KGlobal}, {"static", KStatic},
+    {"instanceof", KInstanceof}, {"while", KWhile}, {"break", KBreak}, {"continue", KContinue},
+    {"null", KNull}, {"true", KTrue}, {"false", KFalse}, {"import", KImport},
+    {"frigginClass", KZenClass}, {"frigginConstructor", KZenConstructor},
+    {"zenClass", KZenClass}, {"zenConstructor", KZenConstructor},
 };
+// clang-format on
 
 T keywordOrId(const unsigned char *text, qsizetype size)
 {
@@ -179,6 +87,31 @@ bool isHex(int c)
 {
     return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
+
+// Operators by their first character: the token alone, and up to two characters that make a pair with it.
+struct Operator
+{
+    T single = End;
+    char second = 0;
+    T pair = End;
+    char second2 = 0;
+    T pair2 = End;
+};
+
+constexpr std::array<Operator, 128> operators = [] {
+    std::array<Operator, 128> table{};
+    const auto set = [&table](char first, T single, char second = 0, T pair = End, char second2 = 0, T pair2 = End) {
+        table[size_t(first)] = {single, second, pair, second2, pair2};
+    };
+    set('{', AOpen), set('}', AClose), set('[', SqOpen), set(']', SqClose), set('(', BrOpen), set(')', BrClose);
+    set(',', Comma), set(';', Semicolon), set('?', Quest), set(':', Colon), set('$', Dollar);
+    set('.', Dot, '.', Dot2), set('+', Plus, '=', PlusAssign), set('-', Minus, '=', MinusAssign);
+    set('*', Mul, '=', MulAssign), set('/', Div, '=', DivAssign), set('%', Mod, '=', ModAssign);
+    set('|', Or, '=', OrAssign, '|', Or2), set('&', And, '=', AndAssign, '&', And2), set('^', Xor, '=', XorAssign);
+    set('~', Tilde, '=', TildeAssign), set('<', Lt, '=', LtEq), set('>', Gt, '=', GtEq), set('=', Assign, '=', Eq);
+    set('!', Not, '=', NotEq);
+    return table;
+}();
 
 class Lexer : public Reader
 {
@@ -277,21 +210,6 @@ private:
         token.errorCause = cause;
     }
 
-    // Two-character operators and their one-character forms.
-    void op(Token &token, T single, int second, T pair, int second2 = -1, T pair2 = End)
-    {
-        advance();
-        if (second >= 0 && at() == second) {
-            advance();
-            token.type = pair;
-        } else if (second2 >= 0 && at() == second2) {
-            advance();
-            token.type = pair2;
-        } else {
-            token.type = single;
-        }
-    }
-
     void scan(Token &token)
     {
         const int c = m_data[m_pos];
@@ -305,88 +223,22 @@ private:
             scanNumber(token);
             return;
         }
-        switch (c) {
-        case '"':
-        case '\'':
+        if (c == '"' || c == '\'') {
             scanString(token, c);
             return;
-        case '{':
-            advance(), token.type = AOpen;
+        }
+        if (c < 0x80 && operators[c].single != End) {
+            const Operator &op = operators[c];
+            advance();
+            token.type = op.single;
+            if (op.second != 0 && at() == op.second) {
+                advance();
+                token.type = op.pair;
+            } else if (op.second2 != 0 && at() == op.second2) {
+                advance();
+                token.type = op.pair2;
+            }
             return;
-        case '}':
-            advance(), token.type = AClose;
-            return;
-        case '[':
-            advance(), token.type = SqOpen;
-            return;
-        case ']':
-            advance(), token.type = SqClose;
-            return;
-        case '(':
-            advance(), token.type = BrOpen;
-            return;
-        case ')':
-            advance(), token.type = BrClose;
-            return;
-        case ',':
-            advance(), token.type = Comma;
-            return;
-        case ';':
-            advance(), token.type = Semicolon;
-            return;
-        case '?':
-            advance(), token.type = Quest;
-            return;
-        case ':':
-            advance(), token.type = Colon;
-            return;
-        case '$':
-            advance(), token.type = Dollar;
-            return;
-        case '.':
-            op(token, Dot, '.', Dot2);
-            return;
-        case '+':
-            op(token, Plus, '=', PlusAssign);
-            return;
-        case '-':
-            op(token, Minus, '=', MinusAssign);
-            return;
-        case '*':
-            op(token, Mul, '=', MulAssign);
-            return;
-        case '/':
-            op(token, Div, '=', DivAssign);
-            return;
-        case '%':
-            op(token, Mod, '=', ModAssign);
-            return;
-        case '|':
-            op(token, Or, '=', OrAssign, '|', Or2);
-            return;
-        case '&':
-            op(token, And, '=', AndAssign, '&', And2);
-            return;
-        case '^':
-            op(token, Xor, '=', XorAssign);
-            return;
-        case '~':
-            op(token, Tilde, '=', TildeAssign);
-            return;
-        case '<':
-            op(token, Lt, '=', LtEq);
-            return;
-        case '>':
-            op(token, Gt, '=', GtEq);
-            return;
-        case '=':
-            op(token, Assign, '=', Eq);
-            return;
-        case '!':
-            op(token, Not, '=', NotEq);
-            return;
-        default:
-            break;
         }
         const Position where = position();
         const qsizetype begin = m_pos;
