@@ -83,8 +83,8 @@ int runCommandLine(const QStringList &arguments)
             options = false;
         else if (options && argument == u"--check")
             continue;
-        else if (options && argument.startsWith(u'-') && wrong.isEmpty())
-            wrong = u"unknown option %1"_s.arg(argument);
+        else if (options && argument.startsWith(u'-'))
+            wrong = wrong.isEmpty() ? u"unknown option %1"_s.arg(argument) : wrong;
         else
             paths.append(argument);
     }
@@ -99,8 +99,7 @@ int runCommandLine(const QStringList &arguments)
     for (const QString &path : paths) {
         QStringList files;
         if (QFileInfo(path).isDir()) {
-            QDirIterator it(path, {u"*.zs"_s, u"*.json"_s}, QDir::Files | QDir::Hidden,
-                            QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+            QDirIterator it(path, {u"*.zs"_s, u"*.json"_s}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
             while (it.hasNext())
                 files.append(it.next());
             files.sort();
