@@ -63,7 +63,8 @@ int checkFile(const QString &path)
         isFusionDocument(path) ? qm::check::checkFusionDocument(bytes) : qm::check::checkScript(bytes);
     QString out;
     for (const qm::check::Problem &problem : problems)
-        out += u"%1:%2:%3: %4\n"_s.arg(path).arg(problem.line).arg(problem.column).arg(qm::check::describe(problem));
+        out += u"%1:%2:%3: %4\n"_s.arg(path, QString::number(problem.line), QString::number(problem.column),
+                                       qm::check::describe(problem));
     print(stdout, out);
     return problems.isEmpty() ? 0 : 1;
 }

@@ -40,8 +40,8 @@ Text checkReport(const Bytes &written, bool fusionDocument)
                                  : u"检查发现 %1 处问题，游戏加载这个脚本时会出错："_s.arg(problems.size());
     for (qsizetype i = 0; i < std::min(problems.size(), listedProblems); ++i) {
         const check::Problem &problem = problems[i];
-        report +=
-            u"\r\n第 %1 行第 %2 列：%3"_s.arg(problem.line).arg(problem.column).arg(check::describeChinese(problem));
+        report += u"\r\n第 %1 行第 %2 列：%3"_s.arg(QString::number(problem.line), QString::number(problem.column),
+                                                    check::describeChinese(problem));
     }
     if (problems.size() > listedProblems)
         report += u"\r\n……另外还有 %1 处。"_s.arg(problems.size() - listedProblems);
