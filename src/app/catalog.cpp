@@ -14,6 +14,7 @@ QList<const FormTemplate *> allWindows()
 {
     return {
         &mainWindow(), &aboutWindow(), &exportWindow(), &bulkImportWindow(), &craftingWindow(), &furnaceWindow(),
+        &gameStageWindow(), &gameStage2Window(),
     };
 }
 

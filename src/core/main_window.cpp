@@ -26,6 +26,8 @@ const FormTemplate &mainWindow()
                  {
                      on("修改工作台配方", opens("CraftingWindow")),
                      on("修改工作台配方2", opens("FurnaceWindow")),
+                     on("修改工作台配方4", opens("GameStageWindow")),
+                     on("修改工作台配方6", opens("GameStage2Window")),
                      on("修改工作台配方5", opens("AboutWindow")),
                      on("修改工作台配方1", opens("ExportWindow")),
                      on("修改工作台配方11", opens("BulkImportWindow")),

@@ -56,25 +56,39 @@ void Target::assign(FormInstance &window, const Text &text) const
         window.setText(m_box, text);
 }
 
-Text render(const Statement &statement, FormInstance &window, const Text &id)
+Statement shapedOverGrid(const char *head, const char *name, const char *output, const char *count)
 {
-    Text result;
+    // clang-format off: the grid, row by row
+    return {head,     ctl(name), "',<",    ctl(output), ">*",     ctl(count), ",[[",     ctl("a"), ",",
+            ctl("b"), ",",       ctl("c"), "],[",       ctl("d"), ",",        ctl("e"),  ",",      ctl("f"),
+            "],[",    ctl("g"),  ",",      ctl("h"),    ",",      ctl("i"),   "]]);\r\n"};
+    // clang-format on
+}
+
+void renderTo(Text &out, const Statement &statement, FormInstance &window, const Text &id)
+{
     for (const Piece &piece : statement) {
         switch (piece.kind()) {
         case Piece::Kind::Literal:
-            result += piece.text();
+            out += piece.text();
             break;
         case Piece::Kind::Control:
-            result += window.text(piece.text());
+            out += window.text(piece.text());
             break;
         case Piece::Kind::Buffer:
-            result += window.state().*piece.bufferMember();
+            out += window.state().*piece.bufferMember();
             break;
         case Piece::Kind::BatchId:
-            result += id;
+            out += id;
             break;
         }
     }
+}
+
+Text render(const Statement &statement, FormInstance &window, const Text &id)
+{
+    Text result;
+    renderTo(result, statement, window, id);
     return result;
 }
 
