@@ -127,10 +127,13 @@ Handler batched(const char *checkBox, const char *idBox, Target target, QList<St
             statements = std::move(statements)](FormInstance &window) {
         const QStringList ids =
             window.isChecked(checkBox) ? batchIds(window.session()) : QStringList{window.text(idBox)};
+        // Every statement of the batch reaches the target in one append: a long list changes the box once.
+        Text appended;
         for (const Text &id : ids) {
             for (const Statement &statement : statements)
-                target.append(window, render(statement, window, id));
+                renderTo(appended, statement, window, id);
         }
+        target.append(window, appended);
     };
 }
 
