@@ -339,8 +339,11 @@ void FormInstance::click(QStringView button)
     const int i = index(button, ControlKind::Button);
     if (i < 0)
         return;
-    if (const Handler *handler = m_form.clickHandler(button))
+    if (const Handler *handler = m_form.clickHandler(button)) {
+        // A press may take a while: a batch over a long list, a large export.
+        const BusyScope busy(m_session.host);
         (*handler)(*this);
+    }
 }
 
 void FormInstance::runCreated()

@@ -149,6 +149,27 @@ public:
     virtual int messageBox(const Text &text, MessageButtons buttons, const Text &title) = 0;
     // The chosen file's full path, or nothing when the user cancelled.
     virtual std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) = 0;
+    // A press is at work until the matching endBusy(); pairs nest. A desktop may show a busy pointer
+    // meanwhile, but never over a window or message box that opens during the press.
+    virtual void beginBusy() {}
+    virtual void endBusy() {}
+};
+
+// Busy for as long as the scope lasts.
+class BusyScope
+{
+public:
+    explicit BusyScope(Host &host)
+        : m_host(host)
+    {
+        m_host.beginBusy();
+    }
+    ~BusyScope() { m_host.endBusy(); }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    Host &m_host;
 };
 
 // A desktop where nothing is shown: windows close as soon as they open, message boxes answer OK and

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -292,8 +293,17 @@ void FormWindow::fitClientArea()
     m_canvas->setFixedSize(client);
     // A window larger than the screen's free area shrinks to it and its client area scrolls.
     QSize room = client;
-    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
-        room = room.boundedTo(screen->availableGeometry().size().shrunkBy(m_frame));
+    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QSize available = screen->availableGeometry().size().shrunkBy(m_frame);
+        // A scroll bar one way takes room the other way: widen or heighten for it while the screen has room,
+        // so that a window too tall only scrolls up and down.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+        if (client.height() > available.height())
+            room.rwidth() += bar;
+        if (client.width() > available.width())
+            room.rheight() += bar;
+        room = room.boundedTo(available);
+    }
     setFixedSize(room);
 }
 

@@ -7,35 +7,7 @@ namespace qm {
 
 namespace {
 
-// clang-format off: the grid, row by row
-const Statement shapedRecipe{
-    "recipes.addShaped('CTa",
-    ctl("编辑框4"),
-    "',<",
-    ctl("编辑框13"),
-    ">*",
-    ctl("编辑框5"),
-    ",[[",
-    ctl("a"),
-    ",",
-    ctl("b"),
-    ",",
-    ctl("c"),
-    "],[",
-    ctl("d"),
-    ",",
-    ctl("e"),
-    ",",
-    ctl("f"),
-    "],[",
-    ctl("g"),
-    ",",
-    ctl("h"),
-    ",",
-    ctl("i"),
-    "]]);\r\n",
-};
-// clang-format on
+const Statement shapedRecipe = shapedOverGrid("recipes.addShaped('CTa", "编辑框4", "编辑框13", "编辑框5");
 
 // The recipe is named "CTa" + the typed name + a fresh suffix; the box shows the typed name again after.
 void addShapedRecipe(FormInstance &window)

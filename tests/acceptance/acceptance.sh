@@ -246,6 +246,23 @@ close "$export" "导出"
 close "$fusion" "龙之研究"
 same_bytes "$work/CustomFusionRecipes.json" "$fixtures/fusion.json"
 
+echo "stages: the mob row over the imported ids, exported from the window"
+click "$main" 640 44
+stages=$(window "GameStage")
+click "$stages" 260 148
+typing "s1"
+click "$stages" 610 148
+click "$stages" 56 148
+click "$stages" 440 788
+export=$(window "导出")
+click "$export" 400 36
+typing "stages"
+click "$export" 184 40
+confirm
+close "$export" "导出"
+close "$stages" "GameStage"
+same_bytes "$work/stages.zs" "$fixtures/stages.zs"
+
 echo "closing the main window ends the program with exit code 0"
 close "$main" Quillmere
 status=0
