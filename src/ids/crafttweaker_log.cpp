@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "crafttweaker_log.h"
+
+#include <QStringList>
+
+namespace qm::ids {
+
+namespace {
+
+using Line = QByteArrayView;
+
+QString utf8(Line bytes)
+{
+    return QString::fromUtf8(bytes);
+}
+
+bool isUpperOrUnderscore(char c)
+{
+    return (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+// "[INITIALIZATION][CLIENT][INFO] Loading scripts": what CraftTweaker logs about itself.
+bool isStatusLine(Line line)
+{
+    if (!line.startsWith('['))
+        return false;
+    qsizetype i = 1;
+    while (i < line.size() && isUpperOrUnderscore(line[i]))
+        ++i;
+    if (i == 1 || i >= line.size() || line[i] != ']')
+        return false;
+    Line rest = line.sliced(i + 1);
+    if (!rest.startsWith("[CLIENT]") && !rest.startsWith("[SERVER]"))
+        return false;
+    rest = rest.sliced(8);
+    return rest.startsWith("[INFO] ") || rest.startsWith("[WARNING] ") || rest.startsWith("[ERROR] ");
+}
+
+// "<prefix...>" at the start of the line: the text between the prefix and the first '>', and what follows.
+bool bracketed(Line line, Line prefix, Line *inside, Line *after)
+{
+    if (!line.startsWith(prefix))
+        return false;
+    const qsizetype close = line.indexOf('>', prefix.size());
+    if (close <= prefix.size())
+        return false;
+    *inside = line.sliced(prefix.size(), close - prefix.size());
+    if (inside->contains('<'))
+        return false;
+    *after = line.sliced(close + 1);
+    return true;
+}
+
+// "<kind:name>" optionally followed by ", display name".
+bool namedBracket(Line line, Line prefix, QString *id, QString *name)
+{
+    Line inside, after;
+    if (!bracketed(line, prefix, &inside, &after))
+        return false;
+    if (!after.isEmpty() && !after.startsWith(", "))
+        return false;
+    *id = utf8(inside);
+    *name = after.isEmpty() ? QString() : utf8(after.sliced(2));
+    return true;
+}
+
+bool isDigits(Line text)
+{
+    if (text.isEmpty())
+        return false;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// "modid:name" or "modid:name:meta" as an item bracket holds it; meta 0 is the item itself.
+bool itemId(Line inside, QString *id)
+{
+    const qsizetype first = inside.indexOf(':');
+    if (first <= 0)
+        return false;
+    const qsizetype second = inside.indexOf(':', first + 1);
+    const Line path = inside.sliced(first + 1, (second < 0 ? inside.size() : second) - first - 1);
+    if (path.isEmpty())
+        return false;
+    if (second < 0) {
+        *id = utf8(inside);
+        return true;
+    }
+    const Line meta = inside.sliced(second + 1);
+    if (!isDigits(meta))
+        return false;
+    *id = utf8(meta == "0" ? inside.first(second) : inside);
+    return true;
+}
+
+// The fields of a comma-separated row whose fields are quoted with doubled quotes inside.
+QList<QByteArray> csvFields(Line row)
+{
+    QList<QByteArray> fields;
+    qsizetype i = 0;
+    while (i <= row.size()) {
+        QByteArray field;
+        if (i < row.size() && row[i] == '"') {
+            ++i;
+            while (i < row.size()) {
+                if (row[i] == '"') {
+                    if (i + 1 < row.size() && row[i + 1] == '"') {
+                        field += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += row[i++];
+            }
+            // Anything between the closing quote and the next comma belongs to the field.
+            while (i < row.size() && row[i] != ',')
+                field += row[i++];
+        } else {
+            while (i < row.size() && row[i] != ',')
+                field += row[i++];
+        }
+        fields.append(field);
+        ++i; // the comma
+    }
+    return fields;
+}
+
+class LogReader
+{
+public:
+    void read(Line line)
+    {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (isStatusLine(line))
+            return;
+        const bool inEntities = std::exchange(m_inEntities, false);
+        const bool afterLiquid = std::exchange(m_afterLiquid, false);
+        QString id, name;
+        if (line.startsWith('"')) {
+            readItem(line);
+        } else if (line == "List of all registered Items:") {
+            m_displayColumn = 1;
+        } else if (namedBracket(line, "<block:", &id, &name)) {
+            m_ids.add(IdKind::Block, id, name);
+        } else if (namedBracket(line, "<liquid:", &id, &name)) {
+            m_ids.add(IdKind::Fluid, id, name);
+            m_afterLiquid = true;
+            m_lastLiquid = id;
+        } else if (namedBracket(line, "<gas:", &id, &name)) {
+            m_ids.add(IdKind::Gas, id, name);
+        } else if (line.startsWith("- ")) {
+            // The lines that describe the liquid above.
+            if (afterLiquid && line.startsWith("- Display Name: "))
+                m_ids.add(IdKind::Fluid, m_lastLiquid, utf8(line.sliced(16)));
+            m_afterLiquid = afterLiquid;
+        } else if (line.startsWith("Ore entries for ")) {
+            readOre(line.sliced(16));
+        } else if (line == "Entities:") {
+            m_inEntities = true;
+        } else if (inEntities && readEntity(line)) {
+            m_inEntities = true;
+        }
+    }
+
+    IdTable take() { return m_ids.take(); }
+
+private:
+    // The header names the columns in the order the command's arguments were typed.
+    void readHeader(Line row)
+    {
+        const QList<QByteArray> columns = csvFields(row);
+        m_displayColumn = int(columns.indexOf("DISPLAY_NAME"));
+    }
+
+    void readItem(Line line)
+    {
+        // One build doubled every quote of the row: undo that first.
+        QByteArray undoubled;
+        if (line.startsWith("\"\"")) {
+            undoubled = line.toByteArray().replace("\"\"", "\"");
+            line = undoubled;
+        }
+        if (line.startsWith("\"REGISTRY_NAME\"")) {
+            readHeader(line);
+            return;
+        }
+        Line inside, after;
+        QString id;
+        if (!bracketed(line, "\"<", &inside, &after) || !itemId(inside, &id))
+            return;
+        QString name;
+        if (m_displayColumn > 0) {
+            const QList<QByteArray> fields = csvFields(line);
+            if (m_displayColumn < fields.size())
+                name = utf8(fields[m_displayColumn]);
+        }
+        m_ids.add(IdKind::Item, id, name);
+    }
+
+    // "<ore:ingotIron> :" after /ct oredict, "ingotIron:" after /ct oredict ingotIron.
+    void readOre(Line rest)
+    {
+        Line inside, after;
+        if (bracketed(rest, "<ore:", &inside, &after)) {
+            if (after == " :")
+                m_ids.add(IdKind::Ore, utf8(inside));
+            return;
+        }
+        if (rest.size() > 1 && rest.endsWith(':') && !rest.contains(' ') && !rest.contains('<'))
+            m_ids.add(IdKind::Ore, utf8(rest.chopped(1)));
+    }
+
+    // "minecraft:zombie -- Zombie"
+    bool readEntity(Line line)
+    {
+        const qsizetype separator = line.indexOf(" -- ");
+        if (separator <= 0)
+            return false;
+        const Line id = line.first(separator);
+        const qsizetype colon = id.indexOf(':');
+        if (colon <= 0 || colon == id.size() - 1 || id.contains(' '))
+            return false;
+        for (char c : id.first(colon)) {
+            const bool allowed = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-';
+            if (!allowed)
+                return false;
+        }
+        m_ids.add(IdKind::Entity, utf8(id), utf8(line.sliced(separator + 4)));
+        return true;
+    }
+
+    IdTableBuilder m_ids;
+    int m_displayColumn = 1;
+    bool m_inEntities = false;
+    bool m_afterLiquid = false;
+    QString m_lastLiquid;
+};
+
+} // namespace
+
+IdTable readCraftTweakerLog(QByteArrayView log)
+{
+    LogReader reader;
+    qsizetype start = 0;
+    while (start < log.size()) {
+        qsizetype end = log.indexOf('\n', start);
+        if (end < 0)
+            end = log.size();
+        reader.read(log.sliced(start, end - start));
+        start = end + 1;
+    }
+    return reader.take();
+}
+
+} // namespace qm::ids

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "id_table.h"
+
+#include <QStringView>
+
+#include <optional>
+
+namespace qm::ids {
+
+// How well the typed text matches a candidate as a subsequence, ignoring case; nothing when it is no
+// subsequence. Matches at word starts (the beginning, after ':', '_', ' ', '.', '-', '/', or a lower-case
+// to upper-case step) and runs of matches score higher, gaps lower; a typed prefix of the whole text, or
+// of the part after the mod's colon, scores highest.
+std::optional<int> fuzzyScore(QStringView typed, QStringView candidate);
+
+// The kinds a box completes: one kind (in the order of IdKind), or items together with ore names.
+enum class BoxKind : quint8 { Item, Block, Fluid, Gas, Entity, ItemOrOre };
+static_assert(int(BoxKind::Entity) == int(IdKind::Entity));
+
+struct IdMatch
+{
+    IdKind kind;
+    qsizetype entry; // index into the table's list of that kind
+    int score;
+};
+
+// The text a match is completed as, without brackets: ore names get their "ore:" prefix.
+QString completionText(const IdTable &table, const IdMatch &match);
+
+// The best matches of the typed text among the IDs and display names the box takes, best first; equal
+// scores go to the shorter ID, then in ID order. At most limit matches.
+QList<IdMatch> rankIds(const IdTable &table, BoxKind box, QStringView typed, qsizetype limit);
+
+} // namespace qm::ids
