@@ -236,66 +236,6 @@ private:
         case NbtType::Int:
             return integer<qint32>(tag);
         case NbtType::Long:
-        case NbtType::Double:
-            return 8;
-        case NbtType::List:
-            return 5;
-        case NbtType::Compound:
-            return 1;
-        }
-        return 1;
-    }
-
-    bool counted()
-    {
-        if (++m_tags > maximumTags)
-            return fail(u"NBT 数据的标签过多"_s);
-        return true;
-    }
-
-    bool array(NbtTag &tag, qsizetype elementSize)
-    {
-        qint32 length = 0;
-        const char *bytes = nullptr;
-        if (!number(&length))
-            return false;
-        if (length < 0)
-            return fail(u"NBT 数据已损坏"_s);
-        if (qsizetype(length) > left() / elementSize)
-            return fail(u"NBT 数据不完整"_s);
-        tag.integer = length;
-        return take(qsizetype(length) * elementSize, &bytes);
-    }
-
-    bool payload(NbtTag &tag, int depth)
-    {
-        if (!counted())
-            return false;
-        switch (tag.type) {
-        case NbtType::End:
-            return fail(u"NBT 数据已损坏"_s);
-        case NbtType::Byte: {
-            qint8 value = 0;
-            if (!number(&value))
-                return false;
-            tag.integer = value;
-            return true;
-        }
-        case NbtType::Short: {
-            qint16 value = 0;
-            if (!number(&value))
-                return false;
-            tag.integer = value;
-            return true;
-        }
-        case NbtType::Int: {
-            qint32 value = 0;
-            if (!number(&value))
-                return false;
-            tag.integer = value;
-            return true;
-        }
-        case NbtType::Long:
             return number(&tag.integer);
         case NbtType::Float: {
             quint32 bits = 0;
