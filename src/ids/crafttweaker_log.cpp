@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "crafttweaker_log.h"
 
-#include <QStringList>
-
 namespace qm::ids {
 
 namespace {
@@ -96,38 +94,44 @@ bool itemId(Line inside, QString *id)
     return true;
 }
 
-// The fields of a comma-separated row whose fields are quoted with doubled quotes inside.
-QList<QByteArray> csvFields(Line row)
+// Field number index of a comma-separated row whose fields are quoted, with doubled quotes inside;
+// fields before it are skipped without being copied.
+QByteArray csvField(Line row, int index)
 {
-    QList<QByteArray> fields;
     qsizetype i = 0;
-    while (i <= row.size()) {
-        QByteArray field;
+    for (int field = 0; i <= row.size(); ++field) {
+        const bool wanted = field == index;
+        QByteArray text;
         if (i < row.size() && row[i] == '"') {
             ++i;
             while (i < row.size()) {
-                if (row[i] == '"') {
-                    if (i + 1 < row.size() && row[i + 1] == '"') {
-                        field += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
+                const qsizetype quote = row.indexOf('"', i);
+                const qsizetype end = quote < 0 ? row.size() : quote;
+                if (wanted)
+                    text += row.sliced(i, end - i);
+                i = end;
+                if (quote < 0)
                     break;
+                if (i + 1 < row.size() && row[i + 1] == '"') {
+                    if (wanted)
+                        text += '"';
+                    i += 2;
+                    continue;
                 }
-                field += row[i++];
+                ++i;
+                break;
             }
-            // Anything between the closing quote and the next comma belongs to the field.
-            while (i < row.size() && row[i] != ',')
-                field += row[i++];
-        } else {
-            while (i < row.size() && row[i] != ',')
-                field += row[i++];
         }
-        fields.append(field);
-        ++i; // the comma
+        // Anything up to the next comma belongs to the field as well.
+        const qsizetype comma = row.indexOf(',', i);
+        const qsizetype end = comma < 0 ? row.size() : comma;
+        if (wanted)
+            return text + row.sliced(i, end - i).toByteArray();
+        if (comma < 0)
+            break;
+        i = comma + 1;
     }
-    return fields;
+    return {};
 }
 
 class LogReader
@@ -174,8 +178,16 @@ private:
     // The header names the columns in the order the command's arguments were typed.
     void readHeader(Line row)
     {
-        const QList<QByteArray> columns = csvFields(row);
-        m_displayColumn = int(columns.indexOf("DISPLAY_NAME"));
+        m_displayColumn = -1;
+        for (int column = 1; column < 64; ++column) {
+            const QByteArray name = csvField(row, column);
+            if (name.isEmpty())
+                break;
+            if (name == "DISPLAY_NAME") {
+                m_displayColumn = column;
+                break;
+            }
+        }
     }
 
     void readItem(Line line)
@@ -195,11 +207,8 @@ private:
         if (!bracketed(line, "\"<", &inside, &after) || !itemId(inside, &id))
             return;
         QString name;
-        if (m_displayColumn > 0) {
-            const QList<QByteArray> fields = csvFields(line);
-            if (m_displayColumn < fields.size())
-                name = utf8(fields[m_displayColumn]);
-        }
+        if (m_displayColumn > 0)
+            name = utf8(csvField(line, m_displayColumn));
         m_ids.add(IdKind::Item, id, name);
     }
 

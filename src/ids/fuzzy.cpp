@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -36,120 +37,188 @@ inline bool isSeparator(char16_t c)
     return c == ':' || c == '_' || c == ' ' || c == '.' || c == '-' || c == '/';
 }
 
-inline int bonusAt(const char16_t *text, qsizetype j)
+inline quint8 bonusAt(QStringView text, qsizetype j)
 {
     if (j == 0)
         return bonusBoundary;
-    const char16_t before = text[j - 1];
+    const char16_t before = text[j - 1].unicode();
     if (isSeparator(before))
         return bonusBoundary;
-    if (before >= 'a' && before <= 'z' && text[j] >= 'A' && text[j] <= 'Z')
+    const char16_t here = text[j].unicode();
+    if (before >= 'a' && before <= 'z' && here >= 'A' && here <= 'Z')
         return bonusCamel;
     return 0;
 }
 
-bool startsWithFolded(const char16_t *text, qsizetype n, const char16_t *typed, qsizetype m)
+inline quint64 maskBit(char16_t folded)
 {
-    if (m > n)
-        return false;
-    for (qsizetype i = 0; i < m; ++i) {
-        if (fold(text[i]) != typed[i])
-            return false;
-    }
-    return true;
+    return quint64(1) << (folded & 63);
 }
 
-// typed is folded already.
-std::optional<int> score(const char16_t *typed, qsizetype m, const char16_t *text, qsizetype n)
+// A candidate as the scorer reads it: folded characters, the bonus of a match at each, and a mask of
+// the characters it holds, so that most candidates are turned down without being read.
+struct Prepared
 {
-    if (m == 0 || n == 0)
-        return std::nullopt;
-    n = std::min(n, longestText);
-    // A subsequence at all? Most candidates fail here, cheaply.
+    const char16_t *folded;
+    const quint8 *bonus;
+    qsizetype size;
+    qsizetype colon; // the first ':' or -1
+    quint64 mask;
+};
+
+class TextStore
+{
+public:
+    struct Span
     {
-        qsizetype i = 0;
-        for (qsizetype j = 0; j < n && i < m; ++j) {
-            if (fold(text[j]) == typed[i])
-                ++i;
+        quint32 offset = 0;
+        quint16 size = 0;
+        qint16 colon = -1;
+        quint64 mask = 0;
+    };
+
+    Span add(QStringView text)
+    {
+        Span span;
+        span.offset = quint32(m_folded.size());
+        span.size = quint16(std::min(text.size(), longestText));
+        for (qsizetype j = 0; j < span.size; ++j) {
+            const char16_t folded = fold(text[j].unicode());
+            m_folded.push_back(folded);
+            m_bonus.push_back(bonusAt(text, j));
+            span.mask |= maskBit(folded);
+            if (folded == ':' && span.colon < 0)
+                span.colon = qint16(j);
         }
-        if (i < m)
-            return std::nullopt;
+        return span;
     }
-    std::array<char16_t, longestText> folded;
-    std::array<int, longestText> bonus;
-    for (qsizetype j = 0; j < n; ++j) {
-        folded[size_t(j)] = fold(text[j]);
-        bonus[size_t(j)] = bonusAt(text, j);
+
+    Prepared at(const Span &span) const
+    {
+        return {m_folded.data() + span.offset, m_bonus.data() + span.offset, span.size, span.colon, span.mask};
     }
-    // best[j]: the best score with the current typed character matched at j; run[j]: the bonus its run
-    // started with, carried along consecutive matches.
-    std::array<int, longestText> best, run, previousBest, previousRun;
-    for (qsizetype j = 0; j < n; ++j) {
-        if (folded[size_t(j)] == typed[0]) {
-            best[size_t(j)] = scoreMatch + bonus[size_t(j)] * firstCharMultiplier;
-            run[size_t(j)] = bonus[size_t(j)];
-        } else {
-            best[size_t(j)] = impossible;
-            run[size_t(j)] = 0;
-        }
+
+    void clear()
+    {
+        m_folded.clear();
+        m_bonus.clear();
     }
-    for (qsizetype i = 1; i < m; ++i) {
-        std::swap(best, previousBest);
-        std::swap(run, previousRun);
-        int gapped = impossible; // the best earlier match, less the gap's extension so far
-        for (qsizetype j = 0; j < n; ++j) {
-            best[size_t(j)] = impossible;
-            run[size_t(j)] = 0;
-            if (j >= 2)
-                gapped = std::max(gapped + scoreGapExtension, previousBest[size_t(j - 2)]);
-            if (j == 0 || folded[size_t(j)] != typed[i])
-                continue;
-            int candidate = impossible;
-            int carried = bonus[size_t(j)];
-            if (previousBest[size_t(j - 1)] > impossible) {
-                carried = std::max({bonus[size_t(j)], previousRun[size_t(j - 1)], bonusConsecutive});
-                candidate = previousBest[size_t(j - 1)] + scoreMatch + carried;
-            }
-            if (gapped > impossible) {
-                const int afterGap = gapped + scoreGapStart + scoreMatch + bonus[size_t(j)];
-                if (afterGap > candidate) {
-                    candidate = afterGap;
-                    carried = bonus[size_t(j)];
-                }
-            }
-            best[size_t(j)] = candidate;
-            run[size_t(j)] = carried;
-        }
-    }
-    int result = impossible;
-    for (qsizetype j = 0; j < n; ++j)
-        result = std::max(result, best[size_t(j)]);
-    if (result <= impossible)
-        return std::nullopt;
-    // Typing the beginning of the ID, or of its name after the mod, is the surest sign.
-    const qsizetype colon = QStringView(text, n).indexOf(u':');
-    if (startsWithFolded(text, n, typed, m)
-        || (colon >= 0 && startsWithFolded(text + colon + 1, n - colon - 1, typed, m)))
-        result += bonusPrefix;
-    return result;
-}
+
+private:
+    std::vector<char16_t> m_folded;
+    std::vector<quint8> m_bonus;
+};
 
 struct Typed
 {
     std::array<char16_t, longestTyped> folded;
     qsizetype size = 0;
+    quint64 mask = 0;
 
     explicit Typed(QStringView text)
     {
         size = std::min(text.size(), longestTyped);
-        for (qsizetype i = 0; i < size; ++i)
+        for (qsizetype i = 0; i < size; ++i) {
             folded[size_t(i)] = fold(text[i].unicode());
+            mask |= maskBit(folded[size_t(i)]);
+        }
     }
 };
 
-std::optional<int> score(const Typed &typed, QStringView text)
+bool startsWith(const char16_t *text, qsizetype n, const Typed &typed)
 {
-    return score(typed.folded.data(), typed.size, text.utf16(), text.size());
+    return typed.size <= n && std::equal(typed.folded.data(), typed.folded.data() + typed.size, text);
+}
+
+// Whether the typed text is a subsequence of the text at all (matches), and its score; but nothing when
+// even the best score the text could reach stays below atLeast.
+std::optional<int> score(const Typed &typed, const Prepared &text, int atLeast, bool *matches)
+{
+    *matches = false;
+    const qsizetype m = typed.size, n = text.size;
+    if (m == 0 || n == 0 || (typed.mask & ~text.mask) != 0)
+        return std::nullopt;
+    const char16_t *folded = text.folded;
+    const quint8 *bonus = text.bonus;
+    const char16_t *pattern = typed.folded.data();
+    // first[i]: the earliest place typed[i] can match, all before it matched in order; last[i]: the latest
+    // place it can match with all after it still matching.
+    std::array<qsizetype, longestTyped> first, last;
+    {
+        qsizetype i = 0;
+        for (qsizetype j = 0; j < n && i < m; ++j) {
+            if (folded[j] == pattern[i])
+                first[size_t(i++)] = j;
+        }
+        if (i < m)
+            return std::nullopt;
+        i = m - 1;
+        for (qsizetype j = n - 1; j >= 0 && i >= 0; --j) {
+            if (folded[j] == pattern[i])
+                last[size_t(i--)] = j;
+        }
+    }
+    *matches = true;
+    // Typing the beginning of the ID, or of its name after the mod, is the surest sign.
+    const int prefix = startsWith(folded, n, typed)
+                               || (text.colon >= 0 && startsWith(folded + text.colon + 1, n - text.colon - 1, typed))
+                           ? bonusPrefix
+                           : 0;
+    const int reachable =
+        scoreMatch + bonusBoundary * firstCharMultiplier + int(m - 1) * (scoreMatch + bonusBoundary) + prefix;
+    if (reachable < atLeast)
+        return std::nullopt;
+    // best[j]: the best score with the current typed character matched at j; run[j]: the bonus its run
+    // started with, carried along consecutive matches. Row i is only defined on first[i]..last[i].
+    std::array<int, longestText> rows[4];
+    int *best = rows[0].data(), *run = rows[1].data(), *previousBest = rows[2].data(), *previousRun = rows[3].data();
+    for (qsizetype j = first[0]; j <= last[0]; ++j) {
+        if (folded[j] == pattern[0]) {
+            best[j] = scoreMatch + bonus[j] * firstCharMultiplier;
+            run[j] = bonus[j];
+        } else {
+            best[j] = impossible;
+        }
+    }
+    for (qsizetype i = 1; i < m; ++i) {
+        std::swap(best, previousBest);
+        std::swap(run, previousRun);
+        const qsizetype previousFrom = first[size_t(i - 1)], previousTo = last[size_t(i - 1)];
+        auto previous = [&](qsizetype k) {
+            return k >= previousFrom && k <= previousTo ? previousBest[k] : impossible;
+        };
+        int gapped = impossible; // the best match of typed[i - 1] before j - 1, less the gap's extension so far
+        for (qsizetype j = previousFrom + 1; j <= last[size_t(i)]; ++j) {
+            if (j >= previousFrom + 2)
+                gapped = std::max(gapped + scoreGapExtension, previous(j - 2));
+            if (j < first[size_t(i)])
+                continue;
+            best[j] = impossible;
+            if (folded[j] != pattern[i])
+                continue;
+            int candidate = impossible;
+            int carried = bonus[j];
+            if (const int adjacent = previous(j - 1); adjacent > impossible) {
+                carried = std::max({int(bonus[j]), previousRun[j - 1], bonusConsecutive});
+                candidate = adjacent + scoreMatch + carried;
+            }
+            if (gapped > impossible) {
+                const int afterGap = gapped + scoreGapStart + scoreMatch + bonus[j];
+                if (afterGap > candidate) {
+                    candidate = afterGap;
+                    carried = bonus[j];
+                }
+            }
+            best[j] = candidate;
+            run[j] = carried;
+        }
+    }
+    int result = impossible;
+    for (qsizetype j = first[size_t(m - 1)]; j <= last[size_t(m - 1)]; ++j)
+        result = std::max(result, best[j]);
+    if (result <= impossible)
+        return std::nullopt;
+    return result + prefix;
 }
 
 } // namespace
@@ -158,7 +227,10 @@ std::optional<int> fuzzyScore(QStringView typed, QStringView candidate)
 {
     if (typed.size() > longestTyped)
         return std::nullopt;
-    return score(Typed(typed), candidate);
+    TextStore store;
+    const TextStore::Span span = store.add(candidate);
+    bool matches = false;
+    return score(Typed(typed), store.at(span), impossible, &matches);
 }
 
 QString completionText(const IdTable &table, const IdMatch &match)
@@ -167,51 +239,128 @@ QString completionText(const IdTable &table, const IdMatch &match)
     return match.kind == IdKind::Ore ? u"ore:"_s + id : id;
 }
 
-QList<IdMatch> rankIds(const IdTable &table, BoxKind box, QStringView typedText, qsizetype limit)
+struct IdRanker::Index
 {
-    if (typedText.isEmpty() || typedText.size() > longestTyped || limit <= 0)
-        return {};
-    const Typed typed(typedText);
-    std::vector<IdMatch> found;
-    auto rank = [&](IdKind kind, QStringView prefix) {
-        const QList<IdEntry> &entries = table.entries(kind);
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            const IdEntry &entry = entries[i];
-            std::optional<int> best = score(typed, entry.id);
-            // "ore:" is part of what the box receives, so it may be typed too.
-            if (!prefix.isEmpty() && typedText.startsWith(prefix, Qt::CaseInsensitive)) {
-                if (const std::optional<int> whole = fuzzyScore(typedText.sliced(prefix.size()), entry.id))
-                    best = std::max(best.value_or(*whole), *whole);
-            }
-            if (!entry.name.isEmpty()) {
-                if (const std::optional<int> byName = score(typed, entry.name))
-                    best = std::max(best.value_or(*byName), *byName);
-            }
-            if (best)
-                found.push_back({kind, i, *best});
-        }
+    struct Candidate
+    {
+        IdKind kind;
+        qsizetype entry;
+        TextStore::Span id;
+        TextStore::Span name;
+        qsizetype length; // of the completion text
     };
-    if (box == BoxKind::ItemOrOre) {
-        rank(IdKind::Item, {});
-        rank(IdKind::Ore, u"ore:");
-    } else {
-        // The other box kinds take the ID kind of the same name.
-        rank(IdKind(box), {});
+    TextStore texts;
+    std::array<std::vector<Candidate>, idKindCount> candidates;
+
+    // The last ranking, narrowed further while the typed text only grows.
+    BoxKind lastBox = BoxKind::Item;
+    QString lastTyped;
+    std::vector<const Candidate *> lastMatched;
+};
+
+IdRanker::IdRanker(const IdTable &table)
+    : m_table(table)
+    , m_index(std::make_unique<Index>())
+{
+    for (IdKind kind : allIdKinds) {
+        const QList<IdEntry> &entries = table.entries(kind);
+        std::vector<Index::Candidate> &candidates = m_index->candidates[size_t(kind)];
+        candidates.reserve(size_t(entries.size()));
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            // Ore names are offered, and matched, with the prefix the box receives.
+            const QString text = kind == IdKind::Ore ? u"ore:"_s + entries[i].id : entries[i].id;
+            candidates.push_back({kind, i, m_index->texts.add(text), m_index->texts.add(entries[i].name), text.size()});
+        }
     }
-    auto better = [&table](const IdMatch &a, const IdMatch &b) {
+}
+
+IdRanker::~IdRanker() = default;
+
+QList<IdMatch> IdRanker::rank(BoxKind box, QStringView typedText, qsizetype limit)
+{
+    Index &index = *m_index;
+    if (typedText.isEmpty() || typedText.size() > longestTyped || limit <= 0) {
+        index.lastTyped.clear();
+        return {};
+    }
+    const Typed typed(typedText);
+    std::vector<const Index::Candidate *> pool;
+    // What did not match the beginning of the typed text cannot match all of it.
+    const bool narrowing = !index.lastTyped.isEmpty() && index.lastBox == box
+                           && typedText.startsWith(index.lastTyped, Qt::CaseInsensitive);
+    if (narrowing) {
+        pool = std::move(index.lastMatched);
+    } else {
+        auto addKind = [&](IdKind kind) {
+            for (const Index::Candidate &candidate : index.candidates[size_t(kind)])
+                pool.push_back(&candidate);
+        };
+        if (box == BoxKind::ItemOrOre) {
+            addKind(IdKind::Item);
+            addKind(IdKind::Ore);
+        } else {
+            // The other box kinds take the ID kind of the same name.
+            addKind(IdKind(box));
+        }
+    }
+    struct Found
+    {
+        const Index::Candidate *candidate;
+        int score;
+    };
+    auto better = [this](const Found &a, const Found &b) {
         if (a.score != b.score)
             return a.score > b.score;
-        const QString &idA = table.entries(a.kind)[a.entry].id;
-        const QString &idB = table.entries(b.kind)[b.entry].id;
-        if (idA.size() != idB.size())
-            return idA.size() < idB.size();
+        if (a.candidate->length != b.candidate->length)
+            return a.candidate->length < b.candidate->length;
+        const QString &idA = m_table.entries(a.candidate->kind)[a.candidate->entry].id;
+        const QString &idB = m_table.entries(b.candidate->kind)[b.candidate->entry].id;
         if (idA != idB)
             return idA < idB;
-        return a.kind < b.kind;
+        return a.candidate->kind < b.candidate->kind;
     };
-    const auto end = found.begin() + std::min<qsizetype>(limit, qsizetype(found.size()));
-    std::partial_sort(found.begin(), end, found.end(), better);
-    return QList<IdMatch>(found.begin(), end);
+    // The best so far, the worst of them on top; once there are enough, only a text that could beat the
+    // worst is scored in full.
+    std::vector<Found> kept;
+    kept.reserve(size_t(limit) + 1);
+    std::vector<const Index::Candidate *> matched;
+    for (const Index::Candidate *candidate : pool) {
+        const int atLeast = qsizetype(kept.size()) < limit ? impossible : kept.front().score;
+        bool byId = false, byName = false;
+        std::optional<int> best = score(typed, index.texts.at(candidate->id), atLeast, &byId);
+        if (candidate->name.size > 0) {
+            if (const std::optional<int> named = score(typed, index.texts.at(candidate->name), atLeast, &byName))
+                best = std::max(best.value_or(*named), *named);
+        }
+        if (byId || byName)
+            matched.push_back(candidate);
+        if (!best)
+            continue;
+        const Found here{candidate, *best};
+        if (qsizetype(kept.size()) < limit) {
+            kept.push_back(here);
+            std::push_heap(kept.begin(), kept.end(), better);
+        } else if (better(here, kept.front())) {
+            std::pop_heap(kept.begin(), kept.end(), better);
+            kept.back() = here;
+            std::push_heap(kept.begin(), kept.end(), better);
+        }
+    }
+    index.lastBox = box;
+    index.lastTyped = typedText.toString();
+    index.lastMatched = std::move(matched);
+
+    std::sort_heap(kept.begin(), kept.end(), better);
+    QList<IdMatch> result;
+    result.reserve(qsizetype(kept.size()));
+    for (const Found &found : kept)
+        result.append({found.candidate->kind, found.candidate->entry, found.score});
+    return result;
+}
+
+QList<IdMatch> rankIds(const IdTable &table, BoxKind box, QStringView typed, qsizetype limit)
+{
+    return IdRanker(table).rank(box, typed, limit);
 }
 
 } // namespace qm::ids

@@ -5,6 +5,7 @@
 
 #include <QStringView>
 
+#include <memory>
 #include <optional>
 
 namespace qm::ids {
@@ -29,8 +30,28 @@ struct IdMatch
 // The text a match is completed as, without brackets: ore names get their "ore:" prefix.
 QString completionText(const IdTable &table, const IdMatch &match);
 
-// The best matches of the typed text among the IDs and display names the box takes, best first; equal
-// scores go to the shorter ID, then in ID order. At most limit matches.
+// Ranks a table's IDs for completion. Built once per table (the table must outlive it); each ranking
+// reads the IDs and display names the box takes. While the typed text only grows, each keystroke reads
+// only what matched the one before.
+class IdRanker
+{
+public:
+    explicit IdRanker(const IdTable &table);
+    ~IdRanker();
+    IdRanker(const IdRanker &) = delete;
+    IdRanker &operator=(const IdRanker &) = delete;
+
+    // The best matches of the typed text, best first; equal scores go to the shorter completion, then
+    // in ID order. At most limit matches.
+    QList<IdMatch> rank(BoxKind box, QStringView typed, qsizetype limit);
+
+private:
+    struct Index;
+    const IdTable &m_table;
+    std::unique_ptr<Index> m_index;
+};
+
+// The same for one ranking.
 QList<IdMatch> rankIds(const IdTable &table, BoxKind box, QStringView typed, qsizetype limit);
 
 } // namespace qm::ids
