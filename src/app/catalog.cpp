@@ -2,10 +2,11 @@
 #include "catalog.h"
 
 #include "bulk_import.h"
-#include "crafting_window.h"
 #include "export_window.h"
-#include "furnace_window.h"
 #include "main_window.h"
+#include "mekanism_windows.h"
+#include "mod_windows.h"
+#include "vanilla_windows.h"
 
 namespace qm {
 

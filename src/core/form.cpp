@@ -181,7 +181,18 @@ ControlSpec fileChooser(const char *name, QRect geometry, FileChooserSpec choose
 
 ButtonHandler on(const char *button, Handler handler)
 {
-    return {utf8(button), std::move(handler)};
+    return {utf8(button), std::move(handler), {}};
+}
+
+OpenWindow opens(const char *windowId)
+{
+    return {utf8(windowId)};
+}
+
+ButtonHandler on(const char *button, OpenWindow window)
+{
+    Handler open = [id = window.id](FormInstance &from) { openModal(from.session(), id); };
+    return {utf8(button), std::move(open), window.id};
 }
 
 int FormTemplate::indexOf(QStringView name) const
@@ -203,9 +214,9 @@ const Handler *FormTemplate::clickHandler(QStringView button) const
 }
 
 FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
-                      QList<ButtonHandler> clicks, Handler created)
+                      QList<ButtonHandler> clicks, Handler created, const char *icon)
 {
-    return {utf8(id), utf8(caption), outerSize, std::move(controls), std::move(clicks), std::move(created)};
+    return {utf8(id), utf8(caption), outerSize, utf8(icon), std::move(controls), std::move(clicks), std::move(created)};
 }
 
 ControlBackend::~ControlBackend() = default;
@@ -350,12 +361,12 @@ void openModal(Session &session, const FormTemplate &form)
     session.host.present(window, [&window] { window.runCreated(); });
 }
 
-Handler opens(const char *windowId)
+void openModal(Session &session, QStringView windowId)
 {
-    return [id = QString::fromUtf8(windowId)](FormInstance &window) {
-        if (const FormTemplate *form = window.session().findWindow(id))
-            openModal(window.session(), *form);
-    };
+    if (const FormTemplate *form = session.findWindow(windowId))
+        openModal(session, *form);
+    else
+        qWarning("no window named %s in the catalog", qUtf8Printable(windowId.toString()));
 }
 
 int messageBox(Session &session, const Text &text, MessageButtons buttons, const Text &title)

@@ -92,8 +92,18 @@ struct ButtonHandler
 {
     Text button;
     Handler handler;
+    Text opensWindow; // the catalog id this button opens, when opening a window is all it does
 };
 ButtonHandler on(const char *button, Handler handler);
+
+// A button that opens one window of the catalog, by id. Every target is checked against the catalog by a
+// test; at run time an id the catalog lacks is reported, never ignored.
+struct OpenWindow
+{
+    Text id;
+};
+OpenWindow opens(const char *windowId);
+ButtonHandler on(const char *button, OpenWindow window);
 
 // One window, described once: caption, outer size (frame included), controls and handlers.
 struct FormTemplate
@@ -101,6 +111,7 @@ struct FormTemplate
     Text id; // the window's name in the program, e.g. "CraftingWindow"
     Text caption;
     QSize outerSize;
+    Text icon; // resource path of the window's own icon; empty for the program's icon
     QList<ControlSpec> controls;
     QList<ButtonHandler> clicks;
     Handler created;
@@ -109,7 +120,7 @@ struct FormTemplate
     const Handler *clickHandler(QStringView button) const;
 };
 FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
-                      QList<ButtonHandler> clicks, Handler created = {});
+                      QList<ButtonHandler> clicks, Handler created = {}, const char *icon = "");
 
 // Where live control values are kept: in memory (headless) or in widgets (the Qt binding).
 class ControlBackend
@@ -211,8 +222,8 @@ private:
 
 // Opens the window modally over the current one and returns when the user has closed it.
 void openModal(Session &session, const FormTemplate &form);
-// A handler that opens the named window of the catalog; a window not in the catalog opens nothing.
-Handler opens(const char *windowId);
+// Opens the window of the catalog with this id; an id the catalog lacks is a programming error.
+void openModal(Session &session, QStringView windowId);
 
 inline const Text defaultMessageTitle = QStringLiteral("信息：");
 int messageBox(Session &session, const Text &text, MessageButtons buttons = MessageButtons::Ok,

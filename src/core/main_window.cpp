@@ -26,17 +26,9 @@ const FormTemplate &mainWindow()
                  {
                      on("修改工作台配方", opens("CraftingWindow")),
                      on("修改工作台配方2", opens("FurnaceWindow")),
-                     on("修改工作台配方3", opens("ModularMachineryWindow")),
-                     on("修改工作台配方4", opens("GameStageWindow")),
-                     on("修改工作台配方10", opens("MekanismWindow")),
-                     on("修改工作台配方6", opens("GameStage2Window")),
-                     on("修改工作台配方7", opens("ExNihiloWindow")),
-                     on("修改工作台配方8", opens("Ae2Window")),
-                     on("修改工作台配方9", opens("InWorldCraftingWindow")),
                      on("修改工作台配方5", opens("AboutWindow")),
                      on("修改工作台配方1", opens("ExportWindow")),
                      on("修改工作台配方11", opens("BulkImportWindow")),
-                     on("修改工作台配方12", opens("FusionWindow")),
                  },
                  [](FormInstance &) {});
     return form;

@@ -158,4 +158,16 @@ void appendRandomSuffix(FormInstance &window, QStringView box)
     window.append(box, intToText(state.RandomSuffix));
 }
 
+Handler appendSuffix(const char *box)
+{
+    return [box = QString::fromUtf8(box)](FormInstance &window) { appendRandomSuffix(window, box); };
+}
+
+Handler showMessage(const char *text, const char *title)
+{
+    return [text = QString::fromUtf8(text), title = QString::fromUtf8(title)](FormInstance &window) {
+        messageBox(window.session(), text, MessageButtons::Ok, title);
+    };
+}
+
 } // namespace qm

@@ -73,6 +73,11 @@ inline Handler appendToBox(const char *box, Statement statement)
 {
     return appendTo(box, std::move(statement));
 }
+// The Mekanism windows' pattern: MekanismScript := MekanismScript + the statement.
+inline Handler appendToMekanismScript(Statement statement)
+{
+    return appendTo(&RunState::MekanismScript, std::move(statement));
+}
 // target := statement.
 Handler assign(Target target, Statement statement);
 
@@ -99,5 +104,10 @@ Handler finishAndExport(Text RunState::*buffer);
 
 // RandomSuffix := a fresh draw, and its digits are appended to the box.
 void appendRandomSuffix(FormInstance &window, QStringView box);
+// The same as a step: the box keeps the suffix.
+Handler appendSuffix(const char *box);
+
+// A message box with OK; the title defaults to the program's information title.
+Handler showMessage(const char *text, const char *title = "");
 
 } // namespace qm

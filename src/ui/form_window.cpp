@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <limits>
 
@@ -195,10 +198,26 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
+    if (!form.icon.isEmpty())
+        setWindowIcon(QIcon(form.icon));
+
+    // The controls sit on a canvas of the template's client size. On a screen smaller than the window the
+    // canvas scrolls inside the window; on any other screen the view is exactly the canvas.
+    m_view = new QScrollArea(this);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setWidgetResizable(false);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_canvas = new QWidget;
+    m_canvas->setObjectName(u"canvas"_s);
+    m_view->setWidget(m_canvas);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
     fitClientArea();
 
     for (const ControlSpec &spec : form.controls) {
-        QWidget *widget = makeControl(spec, this);
+        QWidget *widget = makeControl(spec, m_canvas);
         m_controls.append(widget);
         if (!widget)
             continue;
@@ -244,7 +263,22 @@ void FormWindow::fitClientArea()
 {
     // The outer size is the window's, frame included, unless the frame would cut off a control.
     const FormTemplate &form = m_instance.form();
-    setFixedSize(form.outerSize.shrunkBy(m_frame).expandedTo(controlsExtent(form)));
+    const QSize client = form.outerSize.shrunkBy(m_frame).expandedTo(controlsExtent(form));
+    m_canvas->setFixedSize(client);
+    // A window larger than the screen's free area shrinks to it and its client area scrolls.
+    QSize room = client;
+    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+        room = room.boundedTo(screen->availableGeometry().size().shrunkBy(m_frame));
+    setFixedSize(room);
+}
+
+void FormWindow::ensureVisible(QWidget *control)
+{
+    if (!control || !m_canvas->isAncestorOf(control))
+        return;
+    // The whole control, not only its text cursor as QScrollArea::ensureWidgetVisible would.
+    const QRect area(control->mapTo(m_canvas, QPoint(0, 0)), control->size());
+    m_view->ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + 1, area.height() / 2 + 1);
 }
 
 void FormWindow::centre()

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QMargins>
 
+class QScrollArea;
+
 namespace qm::ui {
 
 // Any window of the program, built from its template. The window keeps the instance's values in its
@@ -18,6 +20,10 @@ public:
     ~FormWindow() override;
 
     QWidget *control(QStringView name) const;
+    // The client area as the template draws it; it scrolls when the screen is smaller than the window.
+    QWidget *canvas() const { return m_canvas; }
+    // Brings a control into view when the client area scrolls.
+    void ensureVisible(QWidget *control);
     // Centres the window's outer frame on its screen.
     void centre();
 
@@ -34,6 +40,8 @@ private:
     void fitClientArea();
 
     FormInstance &m_instance;
+    QScrollArea *m_view = nullptr;
+    QWidget *m_canvas = nullptr;
     QList<QWidget *> m_controls;
     QMargins m_frame;
 };

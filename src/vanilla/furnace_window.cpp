@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "furnace_window.h"
+#include "vanilla_windows.h"
 
 #include "statement.h"
 

@@ -2,16 +2,17 @@
 #include "bulk_import.h"
 #include "catalog.h"
 #include "controls.h"
-#include "crafting_window.h"
 #include "export_window.h"
 #include "form_window.h"
 #include "main_window.h"
 #include "qt_host.h"
+#include "vanilla_windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+Q_DECLARE_METATYPE(const qm::FormTemplate *)
 
 using namespace Qt::StringLiterals;
 using namespace qm;
@@ -57,6 +60,8 @@ private Q_SLOTS:
     void initTestCase();
     void everyTemplateBuilds_data();
     void everyTemplateBuilds();
+    void largeWindowsScroll_data();
+    void largeWindowsScroll();
     void multiLineBoxSpeaksCrLf();
     void enterKey();
     void listOnlyComboCannotBeTyped();
@@ -103,7 +108,9 @@ void tst_FormWindow::everyTemplateBuilds()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     // The outer size holds, frame included, unless the frame would cut off a control.
-    const QRect client = window.rect();
+    if (!form.icon.isEmpty())
+        QVERIFY2(!QIcon(form.icon).pixmap(32).isNull(), qPrintable(form.icon));
+    const QRect client = window.canvas()->rect();
     const QSize frame = window.frameGeometry().size() - window.size();
     QCOMPARE(window.frameGeometry().size(), form.outerSize.expandedTo(FormWindow::controlsExtent(form) + frame));
 
@@ -187,6 +194,63 @@ void tst_FormWindow::everyTemplateBuilds()
         }
         case ControlKind::CommonDlg:
             break;
+        }
+    }
+}
+
+void tst_FormWindow::largeWindowsScroll_data()
+{
+    QTest::addColumn<const FormTemplate *>("form");
+    for (const FormTemplate *form : allWindows())
+        QTest::newRow(form->id.toUtf8()) << form;
+    // Wider and taller than a laptop's screen, with controls in its far corners.
+    static const FormTemplate large = makeForm("LargeWindow", "大窗口", {1467, 968},
+                                               {
+                                                   button("左上", {0, 0, 96, 40}, "左上"),
+                                                   editBox("右上", {1300, 8, 136, 24}),
+                                                   multiLineBox("左下", {0, 800, 600, 120}, ScrollBar::Vertical),
+                                                   button("右下", {1340, 880, 96, 40}, "右下"),
+                                               },
+                                               {});
+    QTest::newRow("LargeWindow") << &large;
+}
+
+void tst_FormWindow::largeWindowsScroll()
+{
+    QFETCH(const FormTemplate *, form);
+    Session session(m_host, m_folder.path(), &windowCatalog());
+    FormInstance instance(*form, session);
+    FormWindow window(instance);
+    instance.runCreated();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.centre();
+
+    const QRect available = window.screen()->availableGeometry();
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const QSize outer = form->outerSize.expandedTo(FormWindow::controlsExtent(*form) + frame);
+    // The layout inside never changes: the canvas keeps the template's client size.
+    QCOMPARE(window.canvas()->size(), outer - frame);
+    if (available.width() >= outer.width() && available.height() >= outer.height()) {
+        QCOMPARE(window.frameGeometry().size(), outer);
+        QCOMPARE(window.size(), window.canvas()->size());
+        return;
+    }
+    QVERIFY(available.contains(window.frameGeometry()));
+    // Every control can be scrolled into view, whole.
+    for (const ControlSpec &spec : form->controls) {
+        if (!spec.isVisibleControl())
+            continue;
+        QWidget *widget = window.control(spec.name);
+        window.ensureVisible(widget);
+        QApplication::processEvents();
+        const QRect shown(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        const QWidget *viewport = window.canvas()->parentWidget();
+        const QRect view(viewport->mapTo(&window, QPoint(0, 0)), viewport->size());
+        QVERIFY2(view.contains(shown), qPrintable(spec.name));
+        if (qobject_cast<QPushButton *>(widget)) {
+            QCOMPARE(widget->geometry(), spec.geometry);
+            QCOMPARE(window.childAt(window.mapFromGlobal(widget->mapToGlobal(widget->rect().center()))), widget);
         }
     }
 }

@@ -63,6 +63,10 @@ void tst_Catalog::tablesAreConsistent()
         QVERIFY2(!handled.contains(click.button), qPrintable(click.button));
         handled.insert(click.button);
         QVERIFY(bool(click.handler));
+        // A button that opens a window opens one the program has.
+        if (!click.opensWindow.isEmpty())
+            QVERIFY2(windowCatalog().contains(click.opensWindow),
+                     qPrintable(click.button + u" opens "_s + click.opensWindow));
     }
 }
 

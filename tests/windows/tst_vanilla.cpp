@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "crafting_window.h"
-#include "furnace_window.h"
+#include "vanilla_windows.h"
 #include "scripted_host.h"
 
 #include <QTest>

@@ -25,7 +25,8 @@ int main(int argc, char *argv[])
         window.show();
         QApplication::processEvents();
         const QString path = QDir(folder).filePath(form->id + u".png"_s);
-        if (!window.grab().save(path)) {
+        // The whole client area, as on a screen that holds the window.
+        if (!window.canvas()->grab().save(path)) {
             out << "cannot write " << path << Qt::endl;
             return 1;
         }

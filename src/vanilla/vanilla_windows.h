@@ -7,5 +7,7 @@ namespace qm {
 
 // Removes crafting-table recipes and adds shaped ones; the output box is committed to the payload.
 const FormTemplate &craftingWindow();
+// Removes and adds furnace recipes and fuels; the output box is committed to the payload.
+const FormTemplate &furnaceWindow();
 
 } // namespace qm

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "form.h"
+
+namespace qm {
+
+// Each mod window writes to its own output box and hands the whole box to the export.
+const FormTemplate &modularMachineryWindow();
+const FormTemplate &gameStageWindow();
+const FormTemplate &gameStage2Window();
+const FormTemplate &exNihiloWindow();
+const FormTemplate &ae2Window();
+const FormTemplate &inWorldCraftingWindow();
+// Builds fusion recipe records of the JSON document, from parts kept in the run's buffers.
+const FormTemplate &fusionWindow();
+
+} // namespace qm
