@@ -233,10 +233,13 @@ std::optional<int> fuzzyScore(QStringView typed, QStringView candidate)
     return score(Typed(typed), store.at(span), impossible, &matches);
 }
 
-QString completionText(const IdTable &table, const IdMatch &match)
+QString completionText(const IdTable &table, const IdMatch &match, bool bracketed)
 {
     const QString &id = table.entries(match.kind)[match.entry].id;
-    return match.kind == IdKind::Ore ? u"ore:"_s + id : id;
+    if (!bracketed)
+        return match.kind == IdKind::Ore ? u"ore:"_s + id : id;
+    static const char16_t *const handlers[] = {u"<", u"<block:", u"<liquid:", u"<gas:", u"<entity:", u"<ore:"};
+    return QString::fromUtf16(handlers[int(match.kind)]) + id + u'>';
 }
 
 struct IdRanker::Index

@@ -27,8 +27,10 @@ struct IdMatch
     int score;
 };
 
-// The text a match is completed as, without brackets: ore names get their "ore:" prefix.
-QString completionText(const IdTable &table, const IdMatch &match);
+// The text a match is completed as: without brackets "minecraft:stone:1", "ore:ingotIron", "water"; with
+// them as a script's bracket handler takes it: "<minecraft:stone:1>", "<ore:ingotIron>", "<block:...>",
+// "<liquid:water>", "<gas:hydrogen>", "<entity:minecraft:zombie>".
+QString completionText(const IdTable &table, const IdMatch &match, bool bracketed = false);
 
 // Ranks a table's IDs for completion. Built once per table (the table must outlive it); each ranking
 // reads the IDs and display names the box takes. While the typed text only grows, each keystroke reads

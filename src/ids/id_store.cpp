@@ -14,6 +14,8 @@ IdStore::IdStore(QString folder)
     : m_path(QDir(folder).filePath(u"game-ids.dat"_s))
 {}
 
+IdStore::~IdStore() = default;
+
 QString IdStore::defaultFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -48,9 +50,17 @@ bool IdStore::replace(IdTable table, QString *reason)
     const QByteArray bytes = table.toBytes();
     if (file.write(bytes) != bytes.size() || !file.commit())
         return fail(file.errorString());
+    m_ranker.reset();
     m_table = std::move(table);
     m_loaded = true;
     return true;
+}
+
+IdRanker &IdStore::ranker()
+{
+    if (!m_ranker)
+        m_ranker = std::make_unique<IdRanker>(table());
+    return *m_ranker;
 }
 
 } // namespace qm::ids

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "fuzzy.h"
 #include "id_table.h"
+
+#include <memory>
 
 namespace qm::ids {
 
@@ -11,6 +14,7 @@ class IdStore
 {
 public:
     explicit IdStore(QString folder);
+    ~IdStore();
     // The program's data folder of this user (QStandardPaths::AppDataLocation).
     static QString defaultFolder();
 
@@ -19,6 +23,8 @@ public:
     // The stored table; empty when none was imported or the stored file is damaged.
     const IdTable &table();
     bool isLoaded() const { return m_loaded; }
+    // The ranking of the stored table for completion, prepared the first time it is asked for.
+    IdRanker &ranker();
 
     // Stores the table, then uses it. On failure the stored file and the table in use stay as they were,
     // and reason (if given) says why.
@@ -28,6 +34,7 @@ private:
     QString m_path;
     IdTable m_table;
     bool m_loaded = false;
+    std::unique_ptr<IdRanker> m_ranker;
 };
 
 } // namespace qm::ids
