@@ -12,9 +12,38 @@ namespace qm {
 
 QList<const FormTemplate *> allWindows()
 {
+    // clang-format off
     return {
-        &mainWindow(), &aboutWindow(), &exportWindow(), &bulkImportWindow(), &craftingWindow(), &furnaceWindow(),
+        &mainWindow(),
+        &aboutWindow(),
+        &exportWindow(),
+        &bulkImportWindow(),
+        &craftingWindow(),
+        &furnaceWindow(),
+        &modularMachineryWindow(),
+        &exNihiloWindow(),
+        &ae2Window(),
+        &inWorldCraftingWindow(),
+        &fusionWindow(),
+        &mekanismWindow(),
+        &codeTerminalWindow(),
+        &mekMachineSelectWindow(),
+        &enrichmentWindow(),
+        &crusherWindow(),
+        &combinerWindow(),
+        &smelterWindow(),
+        &sawmillWindow(),
+        &infuserWindow(),
+        &compressorWindow(),
+        &injectionChamberWindow(),
+        &oxidizerWindow(),
+        &washerWindow(),
+        &separatorWindow(),
+        &reactionWindow(),
+        &thermalEvaporationWindow(),
+        &neutronActivatorWindow(),
     };
+    // clang-format on
 }
 
 const WindowCatalog &windowCatalog()

@@ -227,8 +227,10 @@ FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QLis
             std::move(clicks), std::move(created), {}};
 }
 
-FormTemplate withFileDrop(FormTemplate form, FileHandler dropped)
+FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
+                      QList<ButtonHandler> clicks, Handler created, FileHandler dropped)
 {
+    FormTemplate form = makeForm(id, caption, outerSize, std::move(controls), std::move(clicks), std::move(created));
     form.dropped = std::move(dropped);
     return form;
 }

@@ -159,8 +159,9 @@ struct FormTemplate
 };
 FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
                       QList<ButtonHandler> clicks, Handler created = {}, const char *icon = "");
-// The window takes files dropped onto it.
-FormTemplate withFileDrop(FormTemplate form, FileHandler dropped);
+// The same for a window that takes files dropped onto it.
+FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
+                      QList<ButtonHandler> clicks, Handler created, FileHandler dropped);
 
 // Where live control values are kept: in memory (headless) or in widgets (the Qt binding).
 class ControlBackend

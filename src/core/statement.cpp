@@ -4,6 +4,8 @@
 #include "bulk_import.h"
 #include "export_window.h"
 
+#include <algorithm>
+
 namespace qm {
 
 Piece::Piece(const char *literal)
@@ -32,6 +34,39 @@ Piece Piece::batchId()
     return Piece(Kind::BatchId, {});
 }
 
+Piece Piece::blankChoice(const char *box, const char *ifBlank, const char *otherwise)
+{
+    Piece piece(Kind::BlankChoice, QString::fromUtf8(box));
+    piece.m_ifBlank = QString::fromUtf8(ifBlank);
+    piece.m_otherwise = QString::fromUtf8(otherwise);
+    return piece;
+}
+
+Piece Piece::unquoted() const
+{
+    Piece piece = *this;
+    piece.m_unquoted = true;
+    return piece;
+}
+
+namespace {
+
+// Blanks and line breaks: what a reader skips between the parts of a document.
+bool isBlank(const Text &text)
+{
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; });
+}
+
+Text withoutEnclosingQuotes(const Text &text)
+{
+    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
+        return text.mid(1, text.size() - 2);
+    return text;
+}
+
+} // namespace
+
 Target::Target(const char *box)
     : m_box(QString::fromUtf8(box))
 {}
@@ -39,6 +74,11 @@ Target::Target(const char *box)
 Target::Target(Text RunState::*buffer)
     : m_buffer(buffer)
 {}
+
+Text Target::text(FormInstance &window) const
+{
+    return m_buffer ? window.state().*m_buffer : window.text(m_box);
+}
 
 void Target::append(FormInstance &window, const Text &text) const
 {
@@ -60,20 +100,25 @@ Text render(const Statement &statement, FormInstance &window, const Text &id)
 {
     Text result;
     for (const Piece &piece : statement) {
+        Text text;
         switch (piece.kind()) {
         case Piece::Kind::Literal:
-            result += piece.text();
+            text = piece.text();
             break;
         case Piece::Kind::Control:
-            result += window.text(piece.text());
+            text = window.text(piece.text());
             break;
         case Piece::Kind::Buffer:
-            result += window.state().*piece.bufferMember();
+            text = window.state().*piece.bufferMember();
             break;
         case Piece::Kind::BatchId:
-            result += id;
+            text = id;
+            break;
+        case Piece::Kind::BlankChoice:
+            text = isBlank(window.text(piece.text())) ? piece.ifBlank() : piece.otherwise();
             break;
         }
+        result += piece.isUnquoted() ? withoutEnclosingQuotes(text) : text;
     }
     return result;
 }
@@ -89,6 +134,21 @@ Handler assign(Target target, Statement statement)
 {
     return [target = std::move(target), statement = std::move(statement)](FormInstance &window) {
         target.assign(window, render(statement, window));
+    };
+}
+
+Handler assignAskingBeforeEmptying(Target target, Statement statement, const char *question)
+{
+    return [target = std::move(target), statement = std::move(statement),
+            question = QString::fromUtf8(question)](FormInstance &window) {
+        const Text text = render(statement, window);
+        const Text current = target.text(window);
+        if (text.isEmpty() && !current.isEmpty()) {
+            const Text asked = question.arg(splitLines(current).size());
+            if (messageBox(window.session(), asked, MessageButtons::OkCancel) != 0)
+                return;
+        }
+        target.assign(window, text);
     };
 }
 
@@ -163,10 +223,10 @@ Handler appendSuffix(const char *box)
     return [box = QString::fromUtf8(box)](FormInstance &window) { appendRandomSuffix(window, box); };
 }
 
-Handler showMessage(const char *text, const char *title)
+Handler showMessage(const char *text, const char *title, MessageButtons buttons)
 {
-    return [text = QString::fromUtf8(text), title = QString::fromUtf8(title)](FormInstance &window) {
-        messageBox(window.session(), text, MessageButtons::Ok, title);
+    return [text = QString::fromUtf8(text), title = QString::fromUtf8(title), buttons](FormInstance &window) {
+        messageBox(window.session(), text, buttons, title);
     };
 }
 

@@ -9,7 +9,7 @@ namespace qm {
 class Piece
 {
 public:
-    enum class Kind { Literal, Control, Buffer, BatchId };
+    enum class Kind { Literal, Control, Buffer, BatchId, BlankChoice };
 
     // A fixed fragment, exact to the byte (UTF-8 in the source).
     Piece(const char *literal);
@@ -17,10 +17,17 @@ public:
     static Piece control(const char *name);
     static Piece buffer(Text RunState::*buffer);
     static Piece batchId();
+    // One of two fragments, chosen by whether the box is blank when the statement is made.
+    static Piece blankChoice(const char *box, const char *ifBlank, const char *otherwise);
+    // The same piece with one pair of double quotes around its text taken off.
+    Piece unquoted() const;
 
     Kind kind() const { return m_kind; }
     const Text &text() const { return m_text; }
     Text RunState::*bufferMember() const { return m_buffer; }
+    bool isUnquoted() const { return m_unquoted; }
+    const Text &ifBlank() const { return m_ifBlank; }
+    const Text &otherwise() const { return m_otherwise; }
 
 private:
     Piece(Kind kind, Text text, Text RunState::*buffer = nullptr);
@@ -28,6 +35,9 @@ private:
     Kind m_kind;
     Text m_text;
     Text RunState::*m_buffer = nullptr;
+    bool m_unquoted = false;
+    Text m_ifBlank;
+    Text m_otherwise;
 };
 
 // The current text of a control, read at the moment of the click.
@@ -46,6 +56,18 @@ inline Piece batchId()
     return Piece::batchId();
 }
 
+// The control's text with one enclosing pair of double quotes taken off, so that an id typed as "a:b"
+// and one typed as a:b both give a:b. Any other text is taken as typed.
+inline Piece unquoted(const char *name)
+{
+    return Piece::control(name).unquoted();
+}
+// The first fragment while the box holds nothing but blanks and line breaks, the other one after.
+inline Piece ifBlank(const char *box, const char *blank, const char *otherwise)
+{
+    return Piece::blankChoice(box, blank, otherwise);
+}
+
 using Statement = QList<Piece>;
 
 // Where a statement goes: a box of the window or a program-wide text buffer.
@@ -55,6 +77,7 @@ public:
     Target(const char *box);
     Target(Text RunState::*buffer);
 
+    Text text(FormInstance &window) const;
     void append(FormInstance &window, const Text &text) const;
     void assign(FormInstance &window, const Text &text) const;
 
@@ -80,6 +103,9 @@ inline Handler appendToMekanismScript(Statement statement)
 }
 // target := statement.
 Handler assign(Target target, Statement statement);
+// target := statement, except that emptying a target that holds text asks first, OK or Cancel; Cancel keeps the
+// target. In the question, %1 stands for the number of lines the target holds.
+Handler assignAskingBeforeEmptying(Target target, Statement statement, const char *question);
 
 // Tests in order, each reading the control's text anew and comparing it exactly.
 struct TextCase
@@ -107,7 +133,7 @@ void appendRandomSuffix(FormInstance &window, QStringView box);
 // The same as a step: the box keeps the suffix.
 Handler appendSuffix(const char *box);
 
-// A message box with OK; the title defaults to the program's information title.
-Handler showMessage(const char *text, const char *title = "");
+// A message box; the title defaults to the program's information title. The answer is not used.
+Handler showMessage(const char *text, const char *title = "", MessageButtons buttons = MessageButtons::Ok);
 
 } // namespace qm

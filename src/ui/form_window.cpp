@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,20 @@ namespace {
 // The frame the window manager put around the last window; new windows start from it.
 QMargins lastFrame;
 
+// A terminal's text keeps its columns: a fixed-pitch face at the window's own size. Chinese characters come
+// from the first face in the list that has them.
+QFont terminalFont(const QFont &windowFont)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setFamilies({u"DejaVu Sans Mono"_s, u"Consolas"_s, u"Menlo"_s, u"Noto Sans Mono CJK SC"_s,
+                      u"Microsoft YaHei UI"_s, u"Monospace"_s});
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    if (windowFont.pointSize() > 0)
+        font.setPointSize(windowFont.pointSize());
+    return font;
+}
+
 QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
 {
     switch (spec.kind) {
@@ -49,6 +64,7 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
                 colours.setColor(QPalette::Base, Qt::black);
                 colours.setColor(QPalette::Text, QColor(0x00, 0xFF, 0x00));
                 box->setPalette(colours);
+                box->setFont(terminalFont(parent->font()));
             }
             box->setText(spec.text);
             return box;
@@ -228,6 +244,15 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
             continue;
         widget->setObjectName(spec.name);
         widget->setGeometry(spec.geometry);
+        // A control kept outside the view holds and gives its value, but the user never meets it: not shown,
+        // not in the Tab chain, unable to take focus even when asked, reported to assistive tools as invisible.
+        if (spec.is(ControlFlag::OutsideView)) {
+            widget->setFocusPolicy(Qt::NoFocus);
+            for (QWidget *part : widget->findChildren<QWidget *>())
+                part->setFocusPolicy(Qt::NoFocus);
+            widget->setEnabled(false);
+            widget->hide();
+        }
         if (auto *label = qobject_cast<CaptionLabel *>(widget))
             growToFit(label, form.outerSize);
         if (auto *button = qobject_cast<QPushButton *>(widget)) {

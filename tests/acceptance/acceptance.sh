@@ -152,6 +152,100 @@ confirm
 close "$export" "导出"
 same_bytes "$work/crafting.zs" "$fixtures/crafting.zs"
 
+echo "mekanism: a crusher recipe from the machine menu, exported from the entry window"
+click "$main" 64 92
+mekanism=$(window "通用机械魔改")
+click "$mekanism" 876 572
+menu=$(window "mek机器选择")
+click "$menu" 56 84
+crusher=$(window "磨粉机")
+click "$crusher" 156 56
+typing "minecraft:iron_ore"
+click "$crusher" 428 24
+typing "mekanism:dust"
+click "$crusher" 412 64
+key ctrl+a
+typing "2"
+click "$crusher" 512 68
+close "$crusher" "磨粉机"
+close "$menu" "mek机器选择"
+click "$mekanism" 1044 76
+export=$(window "导出")
+click "$export" 400 36
+typing "mekanism"
+click "$export" 184 40
+confirm
+close "$export" "导出"
+close "$mekanism" "通用机械魔改"
+same_bytes "$work/mekanism.zs" "$fixtures/mekanism.zs"
+
+echo "modular machinery: a whole recipe, built and exported from the window"
+click "$main" 528 44
+machinery=$(window "模块化机械")
+for field in "204 85 smelter" "476 93 40" "204 144 alloy1"; do
+    read -r x y text <<<"$field"
+    click "$machinery" "$x" "$y"
+    typing "$text"
+done
+click "$machinery" 416 141
+click "$machinery" 204 195
+key Down Down
+click "$machinery" 468 197
+typing "20"
+click "$machinery" 56 197
+click "$machinery" 204 269
+typing "minecraft:iron_ingot"
+click "$machinery" 468 269
+key ctrl+a
+typing "2"
+click "$machinery" 56 261
+click "$machinery" 204 367
+typing "minecraft:gold_ingot"
+click "$machinery" 56 359
+click "$machinery" 320 542
+export=$(window "导出")
+click "$export" 400 36
+typing "machinery"
+click "$export" 184 40
+confirm
+close "$export" "导出"
+close "$machinery" "模块化机械"
+same_bytes "$work/machinery.zs" "$fixtures/machinery.zs"
+
+echo "fusion: one record, ids typed with and without quotes, exported as a .json file"
+click "$main" 288 148
+fusion=$(window "龙之研究")
+for field in '252 72 "minecraft:egg"' "400 76" "252 72 minecraft:ice" "544 76" "252 176 minecraft:diamond" "400 180" \
+    '252 120 "minecraft:nether_star"' "400 124" "400 236"; do
+    read -r x y text <<<"$field"
+    click "$fusion" "$x" "$y"
+    if [ -n "$text" ]; then
+        key ctrl+a
+        typing "$text"
+    fi
+done
+# The tier and mode lists take no typing: open each, go to its first item, step to the one wanted, take it.
+click "$fusion" 252 298
+key Home Return
+click "$fusion" 272 386
+key Home Down Return
+click "$fusion" 400 388
+click "$fusion" 136 452
+reminder=$(window "提醒")
+xdotool windowfocus --sync "$reminder" 2>/dev/null || true
+key Return
+gone "提醒"
+export=$(window "导出")
+click "$export" 64 74
+key Home Return
+click "$export" 400 36
+typing "CustomFusionRecipes"
+click "$export" 184 40
+confirm
+close "$export" "导出"
+close "$fusion" "龙之研究"
+same_bytes "$work/CustomFusionRecipes.json" "$fixtures/fusion.json"
+
 echo "closing the main window ends the program with exit code 0"
 close "$main" Quillmere
 status=0

@@ -8,6 +8,7 @@
 #include "qt_host.h"
 #include "vanilla_windows.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,6 +47,8 @@ void whenModal(Action action)
 
 bool captionFits(const QString &caption, const QWidget *widget, QSize area, int flags)
 {
+    if (caption.isEmpty()) // a bare bar, such as a divider, has nothing to fit
+        return true;
     const QFont font = fittingFont(widget->font(), caption, area, flags);
     const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(), area), flags, caption);
     return needed.height() <= area.height() && needed.width() <= area.width();
@@ -62,6 +65,8 @@ private Q_SLOTS:
     void everyTemplateBuilds();
     void largeWindowsScroll_data();
     void largeWindowsScroll();
+    void outsideControlsAreUnreachable_data();
+    void outsideControlsAreUnreachable();
     void multiLineBoxSpeaksCrLf();
     void enterKey();
     void listOnlyComboCannotBeTyped();
@@ -237,7 +242,7 @@ void tst_FormWindow::largeWindowsScroll()
         return;
     }
     QVERIFY(available.contains(window.frameGeometry()));
-    // Every control can be scrolled into view, whole.
+    // Every control can be scrolled into view, whole, or filling the view where it is larger than the view.
     for (const ControlSpec &spec : form->controls) {
         if (!spec.isVisibleControl())
             continue;
@@ -247,12 +252,67 @@ void tst_FormWindow::largeWindowsScroll()
         const QRect shown(widget->mapTo(&window, QPoint(0, 0)), widget->size());
         const QWidget *viewport = window.canvas()->parentWidget();
         const QRect view(viewport->mapTo(&window, QPoint(0, 0)), viewport->size());
-        QVERIFY2(view.contains(shown), qPrintable(spec.name));
+        QVERIFY2(view.intersected(shown).size() == shown.size().boundedTo(view.size()), qPrintable(spec.name));
         if (qobject_cast<QPushButton *>(widget)) {
             QCOMPARE(widget->geometry(), spec.geometry);
             QCOMPARE(window.childAt(window.mapFromGlobal(widget->mapToGlobal(widget->rect().center()))), widget);
         }
     }
+}
+
+void tst_FormWindow::outsideControlsAreUnreachable_data()
+{
+    QTest::addColumn<const FormTemplate *>("form");
+    for (const FormTemplate *form : allWindows()) {
+        if (std::any_of(form->controls.cbegin(), form->controls.cend(),
+                        [](const ControlSpec &spec) { return spec.is(ControlFlag::OutsideView); }))
+            QTest::newRow(form->id.toUtf8()) << form;
+    }
+}
+
+void tst_FormWindow::outsideControlsAreUnreachable()
+{
+    QFETCH(const FormTemplate *, form);
+    Session session(m_host, m_folder.path(), &windowCatalog());
+    FormInstance instance(*form, session);
+    FormWindow window(instance);
+    instance.runCreated();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QList<QWidget *> outside;
+    for (const ControlSpec &spec : form->controls) {
+        if (!spec.is(ControlFlag::OutsideView))
+            continue;
+        QWidget *widget = window.control(spec.name);
+        outside.append(widget);
+        QVERIFY2(!widget->isVisible(), qPrintable(spec.name));
+        widget->setFocus();
+        QVERIFY2(!widget->hasFocus(), qPrintable(spec.name));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(accessible && accessible->state().invisible, qPrintable(spec.name));
+        // Hidden, the control still holds its value and takes a new one.
+        QCOMPARE(instance.text(spec.name), spec.text);
+        instance.setText(spec.name, u"x"_s);
+        QCOMPARE(instance.text(spec.name), u"x"_s);
+    }
+    const auto isOutside = [&](const QWidget *focus) {
+        return std::any_of(outside.cbegin(), outside.cend(),
+                           [&](const QWidget *control) { return control == focus || control->isAncestorOf(focus); });
+    };
+    // Tab twice round the window, forwards and then backwards: the focus never rests on such a control.
+    QSet<QWidget *> visited;
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+        for (qsizetype i = 0; i < 2 * form->controls.size(); ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QVERIFY2(!isOutside(focus), qPrintable(focus->objectName()));
+            visited.insert(focus);
+            QTest::keyClick(focus, Qt::Key_Tab, modifiers);
+        }
+    }
+    QVERIFY(visited.size() > 3);
 }
 
 void tst_FormWindow::multiLineBoxSpeaksCrLf()
@@ -358,15 +418,15 @@ void tst_FormWindow::modalWindowsNest()
     FormInstance main(mainWindow(), session);
     QPointer<FormWindow> mainView = host.showMain(main);
     QVERIFY(QTest::qWaitForWindowExposed(mainView));
-    auto *unbuilt = qobject_cast<QPushButton *>(mainView->control(u"修改工作台配方3"));
-    QSignalSpy clicks(unbuilt, &QPushButton::clicked);
+    auto *machinery = qobject_cast<QPushButton *>(mainView->control(u"修改工作台配方3"));
+    QSignalSpy clicks(machinery, &QPushButton::clicked);
     bool checked = false;
 
     whenModal([&](QWidget *about) {
         QCOMPARE(about->objectName(), u"AboutWindow"_s);
         QCOMPARE(about->windowModality(), Qt::ApplicationModal);
         // A click on the main window is blocked while the About window is open.
-        const QPoint centre = unbuilt->mapTo(mainView, unbuilt->rect().center());
+        const QPoint centre = machinery->mapTo(mainView, machinery->rect().center());
         QTest::mouseClick(mainView->windowHandle(), Qt::LeftButton, {}, centre);
         QCOMPARE(clicks.count(), 0);
         // A message box over it is modal in turn, with the default title and one OK button.
@@ -384,7 +444,8 @@ void tst_FormWindow::modalWindowsNest()
     qobject_cast<QPushButton *>(mainView->control(u"修改工作台配方5"))->click();
     QVERIFY(checked);
     // With every modal window closed the main window takes clicks again.
-    const QPoint centre = unbuilt->mapTo(mainView, unbuilt->rect().center());
+    const QPoint centre = machinery->mapTo(mainView, machinery->rect().center());
+    whenModal([](QWidget *opened) { QCOMPARE(opened->objectName(), u"ModularMachineryWindow"_s); });
     QTest::mouseClick(mainView->windowHandle(), Qt::LeftButton, {}, centre);
     QCOMPARE(clicks.count(), 1);
     mainView->close();
@@ -462,6 +523,10 @@ void tst_FormWindow::terminalColours()
     const QPalette colours = window.control(u"box")->palette();
     QCOMPARE(colours.color(QPalette::Base), QColor(Qt::black));
     QCOMPARE(colours.color(QPalette::Text), QColor(0x00, 0xFF, 0x00));
+    // Columns line up: every character of the face is as wide as the next.
+    const QFontMetrics metrics(window.control(u"box")->font());
+    QVERIFY(QFontInfo(window.control(u"box")->font()).fixedPitch());
+    QCOMPARE(metrics.horizontalAdvance(u"iiii"_s), metrics.horizontalAdvance(u"MMMM"_s));
 }
 
 QTEST_MAIN(tst_FormWindow)
