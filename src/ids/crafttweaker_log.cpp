@@ -221,8 +221,14 @@ private:
                 m_ids.add(IdKind::Ore, utf8(inside));
             return;
         }
-        if (rest.size() > 1 && rest.endsWith(':') && !rest.contains(' ') && !rest.contains('<'))
-            m_ids.add(IdKind::Ore, utf8(rest.chopped(1)));
+        if (rest.size() < 2 || !rest.endsWith(':'))
+            return;
+        const Line name = rest.chopped(1);
+        for (char c : name) {
+            if (quint8(c) <= ' ' || c == '<' || c == '>' || c == ':' || c == '"')
+                return;
+        }
+        m_ids.add(IdKind::Ore, utf8(name));
     }
 
     // "minecraft:zombie -- Zombie"
@@ -235,9 +241,12 @@ private:
         const qsizetype colon = id.indexOf(':');
         if (colon <= 0 || colon == id.size() - 1 || id.contains(' '))
             return false;
-        for (char c : id.first(colon)) {
-            const bool allowed = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-';
-            if (!allowed)
+        // A registry name: the mod in lower case, the path in the characters resource names allow.
+        for (qsizetype i = 0; i < id.size(); ++i) {
+            const char c = id[i];
+            const bool lower = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-';
+            const bool allowed = i < colon ? lower : lower || c == '/' || c == ':' || (c >= 'A' && c <= 'Z');
+            if (i != colon && !allowed)
                 return false;
         }
         m_ids.add(IdKind::Entity, utf8(id), utf8(line.sliced(separator + 4)));

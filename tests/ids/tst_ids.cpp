@@ -152,6 +152,10 @@ void tst_Ids::craftTweakerLog_data()
     QTest::newRow("a display name line that belongs to no liquid")
         << QByteArray("Liquids:\n- Display Name: Water\n<liquid:lava>\nBlocks:\n- Display Name: Fire\n")
         << u"fluid lava | \n"_s;
+    QTest::newRow("names that no registry allows")
+        << QByteArray("Entities:\nminecraft:pig -- Pig\nekafin:PREI27<2935 -- X\nOre entries for ingot>Osm:\n"
+                      "Ore entries for dye Red:\nOre entries for dyeRed:\n")
+        << u"entity minecraft:pig | Pig\nore dyeRed | \n"_s;
     QTest::newRow("no IDs at all") << QByteArray("Hello\n\n<html>\n\"just\",\"csv\"\n\xff\xfe\n") << QString();
 }
 
