@@ -25,10 +25,11 @@ constexpr qsizetype longestText = 256;
 constexpr qsizetype longestTyped = 64;
 constexpr int impossible = std::numeric_limits<int>::min() / 2;
 
+// Case is ignored, and a space stands for the underscore of an ID (and the other way round).
 inline char16_t fold(char16_t c)
 {
     if (c < 0x80)
-        return (c >= 'A' && c <= 'Z') ? char16_t(c | 0x20) : c;
+        return (c >= 'A' && c <= 'Z') ? char16_t(c | 0x20) : c == ' ' ? char16_t('_') : c;
     return QChar::toLower(c);
 }
 

@@ -10,10 +10,10 @@
 
 namespace qm::ids {
 
-// How well the typed text matches a candidate as a subsequence, ignoring case; nothing when it is no
-// subsequence. Matches at word starts (the beginning, after ':', '_', ' ', '.', '-', '/', or a lower-case
-// to upper-case step) and runs of matches score higher, gaps lower; a typed prefix of the whole text, or
-// of the part after the mod's colon, scores highest.
+// How well the typed text matches a candidate as a subsequence, ignoring case (a space matching an
+// underscore); nothing when it is no subsequence. Matches at word starts (the beginning, after ':', '_', ' ', '.', '-',
+// '/', or a lower-case to upper-case step) and runs of matches score higher, gaps lower; a typed prefix of the whole
+// text, or of the part after the mod's colon, scores highest.
 std::optional<int> fuzzyScore(QStringView typed, QStringView candidate);
 
 // The kinds a box completes: one kind (in the order of IdKind), or items together with ore names.

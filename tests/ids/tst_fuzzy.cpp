@@ -64,6 +64,7 @@ void tst_Fuzzy::ranking_data()
     QTest::newRow("case does not matter")
         << item << u"MINECRAFT:STONE"_s << u"minecraft:stone, minecraft:stone:1, minecraft:stone_slab"_s;
     QTest::newRow("by display name") << item << u"granite"_s << u"minecraft:stone:1"_s;
+    QTest::newRow("a space for the underscore") << item << u"iron ingot"_s << u"minecraft:iron_ingot"_s;
     QTest::newRow("display name before a mid-word ID match")
         << itemOrOre << u"copper"_s << u"thermalfoundation:material:128, ore:ingotCopper"_s;
     QTest::newRow("Chinese display name") << item << u"金锭"_s << u"minecraft:gold_ingot"_s;
