@@ -29,6 +29,10 @@ IdImport importIdFile(const QString &path)
     const QString shown = QDir::toNativeSeparators(path);
     if (!file.open(QIODevice::ReadOnly))
         return failure(u"无法读取文件：%1\r\n原因：%2"_s.arg(shown, file.errorString()));
+    // A pack's log is tens of megabytes; a file far larger is something else, and is not read into memory.
+    constexpr qint64 largest = 1024 * 1024 * 1024;
+    if (file.size() > largest)
+        return failure(u"这个文件太大（超过 1 GB），不是 crafttweaker.log 也不是 level.dat：%1"_s.arg(shown));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failure(u"无法读取文件：%1\r\n原因：%2"_s.arg(shown, file.errorString()));

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void hostileNbtIsRefused();
     void importFile_data();
     void importFile();
+    void hugeFileIsNotRead();
     void storeKeepsTheTableBetweenRuns();
     void damagedStoreGivesNoTable();
     void failedReplaceKeepsTheOldTable();
@@ -292,6 +293,19 @@ void tst_Ids::importFile()
         QCOMPARE(result.table->sourceFile, QDir::toNativeSeparators(path));
         QCOMPARE(result.table->sourceDate, QFileInfo(path).lastModified());
     }
+}
+
+void tst_Ids::hugeFileIsNotRead()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"huge.log"_s);
+    QFile file(path);
+    // Sparse: no gigabyte is written.
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(1024) * 1024 * 1024 + 1));
+    file.close();
+    QCOMPARE(importIdFile(path).error,
+             u"这个文件太大（超过 1 GB），不是 crafttweaker.log 也不是 level.dat：%1\r\n游戏ID表没有改变。"_s.arg(
+                 QDir::toNativeSeparators(path)));
 }
 
 void tst_Ids::storeKeepsTheTableBetweenRuns()
