@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export_window.h"
 
+#include "check.h"
 #include "files.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +24,29 @@ Text composeExportPath(const Text &chosenFile, const Text &name, const Text &ext
 }
 
 namespace {
+
+// How many problems the message lists; the rest are only counted.
+constexpr qsizetype listedProblems = 5;
+
+// Problems in what was just written, as the game (or, for a .json file, the fusion mod) would meet them.
+// Empty when the file is clean.
+Text checkReport(const Bytes &written, bool fusionDocument)
+{
+    const QList<check::Problem> problems =
+        fusionDocument ? check::checkFusionDocument(written) : check::checkScript(written);
+    if (problems.isEmpty())
+        return {};
+    Text report = fusionDocument ? u"检查发现 %1 处问题，龙之研究读取这个文件时会出错："_s.arg(problems.size())
+                                 : u"检查发现 %1 处问题，游戏加载这个脚本时会出错："_s.arg(problems.size());
+    for (qsizetype i = 0; i < std::min(problems.size(), listedProblems); ++i) {
+        const check::Problem &problem = problems[i];
+        report += u"\r\n第 %1 行第 %2 列：%3"_s.arg(QString::number(problem.line), QString::number(problem.column),
+                                                    check::describeChinese(problem));
+    }
+    if (problems.size() > listedProblems)
+        report += u"\r\n……另外还有 %1 处。"_s.arg(problems.size() - listedProblems);
+    return report;
+}
 
 void writeScript(FormInstance &window)
 {
@@ -41,6 +67,9 @@ void writeScript(FormInstance &window)
     }
     window.setProgress(u"进度条1", 100);
     messageBox(window.session(), u"写入完成！"_s);
+    const Text report = checkReport(window.state().ExportPayload, extension == u".json");
+    if (!report.isEmpty())
+        messageBox(window.session(), report, MessageButtons::Ok, u"检查"_s);
 }
 
 FileChooserSpec scriptChooser()
