@@ -215,40 +215,6 @@ close "$export" "导出"
 close "$machinery" "模块化机械"
 same_bytes "$work/machinery.zs" "$fixtures/machinery.zs"
 
-echo "fusion: one record, ids typed with and without quotes, exported as a .json file"
-click "$main" 288 148
-fusion=$(window "龙之研究")
-for field in '252 72 "minecraft:egg"' "400 76" "252 72 minecraft:ice" "544 76" "252 176 minecraft:diamond" "400 180" \
-    '252 120 "minecraft:nether_star"' "400 124" "400 236"; do
-    read -r x y text <<<"$field"
-    click "$fusion" "$x" "$y"
-    if [ -n "$text" ]; then
-        key ctrl+a
-        typing "$text"
-    fi
-done
-# The tier and mode lists take no typing: open each, go to its first item, step to the one wanted, take it.
-click "$fusion" 252 298
-key Home Return
-click "$fusion" 272 386
-key Home Down Return
-click "$fusion" 400 388
-click "$fusion" 136 452
-reminder=$(window "提醒")
-xdotool windowfocus --sync "$reminder" 2>/dev/null || true
-key Return
-gone "提醒"
-export=$(window "导出")
-click "$export" 64 74
-key Home Return
-click "$export" 400 36
-typing "CustomFusionRecipes"
-click "$export" 184 40
-confirm
-close "$export" "导出"
-close "$fusion" "龙之研究"
-same_bytes "$work/CustomFusionRecipes.json" "$fixtures/fusion.json"
-
 echo "game IDs: a log imported through the button and its chooser, IDs completed in the furnace window"
 click "$main" 408 148
 chooser=$(window "导入游戏ID表")
@@ -282,9 +248,43 @@ typing "furnace"
 click "$export" 184 40
 confirm
 close "$export" "导出"
-# The furnace's statement follows the fusion record that the payload still holds.
-cat "$fixtures/fusion.json" "$fixtures/furnace-ids.zs" >"$work/expected-furnace.zs"
+# The furnace's statement follows the machinery script that the payload still holds.
+cat "$fixtures/machinery.zs" "$fixtures/furnace-ids.zs" >"$work/expected-furnace.zs"
 same_bytes "$work/furnace.zs" "$work/expected-furnace.zs"
+
+echo "fusion: one record, ids typed with and without quotes, exported as a .json file"
+click "$main" 288 148
+fusion=$(window "龙之研究")
+for field in '252 72 "minecraft:egg"' "400 76" "252 72 minecraft:ice" "544 76" "252 176 minecraft:diamond" "400 180" \
+    '252 120 "minecraft:nether_star"' "400 124" "400 236"; do
+    read -r x y text <<<"$field"
+    click "$fusion" "$x" "$y"
+    if [ -n "$text" ]; then
+        key ctrl+a
+        typing "$text"
+    fi
+done
+# The tier and mode lists take no typing: open each, go to its first item, step to the one wanted, take it.
+click "$fusion" 252 298
+key Home Return
+click "$fusion" 272 386
+key Home Down Return
+click "$fusion" 400 388
+click "$fusion" 136 452
+reminder=$(window "提醒")
+xdotool windowfocus --sync "$reminder" 2>/dev/null || true
+key Return
+gone "提醒"
+export=$(window "导出")
+click "$export" 64 74
+key Home Return
+click "$export" 400 36
+typing "CustomFusionRecipes"
+click "$export" 184 40
+confirm
+close "$export" "导出"
+close "$fusion" "龙之研究"
+same_bytes "$work/CustomFusionRecipes.json" "$fixtures/fusion.json"
 
 echo "closing the main window ends the program with exit code 0"
 close "$main" Quillmere

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "crafttweaker_log.h"
+#include "id_check.h"
 #include "id_import.h"
 #include "id_store.h"
 #include "level_dat.h"
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void importFile_data();
     void importFile();
     void hugeFileIsNotRead();
+    void unknownIds_data();
+    void unknownIds();
     void storeKeepsTheTableBetweenRuns();
     void damagedStoreGivesNoTable();
     void failedReplaceKeepsTheOldTable();
@@ -306,6 +309,58 @@ void tst_Ids::hugeFileIsNotRead()
     QCOMPARE(importIdFile(path).error,
              u"这个文件太大（超过 1 GB），不是 crafttweaker.log 也不是 level.dat：%1\r\n游戏ID表没有改变。"_s.arg(
                  QDir::toNativeSeparators(path)));
+}
+
+void tst_Ids::unknownIds_data()
+{
+    QTest::addColumn<QByteArray>("ids"); // a log, or a level.dat
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("expected"); // "line bracket -> suggestion" per unknown ID
+
+    const QByteArray log = fixture(u"crafttweaker.log"_s);
+    const QByteArray world = qm::test::levelDat({u"minecraft:stone"_s}, {u"minecraft:stone"_s}, {});
+    QTest::newRow("every ID known")
+        << log
+        << u"recipes.addShaped('CTa1',<minecraft:stone:1>*2,[[<ore:ingotIron>,<minecraft:stone:*>,null]]);\r\n"
+           "furnace.addRecipe(<minecraft:iron_ingot>,<minecraft:stone:0>,0.5);\r\n"
+           "mods.mekanism.chemical.oxidizer.addRecipe(<item:mekanism:ingot:1>,<gas:liquidOsmium>);\r\n"
+           "mods.thermalexpansion.Crucible.addRecipe(<liquid:lava>*1000,<block:minecraft:stone>,1);\r\n"_s
+        << QString();
+    QTest::newRow("one of every kind mistyped, each with the nearest known")
+        << log
+        << u"furnace.remove(<minecraft:iron_ingto>);\r\n"
+           "recipes.remove(<minecraft:stone:7>);\r\n"
+           "x(<ore:ingotIrn>,<liquid:watr>,<gas:hydrogne>);\r\n"
+           "y(<block:minecraft:ston>,<entity:minecraft:zombi>,<item:minecraft:stoen>);\r\n"_s
+        << u"1 <minecraft:iron_ingto> -> <minecraft:iron_ingot>\n"
+           "2 <minecraft:stone:7> -> <minecraft:stone:1>\n"
+           "3 <ore:ingotIrn> -> <ore:ingotIron>\n"
+           "3 <liquid:watr> -> <liquid:water>\n"
+           "3 <gas:hydrogne> -> <gas:hydrogen>\n"
+           "4 <block:minecraft:ston> -> <block:minecraft:stone>\n"
+           "4 <entity:minecraft:zombi> -> <entity:minecraft:zombie>\n"
+           "4 <item:minecraft:stoen> -> <item:minecraft:stone>\n"_s;
+    QTest::newRow("comments, strings, other handlers and comparisons are not IDs")
+        << log
+        << u"// <minecraft:nope>\r\n# <minecraft:nope>\r\n/* <minecraft:nope>\r\n<minecraft:nope> */\r\n"
+           "print(\"<minecraft:nope>\");\r\n<enchantment:minecraft:sharpness>;\r\nif (a < b && c > d) {}\r\n"
+           "<minecraft:nope>;\r\n"_s
+        << u"8 <minecraft:nope> -> <minecraft:stone>\n"_s;
+    QTest::newRow("a world's table checks no metas and no kinds it lacks")
+        << world << u"x(<minecraft:stone:7>,<gas:anything>,<ore:anything>,<liquid:anything>,<minecraft:dirt>);"_s
+        << u"1 <minecraft:dirt> -> <minecraft:stone>\n"_s;
+}
+
+void tst_Ids::unknownIds()
+{
+    QFETCH(QByteArray, ids);
+    QFETCH(QString, script);
+    QFETCH(QString, expected);
+    const IdTable table = looksGzipped(ids) ? *readLevelDat(ids) : readCraftTweakerLog(ids);
+    QString found;
+    for (const UnknownId &id : findUnknownIds(table, script, 10))
+        found += QString::number(id.line) + u' ' + id.bracket + u" -> "_s + id.suggestion + u'\n';
+    QCOMPARE(found, expected);
 }
 
 void tst_Ids::storeKeepsTheTableBetweenRuns()

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void importFromTheMainWindow_data();
     void importFromTheMainWindow();
     void cancelledChooserChangesNothing();
+    void exportNamesUnknownIds_data();
+    void exportNamesUnknownIds();
 };
 
 void tst_GameIds::importFromTheMainWindow_data()
@@ -87,7 +89,8 @@ void tst_GameIds::importFromTheMainWindow()
     }
     QCOMPARE(run.host.messages.size(), 1);
     const QString date = QFileInfo(path).lastModified().toString(u"yyyy-MM-dd HH:mm"_s);
-    QCOMPARE(run.host.messages[0].text, message.replace(u"%1"_s, QDir::toNativeSeparators(path)).replace(u"%2"_s, date));
+    QCOMPARE(run.host.messages[0].text,
+             message.replace(u"%1"_s, QDir::toNativeSeparators(path)).replace(u"%2"_s, date));
     QCOMPARE(run.host.messages[0].title, title);
     QVERIFY(run.host.opened.isEmpty());
     // The table in use and the one the next run reads are the same.
@@ -104,6 +107,63 @@ void tst_GameIds::cancelledChooserChangesNothing()
     QVERIFY(run.host.messages.isEmpty());
     QVERIFY(run.gameIds.table().isEmpty());
     QVERIFY(!QFile::exists(run.gameIds.filePath()));
+}
+
+void tst_GameIds::exportNamesUnknownIds_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("check"); // the check's message after the write; %1: the log, %2: its date
+
+    QTest::newRow("known IDs: silent") << QByteArray(
+        "furnace.remove(<minecraft:stone:1>);\r\nrecipes.remove(<ore:ingotIron>);\r\n")
+                                       << QString() << QString();
+    QTest::newRow("an unknown ID, with the nearest known")
+        << QByteArray("furnace.remove(<minecraft:stone:1>);\r\nfurnace.remove(<minecraft:iron_ingto>);\r\n")
+        << QString()
+        << u"游戏ID表里没有 1 个ID（ID表来自 %1，文件日期 %2）：\r\n第 2 行：<minecraft:iron_ingto>，最接近的是 "
+           "<minecraft:iron_ingot>"_s;
+    QTest::newRow("after the syntax check's own findings")
+        << QByteArray("furnace.remove(<minecraft:iron_ingto>)\r\n") << QString()
+        << u"检查发现 1 处问题，游戏加载这个脚本时会出错：…\r\n\r\n"
+           "游戏ID表里没有 1 个ID（ID表来自 %1，文件日期 %2）：\r\n第 1 行：<minecraft:iron_ingto>，最接近的是 "
+           "<minecraft:iron_ingot>"_s;
+    QTest::newRow("the fusion document is not held against the table")
+        << QByteArray("[{\"result\": \"minecraft:nope\"}]") << u".json"_s << QString();
+}
+
+void tst_GameIds::exportNamesUnknownIds()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, format);
+    QFETCH(QString, check);
+    Run run;
+    const QString log = run.path(u"crafttweaker.log"_s);
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(fixtureLog()) > 0);
+    file.close();
+    run.main.dropFile(log);
+    run.host.messages.clear();
+
+    run.session.state.ExportPayload = payload;
+    run.exportAs(u"checked"_s, format);
+    QVERIFY(QFile::exists(run.path(u"checked"_s + (format.isEmpty() ? u".zs"_s : format)))); // written all the same
+    QCOMPARE(run.host.messages.value(0).text, u"写入完成！"_s);
+    QCOMPARE(run.host.messages.size(), check.isEmpty() ? 1 : 2);
+    if (check.isEmpty())
+        return;
+    QCOMPARE(run.host.messages[1].title, u"检查"_s);
+    QString expected = check.replace(u"%1"_s, QDir::toNativeSeparators(log))
+                           .replace(u"%2"_s, QFileInfo(log).lastModified().toString(u"yyyy-MM-dd HH:mm"_s));
+    // The syntax check's own findings ("…") are its business: here only that the IDs follow them.
+    const QString shown = run.host.messages[1].text;
+    const qsizetype elided = expected.indexOf(u'…');
+    if (elided >= 0) {
+        QVERIFY(shown.startsWith(expected.first(elided)));
+        QVERIFY2(shown.endsWith(expected.sliced(elided + 1)), qPrintable(shown));
+        return;
+    }
+    QCOMPARE(shown, expected);
 }
 
 QTEST_GUILESS_MAIN(tst_GameIds)
