@@ -127,7 +127,11 @@ QString suggestion(const IdTable &table, IdKind kind, QStringView inside)
             best = &entry.id;
         }
     }
-    return best ? u"<"_s + prefix + *best + u'>' : QString();
+    if (!best)
+        return {};
+    QString bracket = u"<"_s;
+    bracket.append(prefix).append(*best).append(u'>');
+    return bracket;
 }
 
 } // namespace

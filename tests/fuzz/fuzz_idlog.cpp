@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The crafttweaker.log reader on any bytes: it never fails, what it finds is well formed, a log printed
-// twice finds at least as much, and the stored form of what it finds reads back the same.
+// twice finds at least as much, the unknown-ID scan of the same bytes holds up, and the stored form of
+// what it finds reads back the same.
 #include "crafttweaker_log.h"
+#include "id_check.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -56,6 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const IdEntry &entry : table.entries(kind))
             REQUIRE(holds(more, kind, entry));
     }
+
+    // The same bytes as a script, held against what they listed.
+    for (const UnknownId &unknown : findUnknownIds(table, QString::fromUtf8(log)))
+        REQUIRE(unknown.line >= 1 && unknown.bracket.startsWith(u'<') && unknown.bracket.endsWith(u'>'));
 
     const std::optional<IdTable> stored = IdTable::fromBytes(table.toBytes());
     REQUIRE(stored && stored->kinds == table.kinds);
