@@ -3,6 +3,7 @@
 #include "check.h"
 #include "files.h"
 #include "form_window.h"
+#include "id_store.h"
 #include "main_window.h"
 #include "qt_host.h"
 
@@ -148,6 +149,9 @@ int main(int argc, char *argv[])
 
     qm::ui::QtHost host;
     qm::Session session(host, folder, &qm::windowCatalog());
+    // The imported game IDs; read only when a box first completes one.
+    qm::ids::IdStore gameIds(qm::ids::IdStore::defaultFolder());
+    session.gameIds = &gameIds;
     try {
         qm::FormInstance main(qm::mainWindow(), session);
         host.showMain(main);

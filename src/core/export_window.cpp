@@ -3,6 +3,8 @@
 
 #include "check.h"
 #include "files.h"
+#include "id_check.h"
+#include "id_store.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,6 +50,30 @@ Text checkReport(const Bytes &written, bool fusionDocument)
     return report;
 }
 
+// Bracketed IDs of the script that the imported game ID table does not hold, each with the nearest it does.
+// Empty when no table was imported or every ID is known.
+Text unknownIdReport(Session &session, const Bytes &written)
+{
+    if (!session.gameIds)
+        return {};
+    const ids::IdTable &table = session.gameIds->table();
+    const QList<ids::UnknownId> unknown = ids::findUnknownIds(table, bytesToText(written), listedProblems);
+    if (unknown.isEmpty())
+        return {};
+    Text report = u"游戏ID表里没有 %1 个ID（ID表来自 %2，文件日期 %3）："_s.arg(
+        QString::number(unknown.size()), table.sourceFile,
+        table.sourceDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s));
+    for (qsizetype i = 0; i < std::min(unknown.size(), listedProblems); ++i) {
+        const ids::UnknownId &id = unknown[i];
+        report += u"\r\n第 %1 行：%2"_s.arg(QString::number(id.line), id.bracket);
+        if (!id.suggestion.isEmpty())
+            report += u"，最接近的是 %1"_s.arg(id.suggestion);
+    }
+    if (unknown.size() > listedProblems)
+        report += u"\r\n……另外还有 %1 个。"_s.arg(unknown.size() - listedProblems);
+    return report;
+}
+
 void writeScript(FormInstance &window)
 {
     const Text name = window.text(u"编辑框4");
@@ -67,7 +93,12 @@ void writeScript(FormInstance &window)
     }
     window.setProgress(u"进度条1", 100);
     messageBox(window.session(), u"写入完成！"_s);
-    const Text report = checkReport(window.state().ExportPayload, extension == u".json");
+    const bool fusionDocument = extension == u".json";
+    Text report = checkReport(window.state().ExportPayload, fusionDocument);
+    // The fusion document names its items without brackets: only scripts are held against the table.
+    const Text unknownIds = fusionDocument ? Text() : unknownIdReport(window.session(), window.state().ExportPayload);
+    if (!unknownIds.isEmpty())
+        report += (report.isEmpty() ? Text() : u"\r\n\r\n"_s) + unknownIds;
     if (!report.isEmpty())
         messageBox(window.session(), report, MessageButtons::Ok, u"检查"_s);
 }

@@ -3,11 +3,23 @@
 //   quillmere-screenshots FOLDER               every window's whole client area, as FOLDER/ID.png
 //   quillmere-screenshots FOLDER ID NAME       that window as the screen shows it, scroll bars and all, scrolled
 //                                              down to its lowest control, as FOLDER/NAME.png
+//   quillmere-screenshots FOLDER --completion LOG
+//                                              every window, and the furnace window completing an ID from
+//                                              that crafttweaker.log, as FOLDER/IdCompletion.png
 #include "catalog.h"
 #include "form_window.h"
+#include "id_completer.h"
+#include "id_import.h"
+#include "id_store.h"
+#include "vanilla_windows.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +40,37 @@ QWidget *lowestControl(const qm::FormTemplate &form, const qm::ui::FormWindow &w
     return lowest;
 }
 
+// The furnace window with the popup open under its first output box, as the user sees it.
+bool renderCompletion(const QString &log, const QString &path)
+{
+    QTemporaryDir data;
+    qm::ids::IdStore store(data.path());
+    qm::ids::IdImport imported = qm::ids::importIdFile(log);
+    if (!imported.table || !store.replace(std::move(*imported.table)))
+        return false;
+    qm::NullHost host;
+    qm::Session session(host, QDir::tempPath(), &qm::windowCatalog());
+    session.gameIds = &store;
+    qm::FormInstance instance(qm::furnaceWindow(), session);
+    qm::ui::FormWindow window(instance);
+    instance.runCreated();
+    window.show();
+    QApplication::processEvents();
+    auto *box = qobject_cast<QLineEdit *>(window.control(u"编辑框4"));
+    box->setFocus();
+    for (const QChar c : u"ingot"_s) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+    QApplication::processEvents();
+    QAbstractItemView *popup = box->findChild<qm::ui::IdCompleter *>()->completer()->popup();
+    QPixmap picture = window.canvas()->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(window.canvas()->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+    painter.end();
+    return popup->isVisible() && picture.save(path);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -36,7 +79,8 @@ int main(int argc, char *argv[])
     QApplication::setFont(qm::ui::FormWindow::defaultFont());
     const QStringList args = QApplication::arguments().mid(1);
     const QString folder = args.value(0, u"screenshots"_s);
-    const QString only = args.value(1);
+    const bool completion = args.value(1) == u"--completion"_s;
+    const QString only = completion ? QString() : args.value(1);
     const QString name = args.value(2, only);
     QDir().mkpath(folder);
     qm::NullHost host;
@@ -58,6 +102,14 @@ int main(int argc, char *argv[])
         // The whole client area, as on a screen that holds the window; or the window as this screen shows it.
         const QPixmap picture = only.isEmpty() ? window.canvas()->grab() : window.grab();
         if (!picture.save(path)) {
+            out << "cannot write " << path << Qt::endl;
+            return 1;
+        }
+        out << path << Qt::endl;
+    }
+    if (completion) {
+        const QString path = QDir(folder).filePath(u"IdCompletion.png"_s);
+        if (!renderCompletion(args.value(2), path)) {
             out << "cannot write " << path << Qt::endl;
             return 1;
         }
