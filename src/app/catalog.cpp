@@ -21,6 +21,8 @@ QList<const FormTemplate *> allWindows()
         &craftingWindow(),
         &furnaceWindow(),
         &modularMachineryWindow(),
+        &gameStageWindow(),
+        &gameStage2Window(),
         &exNihiloWindow(),
         &ae2Window(),
         &inWorldCraftingWindow(),

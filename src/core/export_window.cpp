@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export_window.h"
 
+#include "check.h"
 #include "files.h"
+#include "id_check.h"
+#include "id_store.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +26,53 @@ Text composeExportPath(const Text &chosenFile, const Text &name, const Text &ext
 }
 
 namespace {
+
+// How many problems the message lists; the rest are only counted.
+constexpr qsizetype listedProblems = 5;
+
+// Problems in what was just written, as the game (or, for a .json file, the fusion mod) would meet them.
+// Empty when the file is clean.
+Text checkReport(const Bytes &written, bool fusionDocument)
+{
+    const QList<check::Problem> problems =
+        fusionDocument ? check::checkFusionDocument(written) : check::checkScript(written);
+    if (problems.isEmpty())
+        return {};
+    Text report = fusionDocument ? u"检查发现 %1 处问题，龙之研究读取这个文件时会出错："_s.arg(problems.size())
+                                 : u"检查发现 %1 处问题，游戏加载这个脚本时会出错："_s.arg(problems.size());
+    for (qsizetype i = 0; i < std::min(problems.size(), listedProblems); ++i) {
+        const check::Problem &problem = problems[i];
+        report += u"\r\n第 %1 行第 %2 列：%3"_s.arg(QString::number(problem.line), QString::number(problem.column),
+                                                    check::describeChinese(problem));
+    }
+    if (problems.size() > listedProblems)
+        report += u"\r\n……另外还有 %1 处。"_s.arg(problems.size() - listedProblems);
+    return report;
+}
+
+// Bracketed IDs of the script that the imported game ID table does not hold, each with the nearest it does.
+// Empty when no table was imported or every ID is known.
+Text unknownIdReport(Session &session, const Bytes &written)
+{
+    if (!session.gameIds)
+        return {};
+    const ids::IdTable &table = session.gameIds->table();
+    const QList<ids::UnknownId> unknown = ids::findUnknownIds(table, bytesToText(written), listedProblems);
+    if (unknown.isEmpty())
+        return {};
+    Text report = u"游戏ID表里没有 %1 个ID（ID表来自 %2，文件日期 %3）："_s.arg(
+        QString::number(unknown.size()), table.sourceFile,
+        table.sourceDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s));
+    for (qsizetype i = 0; i < std::min(unknown.size(), listedProblems); ++i) {
+        const ids::UnknownId &id = unknown[i];
+        report += u"\r\n第 %1 行：%2"_s.arg(QString::number(id.line), id.bracket);
+        if (!id.suggestion.isEmpty())
+            report += u"，最接近的是 %1"_s.arg(id.suggestion);
+    }
+    if (unknown.size() > listedProblems)
+        report += u"\r\n……另外还有 %1 个。"_s.arg(unknown.size() - listedProblems);
+    return report;
+}
 
 void writeScript(FormInstance &window)
 {
@@ -41,6 +93,14 @@ void writeScript(FormInstance &window)
     }
     window.setProgress(u"进度条1", 100);
     messageBox(window.session(), u"写入完成！"_s);
+    const bool fusionDocument = extension == u".json";
+    Text report = checkReport(window.state().ExportPayload, fusionDocument);
+    // The fusion document names its items without brackets: only scripts are held against the table.
+    const Text unknownIds = fusionDocument ? Text() : unknownIdReport(window.session(), window.state().ExportPayload);
+    if (!unknownIds.isEmpty())
+        report += (report.isEmpty() ? Text() : u"\r\n\r\n"_s) + unknownIds;
+    if (!report.isEmpty())
+        messageBox(window.session(), report, MessageButtons::Ok, u"检查"_s);
 }
 
 FileChooserSpec scriptChooser()

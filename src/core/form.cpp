@@ -179,6 +179,13 @@ ControlSpec fileChooser(const char *name, QRect geometry, FileChooserSpec choose
     return control;
 }
 
+ControlSpec IdBoxRow::operator()(const char *name, QRect geometry, const char *text) const
+{
+    ControlSpec control = editBox(name, geometry, text);
+    control.idBox = {kind, form};
+    return control;
+}
+
 ButtonHandler on(const char *button, Handler handler)
 {
     return {utf8(button), std::move(handler), {}};
@@ -216,7 +223,16 @@ const Handler *FormTemplate::clickHandler(QStringView button) const
 FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
                       QList<ButtonHandler> clicks, Handler created, const char *icon)
 {
-    return {utf8(id), utf8(caption), outerSize, utf8(icon), std::move(controls), std::move(clicks), std::move(created)};
+    return {utf8(id),          utf8(caption),      outerSize, utf8(icon), std::move(controls),
+            std::move(clicks), std::move(created), {}};
+}
+
+FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
+                      QList<ButtonHandler> clicks, Handler created, FileHandler dropped)
+{
+    FormTemplate form = makeForm(id, caption, outerSize, std::move(controls), std::move(clicks), std::move(created));
+    form.dropped = std::move(dropped);
+    return form;
 }
 
 ControlBackend::~ControlBackend() = default;
@@ -339,8 +355,17 @@ void FormInstance::click(QStringView button)
     const int i = index(button, ControlKind::Button);
     if (i < 0)
         return;
-    if (const Handler *handler = m_form.clickHandler(button))
+    if (const Handler *handler = m_form.clickHandler(button)) {
+        // A press may take a while: a batch over a long list, a large export.
+        const BusyScope busy(m_session.host);
         (*handler)(*this);
+    }
+}
+
+void FormInstance::dropFile(const Text &path)
+{
+    if (m_form.dropped)
+        m_form.dropped(*this, path);
 }
 
 void FormInstance::runCreated()

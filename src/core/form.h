@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "fuzzy.h"
 #include "run_state.h"
 #include "text.h"
 
@@ -18,8 +19,13 @@ namespace qm {
 
 class FormInstance;
 class Session;
+namespace ids {
+class IdStore;
+}
 
 using Handler = std::function<void(FormInstance &)>;
+// What a window does with a file dropped onto it.
+using FileHandler = std::function<void(FormInstance &, const Text &path)>;
 
 enum class ControlKind { Label, Button, EditBox, ComboBox, CheckBox, ProcessBar, PicBox, CommonDlg };
 
@@ -58,6 +64,15 @@ struct FileFilter
 };
 QList<FileFilter> chooserFilters(const Text &filter);
 
+// The IDs an edit box takes, if it takes IDs: typing in it then completes the pack's IDs of that kind,
+// written as the box wants them, bare ("minecraft:stone", "ore:ingotIron") or in angle brackets.
+enum class IdForm { Bare, Bracketed };
+struct IdBoxSpec
+{
+    std::optional<ids::BoxKind> kind;
+    IdForm form = IdForm::Bare;
+};
+
 struct ControlSpec
 {
     Text name;
@@ -68,6 +83,7 @@ struct ControlSpec
     ControlFlags flags;
     Text picture; // resource path of a PicBox
     FileChooserSpec chooser;
+    IdBoxSpec idBox;
 
     bool is(ControlFlag flag) const { return flags.testFlag(flag); }
     bool isVisibleControl() const { return kind != ControlKind::CommonDlg && !is(ControlFlag::OutsideView); }
@@ -87,6 +103,27 @@ ControlSpec checkBox(const char *name, QRect geometry, const char *caption);
 ControlSpec progressBar(const char *name, QRect geometry);
 ControlSpec pictureBox(const char *name, QRect geometry, const char *resource);
 ControlSpec fileChooser(const char *name, QRect geometry, FileChooserSpec spec);
+// Edit boxes that take IDs. Each makes an editBox row otherwise, so a box is annotated by its row's first word.
+struct IdBoxRow
+{
+    ids::BoxKind kind;
+    IdForm form;
+    ControlSpec operator()(const char *name, QRect geometry, const char *text = "") const;
+};
+inline constexpr IdBoxRow itemBox{ids::BoxKind::Item, IdForm::Bare};
+inline constexpr IdBoxRow itemOrOreBox{ids::BoxKind::ItemOrOre, IdForm::Bare};
+inline constexpr IdBoxRow blockBox{ids::BoxKind::Block, IdForm::Bare};
+inline constexpr IdBoxRow fluidBox{ids::BoxKind::Fluid, IdForm::Bare};
+inline constexpr IdBoxRow gasBox{ids::BoxKind::Gas, IdForm::Bare};
+inline constexpr IdBoxRow entityBox{ids::BoxKind::Entity, IdForm::Bare};
+// "<minecraft:stone>", "<ore:ingotIron>", "<block:minecraft:stone>", "<liquid:water>", "<gas:hydrogen>",
+// "<entity:minecraft:zombie>".
+inline constexpr IdBoxRow bracketedItemBox{ids::BoxKind::Item, IdForm::Bracketed};
+inline constexpr IdBoxRow bracketedItemOrOreBox{ids::BoxKind::ItemOrOre, IdForm::Bracketed};
+inline constexpr IdBoxRow bracketedBlockBox{ids::BoxKind::Block, IdForm::Bracketed};
+inline constexpr IdBoxRow bracketedFluidBox{ids::BoxKind::Fluid, IdForm::Bracketed};
+inline constexpr IdBoxRow bracketedGasBox{ids::BoxKind::Gas, IdForm::Bracketed};
+inline constexpr IdBoxRow bracketedEntityBox{ids::BoxKind::Entity, IdForm::Bracketed};
 
 struct ButtonHandler
 {
@@ -115,12 +152,16 @@ struct FormTemplate
     QList<ControlSpec> controls;
     QList<ButtonHandler> clicks;
     Handler created;
+    FileHandler dropped; // a window without one takes no dropped files
 
     int indexOf(QStringView name) const;
     const Handler *clickHandler(QStringView button) const;
 };
 FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
                       QList<ButtonHandler> clicks, Handler created = {}, const char *icon = "");
+// The same for a window that takes files dropped onto it.
+FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
+                      QList<ButtonHandler> clicks, Handler created, FileHandler dropped);
 
 // Where live control values are kept: in memory (headless) or in widgets (the Qt binding).
 class ControlBackend
@@ -149,6 +190,27 @@ public:
     virtual int messageBox(const Text &text, MessageButtons buttons, const Text &title) = 0;
     // The chosen file's full path, or nothing when the user cancelled.
     virtual std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) = 0;
+    // A press is at work until the matching endBusy(); pairs nest. A desktop may show a busy pointer
+    // meanwhile, but never over a window or message box that opens during the press.
+    virtual void beginBusy() {}
+    virtual void endBusy() {}
+};
+
+// Busy for as long as the scope lasts.
+class BusyScope
+{
+public:
+    explicit BusyScope(Host &host)
+        : m_host(host)
+    {
+        m_host.beginBusy();
+    }
+    ~BusyScope() { m_host.endBusy(); }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    Host &m_host;
 };
 
 // A desktop where nothing is shown: windows close as soon as they open, message boxes answer OK and
@@ -174,6 +236,8 @@ public:
     RandomGenerator random;
     const Text runDirectory;
     const WindowCatalog *catalog;
+    // The pack's imported IDs, kept between runs; none where a run keeps no table.
+    ids::IdStore *gameIds = nullptr;
 
     const FormTemplate *findWindow(QStringView id) const;
 };
@@ -206,6 +270,8 @@ public:
 
     void click(QStringView button);
     void runCreated();
+    // A file dropped onto the window.
+    void dropFile(const Text &path);
 
     // The Qt binding puts the widgets in charge; null hands the values back to memory.
     void setBackend(std::unique_ptr<ControlBackend> backend);

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
+#include "game_ids.h"
+
 namespace qm {
 
+// The table keeps its layout of one row per control.
+// clang-format off
 const FormTemplate &mainWindow()
 {
     static const FormTemplate form =
@@ -22,12 +26,16 @@ const FormTemplate &mainWindow()
                      button("修改工作台配方1", {16, 128, 96, 40}, "导出为zs脚本\r\n"),
                      button("修改工作台配方11", {128, 128, 96, 40}, "批量导入物品或方块id"),
                      button("修改工作台配方12", {240, 128, 96, 40}, "龙之研究"),
+                     button("修改工作台配方13", {360, 128, 96, 40}, "导入游戏ID表"),
+                     fileChooser("通用对话框1", {728, 56, 40, 24}, gameIdChooser()),
                  },
                  {
                      on("修改工作台配方", opens("CraftingWindow")),
                      on("修改工作台配方2", opens("FurnaceWindow")),
                      on("修改工作台配方10", opens("MekanismWindow")),
                      on("修改工作台配方3", opens("ModularMachineryWindow")),
+                     on("修改工作台配方4", opens("GameStageWindow")),
+                     on("修改工作台配方6", opens("GameStage2Window")),
                      on("修改工作台配方7", opens("ExNihiloWindow")),
                      on("修改工作台配方8", opens("Ae2Window")),
                      on("修改工作台配方9", opens("InWorldCraftingWindow")),
@@ -35,10 +43,12 @@ const FormTemplate &mainWindow()
                      on("修改工作台配方1", opens("ExportWindow")),
                      on("修改工作台配方11", opens("BulkImportWindow")),
                      on("修改工作台配方12", opens("FusionWindow")),
+                     on("修改工作台配方13", chooseAndImportGameIds("通用对话框1")),
                  },
-                 [](FormInstance &) {});
+                 [](FormInstance &) {}, importGameIds);
     return form;
 }
+// clang-format on
 
 const FormTemplate &aboutWindow()
 {

@@ -96,9 +96,17 @@ void Target::assign(FormInstance &window, const Text &text) const
         window.setText(m_box, text);
 }
 
-Text render(const Statement &statement, FormInstance &window, const Text &id)
+Statement shapedOverGrid(const char *head, const char *name, const char *output, const char *count)
 {
-    Text result;
+    // clang-format off: the grid, row by row
+    return {head,     ctl(name), "',<",    ctl(output), ">*",     ctl(count), ",[[",     ctl("a"), ",",
+            ctl("b"), ",",       ctl("c"), "],[",       ctl("d"), ",",        ctl("e"),  ",",      ctl("f"),
+            "],[",    ctl("g"),  ",",      ctl("h"),    ",",      ctl("i"),   "]]);\r\n"};
+    // clang-format on
+}
+
+void renderTo(Text &out, const Statement &statement, FormInstance &window, const Text &id)
+{
     for (const Piece &piece : statement) {
         Text text;
         switch (piece.kind()) {
@@ -118,8 +126,14 @@ Text render(const Statement &statement, FormInstance &window, const Text &id)
             text = isBlank(window.text(piece.text())) ? piece.ifBlank() : piece.otherwise();
             break;
         }
-        result += piece.isUnquoted() ? withoutEnclosingQuotes(text) : text;
+        out += piece.isUnquoted() ? withoutEnclosingQuotes(text) : text;
     }
+}
+
+Text render(const Statement &statement, FormInstance &window, const Text &id)
+{
+    Text result;
+    renderTo(result, statement, window, id);
     return result;
 }
 
@@ -167,16 +181,43 @@ Handler whenText(const char *control, QList<TextCase> cases)
     };
 }
 
+namespace {
+
+// A statement read for a batch: the texts between its ids, read once, since no control can change while a
+// handler runs. texts[0] + id + texts[1] + id + ... + texts[last].
+QStringList textsAroundIds(const Statement &statement, FormInstance &window)
+{
+    QStringList texts{Text()};
+    for (const Piece &piece : statement) {
+        if (piece.kind() == Piece::Kind::BatchId)
+            texts.append(Text());
+        else
+            renderTo(texts.last(), {piece}, window);
+    }
+    return texts;
+}
+
+} // namespace
+
 Handler batched(const char *checkBox, const char *idBox, Target target, QList<Statement> statements)
 {
     return [checkBox = QString::fromUtf8(checkBox), idBox = QString::fromUtf8(idBox), target = std::move(target),
             statements = std::move(statements)](FormInstance &window) {
         const QStringList ids =
             window.isChecked(checkBox) ? batchIds(window.session()) : QStringList{window.text(idBox)};
+        QList<QStringList> read;
+        for (const Statement &statement : statements)
+            read.append(textsAroundIds(statement, window));
+        // Every statement of the batch reaches the target in one append: a long list changes the box once.
+        Text appended;
         for (const Text &id : ids) {
-            for (const Statement &statement : statements)
-                target.append(window, render(statement, window, id));
+            for (const QStringList &texts : std::as_const(read)) {
+                appended += texts.first();
+                for (qsizetype i = 1; i < texts.size(); ++i)
+                    appended += id + texts[i];
+            }
         }
+        target.append(window, appended);
     };
 }
 

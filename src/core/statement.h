@@ -70,6 +70,10 @@ inline Piece ifBlank(const char *box, const char *blank, const char *otherwise)
 
 using Statement = QList<Piece>;
 
+// head + name + "',<" + output + ">*" + count + ",[[a,b,c],[d,e,f],[g,h,i]]);\r\n": a shaped recipe over
+// the 3x3 grid of boxes a to i, row by row. The cells are written as typed, brackets and all.
+Statement shapedOverGrid(const char *head, const char *name, const char *output, const char *count);
+
 // Where a statement goes: a box of the window or a program-wide text buffer.
 class Target
 {
@@ -88,6 +92,8 @@ private:
 
 // The statement's pieces joined in order. batchId stands for id.
 Text render(const Statement &statement, FormInstance &window, const Text &id = {});
+// The same, added to the end of out.
+void renderTo(Text &out, const Statement &statement, FormInstance &window, const Text &id = {});
 
 // target := target + statement.
 Handler appendTo(Target target, Statement statement);

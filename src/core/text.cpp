@@ -118,11 +118,25 @@ qint32 RandomGenerator::randomInt(qint32 lo, qint32 hi)
     return qint32(lo + r % (width + 1));
 }
 
+Text replaceAll(QStringView text, QStringView before, QStringView after)
+{
+    if (before.isEmpty())
+        return text.toString();
+    Text result;
+    result.reserve(text.size());
+    qsizetype start = 0;
+    for (qsizetype found = text.indexOf(before); found >= 0; found = text.indexOf(before, start)) {
+        result.append(text.sliced(start, found - start));
+        result.append(after);
+        start = found + before.size();
+    }
+    result.append(text.sliced(start));
+    return result;
+}
+
 Text toLf(const Text &text)
 {
-    Text result = text;
-    result.replace(u"\r\n"_s, u"\n"_s);
-    return result;
+    return replaceAll(text, u"\r\n", u"\n");
 }
 
 } // namespace qm

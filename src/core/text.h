@@ -44,6 +44,10 @@ private:
     quint32 m_state = 1;
 };
 
+// Every occurrence of before replaced by after, in one pass over the text: its cost is the text's length,
+// however many line breaks a long list holds.
+Text replaceAll(QStringView text, QStringView before, QStringView after);
+
 // Statements and multi-line boxes use CR LF; widgets and message boxes take LF.
 Text toLf(const Text &text);
 

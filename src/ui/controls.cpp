@@ -30,6 +30,33 @@ QString displayed(const Text &text)
     return lines;
 }
 
+// A multi-line box keeps up to this many lines in one paragraph of its document, separated by U+2028: a long
+// list costs its document one paragraph per so many lines, not one per line.
+constexpr int linesPerParagraph = 64;
+
+// A CR LF text as the box's document holds it. The text's last line break ends its paragraph, so that a
+// later append starts a paragraph of its own.
+QString packed(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    const qsizetype last = text.lastIndexOf(u"\r\n");
+    qsizetype start = 0;
+    int lines = 0;
+    for (qsizetype found = text.indexOf(u"\r\n"); found >= 0; found = text.indexOf(u"\r\n", start)) {
+        result.append(text.sliced(start, found - start));
+        if (++lines == linesPerParagraph || found == last) {
+            result.append(u'\n');
+            lines = 0;
+        } else {
+            result.append(QChar::LineSeparator);
+        }
+        start = found + 2;
+    }
+    result.append(text.sliced(start));
+    return result;
+}
+
 QRect neededRect(const QFont &font, const QString &text, int width, int flags)
 {
     return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), flags, text);
@@ -131,25 +158,68 @@ MultiLineBox::MultiLineBox(QWidget *parent)
 
 Text MultiLineBox::text() const
 {
-    // Raw text keeps every character as typed; blocks are separated by U+2029.
-    Text text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u"\r\n"_s);
+    // Raw text keeps every character as typed; paragraphs are separated by U+2029 and the lines packed
+    // into one paragraph by U+2028, unless the box holds a U+2028 of its own.
+    const QString raw = document()->toRawText();
+    Text text;
+    text.reserve(raw.size() + raw.size() / 16);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QChar c = raw[i];
+        if (c == QChar::ParagraphSeparator || (c == QChar::LineSeparator && !m_literalSeparators)) {
+            text.append(QStringView(raw).sliced(start, i - start));
+            text.append(u"\r\n");
+            start = i + 1;
+        }
+    }
+    text.append(QStringView(raw).sliced(start));
     return text;
+}
+
+QString MultiLineBox::documentText(const Text &text) const
+{
+    return m_literalSeparators ? toLf(text) : packed(text);
+}
+
+void MultiLineBox::admit(QStringView incoming)
+{
+    if (m_literalSeparators || !incoming.contains(QChar::LineSeparator))
+        return;
+    // A U+2028 of the user's own: from now on it stands for itself, and every line its own paragraph.
+    m_literalSeparators = true;
+    const QString raw = document()->toRawText();
+    if (!raw.contains(QChar::LineSeparator))
+        return;
+    QTextCursor cursor = textCursor();
+    const int anchor = cursor.anchor();
+    const int position = cursor.position();
+    const int scrolled = verticalScrollBar()->value();
+    QString lines = raw;
+    lines.replace(QChar::LineSeparator, u'\n');
+    lines.replace(QChar::ParagraphSeparator, u'\n');
+    setPlainText(lines);
+    cursor = textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(scrolled);
 }
 
 void MultiLineBox::setText(const Text &text)
 {
-    setPlainText(toLf(text));
+    m_literalSeparators = text.contains(QChar::LineSeparator);
+    setPlainText(documentText(text));
 }
 
 void MultiLineBox::appendText(const Text &text)
 {
+    admit(text);
     // What the program appends is not an edit of the user's to undo, as with setText; keeping it undoable would
     // also cost a record per appended line.
     document()->setUndoRedoEnabled(false);
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
-    end.insertText(toLf(text));
+    end.insertText(documentText(text));
     document()->setUndoRedoEnabled(true);
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
@@ -158,9 +228,17 @@ void MultiLineBox::insertFromMimeData(const QMimeData *source)
 {
     // Pasted text goes straight into the document; Qt's default first builds a whole second document from it.
     if (source->hasText()) {
-        textCursor().insertText(source->text());
+        const QString pasted = source->text();
+        admit(pasted);
+        textCursor().insertText(documentText(pasted));
         ensureCursorVisible();
     }
+}
+
+void MultiLineBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    admit(event->commitString());
+    QPlainTextEdit::inputMethodEvent(event);
 }
 
 void MultiLineBox::keyPressEvent(QKeyEvent *event)
@@ -171,6 +249,7 @@ void MultiLineBox::keyPressEvent(QKeyEvent *event)
         ensureCursorVisible();
         return;
     }
+    admit(event->text());
     QPlainTextEdit::keyPressEvent(event);
 }
 

@@ -77,6 +77,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    QString documentText(const Text &text) const;
+    // Text about to enter the box: a U+2028 in it makes every U+2028 of the box stand for itself.
+    void admit(QStringView incoming);
+
+    bool m_literalSeparators = false;
 };
 
 } // namespace qm::ui

@@ -2,19 +2,25 @@
 #include "form_window.h"
 
 #include "controls.h"
+#include "id_completer.h"
+#include "id_store.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -253,7 +259,15 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             connect(button, &QPushButton::clicked, this, [this, name = spec.name] { m_instance.click(name); });
         }
+        ids::IdStore *gameIds = instance.session().gameIds;
+        if (auto *box = qobject_cast<QLineEdit *>(widget); box && spec.idBox.kind && gameIds) {
+            new IdCompleter(box, *gameIds, *spec.idBox.kind, spec.idBox.form);
+            // Read the stored table once the window is up, before the first keystroke needs it.
+            if (!gameIds->isLoaded())
+                QTimer::singleShot(0, this, [gameIds] { gameIds->ranker(); });
+        }
     }
+    setAcceptDrops(bool(form.dropped));
     // A button that overlaps a box stays visible and clickable above it.
     for (QWidget *widget : std::as_const(m_controls)) {
         if (qobject_cast<QPushButton *>(widget))
@@ -292,8 +306,17 @@ void FormWindow::fitClientArea()
     m_canvas->setFixedSize(client);
     // A window larger than the screen's free area shrinks to it and its client area scrolls.
     QSize room = client;
-    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
-        room = room.boundedTo(screen->availableGeometry().size().shrunkBy(m_frame));
+    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QSize available = screen->availableGeometry().size().shrunkBy(m_frame);
+        // A scroll bar one way takes room the other way: widen or heighten for it while the screen has room,
+        // so that a window too tall only scrolls up and down.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+        if (client.height() > available.height())
+            room.rwidth() += bar;
+        if (client.width() > available.width())
+            room.rheight() += bar;
+        room = room.boundedTo(available);
+    }
     setFixedSize(room);
 }
 
@@ -339,6 +362,36 @@ bool FormWindow::event(QEvent *event)
         }
     }
     return handled;
+}
+
+namespace {
+
+// The first local file among the dragged items.
+QString droppedFile(const QMimeData *data)
+{
+    for (const QUrl &url : data ? data->urls() : QList<QUrl>()) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+} // namespace
+
+void FormWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (m_instance.form().dropped && !droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void FormWindow::dropEvent(QDropEvent *event)
+{
+    const QString file = droppedFile(event->mimeData());
+    if (!m_instance.form().dropped || file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The handler may show message boxes: let the drag finish first.
+    QTimer::singleShot(0, this, [this, file] { m_instance.dropFile(QDir::toNativeSeparators(file)); });
 }
 
 void FormWindow::keyPressEvent(QKeyEvent *event)

@@ -3,6 +3,7 @@
 
 #include "form_window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -32,8 +33,38 @@ QWidget *QtHost::topWindow() const
     return nullptr;
 }
 
+void QtHost::beginBusy()
+{
+    if (m_busy++ == 0)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtHost::endBusy()
+{
+    if (m_busy > 0 && --m_busy == 0)
+        QApplication::restoreOverrideCursor();
+}
+
+QtHost::NotBusy::NotBusy(QtHost &host)
+    : m_host(host)
+    , m_busy(host.m_busy)
+{
+    if (m_busy > 0)
+        QApplication::restoreOverrideCursor();
+    m_host.m_busy = 0;
+}
+
+QtHost::NotBusy::~NotBusy()
+{
+    // Presses inside the window have paired up by now.
+    m_host.m_busy = m_busy;
+    if (m_busy > 0)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
 void QtHost::present(FormInstance &window, const std::function<void()> &created)
 {
+    const NotBusy idle(*this);
     FormWindow dialog(window, topWindow());
     m_chain.append(&dialog);
     created();
@@ -45,6 +76,7 @@ void QtHost::present(FormInstance &window, const std::function<void()> &created)
 
 int QtHost::messageBox(const Text &text, MessageButtons buttons, const Text &title)
 {
+    const NotBusy idle(*this);
     QMessageBox box(QMessageBox::NoIcon, title, toLf(text),
                     buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
                     topWindow());
@@ -55,6 +87,7 @@ int QtHost::messageBox(const Text &text, MessageButtons buttons, const Text &tit
 
 std::optional<Text> QtHost::chooseFile(const FileChooserSpec &spec, const Text &currentName)
 {
+    const NotBusy idle(*this);
     QFileDialog dialog(topWindow(), spec.title);
     dialog.setAcceptMode(spec.saveChooser ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(spec.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

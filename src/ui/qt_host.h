@@ -21,11 +21,29 @@ public:
     void present(FormInstance &window, const std::function<void()> &created) override;
     int messageBox(const Text &text, MessageButtons buttons, const Text &title) override;
     std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) override;
+    // The wait pointer over every window of the program while a press works.
+    void beginBusy() override;
+    void endBusy() override;
 
 private:
+    // The normal pointer while a window or message box opened during a press is up.
+    class NotBusy
+    {
+    public:
+        explicit NotBusy(QtHost &host);
+        ~NotBusy();
+        NotBusy(const NotBusy &) = delete;
+        NotBusy &operator=(const NotBusy &) = delete;
+
+    private:
+        QtHost &m_host;
+        int m_busy;
+    };
+
     QWidget *topWindow() const;
 
     QList<QPointer<QWidget>> m_chain;
+    int m_busy = 0;
 };
 
 } // namespace qm::ui

@@ -22,6 +22,9 @@ trap cleanup EXIT
 
 # The program writes relative paths and its list file into its own folder: give it a fresh one.
 cp "$binary" "$work/quillmere"
+# The imported game IDs go to the program's data folder: a fresh one, not the user's.
+export XDG_DATA_HOME="$work/data"
+cp "$fixtures/../../fixtures/ids/crafttweaker.log" "$work/crafttweaker.log"
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -212,6 +215,43 @@ close "$export" "导出"
 close "$machinery" "模块化机械"
 same_bytes "$work/machinery.zs" "$fixtures/machinery.zs"
 
+echo "game IDs: a log imported through the button and its chooser, IDs completed in the furnace window"
+click "$main" 408 148
+chooser=$(window "导入游戏ID表")
+typing "$work/crafttweaker.log"
+key Return
+# The chooser's own completion list may take the first Enter.
+sleep 0.5
+xdotool search --onlyvisible --name "^导入游戏ID表\$" >/dev/null 2>&1 && key Return
+gone "导入游戏ID表"
+confirm
+[ -s "$work/data/Quillmere/game-ids.dat" ] || fail "the game ID table was not stored"
+click "$main" 408 44
+furnace=$(window "熔炉")
+click "$furnace" 228 92
+typing "iron"
+sleep 0.3
+key Return
+click "$furnace" 428 92
+typing "ingotc"
+sleep 0.3
+key Tab
+click "$furnace" 620 92
+typing "0.5"
+click "$furnace" 56 92
+click "$furnace" 352 208
+close "$furnace" "熔炉"
+click "$main" 64 148
+export=$(window "导出")
+click "$export" 400 36
+typing "furnace"
+click "$export" 184 40
+confirm
+close "$export" "导出"
+# The furnace's statement follows the machinery script that the payload still holds.
+cat "$fixtures/machinery.zs" "$fixtures/furnace-ids.zs" >"$work/expected-furnace.zs"
+same_bytes "$work/furnace.zs" "$work/expected-furnace.zs"
+
 echo "fusion: one record, ids typed with and without quotes, exported as a .json file"
 click "$main" 288 148
 fusion=$(window "龙之研究")
@@ -245,6 +285,23 @@ confirm
 close "$export" "导出"
 close "$fusion" "龙之研究"
 same_bytes "$work/CustomFusionRecipes.json" "$fixtures/fusion.json"
+
+echo "stages: the mob row over the imported ids, exported from the window"
+click "$main" 640 44
+stages=$(window "GameStage")
+click "$stages" 260 148
+typing "s1"
+click "$stages" 610 148
+click "$stages" 56 148
+click "$stages" 440 788
+export=$(window "导出")
+click "$export" 400 36
+typing "stages"
+click "$export" 184 40
+confirm
+close "$export" "导出"
+close "$stages" "GameStage"
+same_bytes "$work/stages.zs" "$fixtures/stages.zs"
 
 echo "closing the main window ends the program with exit code 0"
 close "$main" Quillmere

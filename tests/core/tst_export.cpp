@@ -26,6 +26,8 @@ private Q_SLOTS:
     void faultKeepsOldFileAndPayload_data();
     void faultKeepsOldFileAndPayload();
     void payloadSurvivesTheWindow();
+    void checksWhatItWrote_data();
+    void checksWhatItWrote();
 };
 
 void tst_Export::composePath_data()
@@ -64,16 +66,22 @@ void tst_Export::writesPayloadAndReports_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("file");
-    QTest::newRow("nothing picked") << QString() << u"x.zs"_s;
-    QTest::newRow(".zs") << u".zs"_s << u"x.zs"_s;
-    QTest::newRow(".json") << u".json"_s << u"x.json"_s;
-    QTest::newRow("json then zs again") << u".json|.zs"_s << u"x.zs"_s;
+    QTest::addColumn<QString>("report");
+    // The payload's last line is no script, and no fusion document either: the check says so after the write.
+    const QString script = u"检查发现 1 处问题，游戏加载这个脚本时会出错：\r\n第 2 行第 1 列：这里不能出现字符“写”"_s;
+    const QString fusion =
+        u"检查发现 1 处问题，龙之研究读取这个文件时会出错：\r\n第 1 行第 1 列：文件不是一个数组（应以“[”开头）"_s;
+    QTest::newRow("nothing picked") << QString() << u"x.zs"_s << script;
+    QTest::newRow(".zs") << u".zs"_s << u"x.zs"_s << script;
+    QTest::newRow(".json") << u".json"_s << u"x.json"_s << fusion;
+    QTest::newRow("json then zs again") << u".json|.zs"_s << u"x.zs"_s << script;
 }
 
 void tst_Export::writesPayloadAndReports()
 {
     QFETCH(QString, format);
     QFETCH(QString, file);
+    QFETCH(QString, report);
     Run run;
     run.session.state.ExportPayload = textToBytes(u"furnace.setFuel(<minecraft:stick>,100);\r\n写入"_s);
     QString shownPath;
@@ -92,10 +100,12 @@ void tst_Export::writesPayloadAndReports()
     QCOMPARE(shownPath, file);
     QCOMPARE(progress, 100);
     QCOMPARE(fileBytes(run.path(file)), run.session.state.ExportPayload);
-    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages.size(), 2);
     QCOMPARE(run.host.messages[0].text, u"写入完成！"_s);
     QCOMPARE(run.host.messages[0].title, u"信息："_s);
     QCOMPARE(run.host.messages[0].buttons, MessageButtons::Ok);
+    QCOMPARE(run.host.messages[1].text, report);
+    QCOMPARE(run.host.messages[1].title, u"检查"_s);
     QVERIFY(run.host.unexpected.isEmpty());
 }
 
@@ -127,7 +137,8 @@ void tst_Export::secondWriteKeepsTheName()
     });
     run.main.click(u"修改工作台配方1");
     QCOMPARE(QDir(run.folder.path()).entryList(QDir::Files), QStringList{u"r.zs"_s});
-    QCOMPARE(run.host.messages.size(), 2);
+    // Each write is followed by the check's report on the one-letter script.
+    QCOMPARE(run.host.messages.size(), 4);
 }
 
 void tst_Export::chosenFileGivesTheFolder()
@@ -247,6 +258,72 @@ void tst_Export::payloadSurvivesTheWindow()
     run.exportAs(u"again"_s);
     QCOMPARE(fileBytes(run.path(u"again.zs"_s)), Bytes("kept"));
     QCOMPARE(run.session.state.ExportPayload, Bytes("kept"));
+}
+
+void tst_Export::checksWhatItWrote_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<QString>("report"); // empty: no second message
+    QTest::newRow("clean script") << QString() << u"recipes.remove(<minecraft:stone>,false);\r\n"_s << QString();
+    QTest::newRow("clean fusion document")
+        << u".json"_s
+        << u"[\r\n    {\r\n        \"mode\": \"REMOVE\",\r\n        \"result\":\"minecraft:diamond\",\r\n"
+           "        \"catalyst\":\"minecraft:nether_star\",\r\n        \"ingredients\": [\r\n        ]\r\n    }\r\n]"_s
+        << QString();
+    QTest::newRow("boxes left empty or as they started")
+        << u".zs"_s
+        << u"import crafttweaker.oredict.IOreDictEntry\r\n"
+           "import crafttweaker.data.IData;\r\n"
+           "recipes.addShaped('CTa1',<minecraft:stick>*,[[null,null,null],[null,null,null],[null,null,null]]);\r\n"
+           "furnace.addRecipe(<minecraft:iron_ingot>,<minecraft:iron_ore>,);\r\n"
+           "recipes.addShaped('CTa7',<必填>*1,[[null,null,null],[null,null,null],[null,null,null]]);\r\n"
+           "recipes.remove(<>,false);\r\n"
+           "mods.mekanism.chemical.oxidizer.addRecipe(<minecraft:salt>, <gas:>);\r\n"
+           "Grinder.removeRecipe(&lt;minecraft:gold_ore&gt;);\r\n"_s
+        << u"检查发现 7 处问题，游戏加载这个脚本时会出错：\r\n"
+           "第 2 行第 7 列：这里缺少“;”（可能的原因：import语句末尾缺少“;”）\r\n"
+           "第 3 行第 44 列：这里不能是“,”（可能的原因：数量框没有填写）\r\n"
+           "第 4 行第 63 列：这里不能是“)”（可能的原因：有一个框没有填写）\r\n"
+           "第 5 行第 27 列：这里不能出现字符“必”（可能的原因：框里还是“必填”，没有换成ID）\r\n"
+           "第 6 行第 16 列：尖括号“<>”里是空的（可能的原因：ID框没有填写）\r\n"
+           "……另外还有 2 处。"_s;
+    QTest::newRow("gas name and escaped brackets")
+        << QString()
+        << u"mods.mekanism.chemical.oxidizer.addRecipe(<minecraft:salt>, <gas:>);\r\n"
+           "Grinder.removeRecipe(&lt;minecraft:gold_ore&gt;);\r\n"_s
+        << u"检查发现 2 处问题，游戏加载这个脚本时会出错：\r\n"
+           "第 1 行第 61 列：“<gas:>”的“:”后面没有名称（可能的原因：名称框没有填写）\r\n"
+           "第 2 行第 22 列：这里不能是“&”（可能的原因：尖括号被写成了“&lt;”“&gt;”）"_s;
+    QTest::newRow("fusion records nested by the middle mode")
+        << u".json"_s
+        << u"[\r\n    {\r\n        \"mode\": \"REMOVE\",\r\n        \"result\":\"a:b\",\r\n        "
+           u"\"catalyst\":\"c:d\",\r\n"
+           "        \"ingredients\": [\r\n        ]\r\n    },[\r\n    {\r\n        \"mode\": \"REMOVE\",\r\n"
+           "        \"result\":\"e:f\",\r\n        \"catalyst\":\"c:d\",\r\n        \"ingredients\": [\r\n        ]\r\n"
+           "    }\r\n]"_s
+        << u"检查发现 2 处问题，龙之研究读取这个文件时会出错：\r\n"
+           "第 8 行第 7 列：数组的第2个元素不是对象（{…}）\r\n"
+           "第 16 行第 2 列：文件在这里意外结束"_s;
+}
+
+void tst_Export::checksWhatItWrote()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, payload);
+    QFETCH(QString, report);
+    Run run;
+    run.session.state.ExportPayload = textToBytes(payload);
+    run.exportAs(u"checked"_s, format);
+    const QString file = format == u".json" ? u"checked.json"_s : u"checked.zs"_s;
+    QCOMPARE(fileBytes(run.path(file)), textToBytes(payload));
+    QCOMPARE(run.host.messages.size(), report.isEmpty() ? 1 : 2);
+    QCOMPARE(run.host.messages[0].text, u"写入完成！"_s);
+    if (!report.isEmpty()) {
+        QCOMPARE(run.host.messages[1].text, report);
+        QCOMPARE(run.host.messages[1].title, u"检查"_s);
+        QCOMPARE(run.host.messages[1].buttons, MessageButtons::Ok);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Export)

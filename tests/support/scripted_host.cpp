@@ -62,7 +62,9 @@ std::optional<Text> ScriptedHost::chooseFile(const FileChooserSpec &, const Text
 Run::Run()
     : session(host, folder.path(), &windowCatalog())
     , main(mainWindow(), session)
+    , gameIds(folder.filePath(u"data"_s))
 {
+    session.gameIds = &gameIds;
     main.runCreated();
 }
 

@@ -3,6 +3,7 @@
 
 #include "catalog.h"
 #include "form.h"
+#include "id_store.h"
 
 #include <QTemporaryDir>
 
@@ -59,6 +60,8 @@ struct Run
     Session session;
     // The main window, open for the whole run.
     FormInstance main;
+    // The imported game IDs, kept in the run's own data folder.
+    ids::IdStore gameIds;
 
     QString path(const QString &name) const { return folder.filePath(name); }
     // Exports the payload from the main window's export button under this name.

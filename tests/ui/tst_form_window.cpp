@@ -323,11 +323,12 @@ void tst_FormWindow::multiLineBoxSpeaksCrLf()
     auto *box = qobject_cast<MultiLineBox *>(window.control(u"编辑框1"));
     QVERIFY(box);
     instance.setText(u"编辑框1", u"a\r\nb\r\n"_s);
-    QCOMPARE(box->blockCount(), 3);
+    // The widget shows line breaks, not carriage returns.
+    QCOMPARE(box->toPlainText(), u"a\nb\n"_s);
     QCOMPARE(instance.text(u"编辑框1"), u"a\r\nb\r\n"_s);
     instance.append(u"编辑框1", u"c\r\n\u00A0d"_s);
     QCOMPARE(instance.text(u"编辑框1"), u"a\r\nb\r\nc\r\n\u00A0d"_s);
-    QCOMPARE(box->blockCount(), 4);
+    QVERIFY(!box->document()->toRawText().contains(u'\r'));
 }
 
 void tst_FormWindow::enterKey()

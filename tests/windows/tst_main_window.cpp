@@ -38,7 +38,7 @@ void tst_MainWindow::freshRunIsEmpty()
     int buttons = 0;
     for (const ControlSpec &control : form.controls)
         buttons += control.kind == ControlKind::Button;
-    QCOMPARE(buttons, 13);
+    QCOMPARE(buttons, 14);
     QCOMPARE(run.main.text(u"标签5"), u"方框内请添加该物品的命名空间ID"_s);
     QCOMPARE(run.main.text(u"修改工作台配方1"), u"导出为zs脚本\r\n"_s);
 }

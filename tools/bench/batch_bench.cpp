@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A batch over a bulk import of 1,000,000 ids: the import itself (the list encoded and saved), then one press of
-// a batch row that writes two statements per id into its output box, headless and bound to its widgets.
-// Prints milliseconds for each step.
+// What one batch press costs for long imports: the time from the press until the output box holds every
+// statement, through the window bound to its widgets (offscreen), for growing numbers of imported ids.
+// The time should grow with the number of ids and nothing else.
 #include "bulk_import.h"
+#include "files.h"
 #include "form_window.h"
-#include "statement.h"
+#include "mod_windows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,33 +16,33 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename Step>
-double timed(Step step)
+struct Row
 {
+    const char16_t *name;
+    const char16_t *checkBox;
+    const char16_t *button;
+};
+
+// Milliseconds from the press until the box holds every statement, and until it is painted as well.
+std::pair<double, double> press(qm::Session &session, const Row &row, qsizetype *lines)
+{
+    qm::FormInstance window(qm::gameStageWindow(), session);
+    qm::ui::FormWindow view(window);
+    window.runCreated();
+    view.show();
+    window.setText(u"编辑框6", u"stage_one"_s);
+    window.setText(u"编辑框14", u"stage_one"_s);
+    window.setChecked(QString::fromUtf16(row.checkBox), true);
+    QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
-    step();
+    window.click(QString::fromUtf16(row.button));
+    const double filled = double(timer.nsecsElapsed()) / 1e6;
+    view.repaint();
     QApplication::processEvents();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-// A stage row as the stage windows have it: a batch switch, an id box, an output box.
-const qm::FormTemplate &stageRow()
-{
-    static const qm::FormTemplate form = qm::makeForm(
-        "StageRow", "批量", {500, 400},
-        {
-            qm::editBox("阶段", {8, 8, 200, 24}, "one"),
-            qm::editBox("物品", {8, 40, 200, 24}),
-            qm::checkBox("批量", {8, 72, 200, 24}, "批量导入"),
-            qm::button("添加", {8, 104, 200, 24}, "添加"),
-            qm::multiLineBox("输出", {8, 136, 480, 250}, qm::ScrollBar::Vertical),
-        },
-        {qm::on("添加",
-                qm::batched("批量", "物品", "输出",
-                            {{"mods.ItemStages.addItemStage(\"", qm::ctl("阶段"), "\", <", qm::batchId(), ">);\r\n"},
-                             {"mods.ItemStages.removeItemStage(<", qm::batchId(), ">);\r\n"}}))});
-    return form;
+    const double painted = double(timer.nsecsElapsed()) / 1e6;
+    *lines = window.text(u"编辑框1").count(u'\n') - 2;
+    return {filled, painted};
 }
 
 } // namespace
@@ -52,30 +53,34 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     qm::NullHost host;
     qm::Session session(host, folder.path());
-    QString list;
-    for (int i = 0; i < 1000000; ++i)
-        list += u"minecraft:item_"_s + QString::number(i) + u"\r\n"_s;
+    const Row rows[] = {
+        {u"recipe by output (1 statement per id)", u"选择框1", u"添加维度限制6"},
+        {u"mob pair (2 statements per id)", u"选择框3", u"添加维度限制2"},
+    };
     QTextStream out(stdout);
-    out << qSetRealNumberPrecision(4);
-    out << "import of 1000000 ids: " << timed([&] {
-        qm::FormInstance window(qm::bulkImportWindow(), session);
-        window.setText(u"编辑框1", list);
-        window.click(u"按钮1");
-    }) << " ms (count "
-        << session.state.ImportedIdCount << ")\n";
-    for (bool bound : {false, true}) {
-        qm::FormInstance row(stageRow(), session);
-        std::unique_ptr<qm::ui::FormWindow> view;
-        if (bound) {
-            view = std::make_unique<qm::ui::FormWindow>(row);
-            view->show();
-            QApplication::processEvents();
+    // The first window of a run also loads fonts and styles: not part of any press.
+    {
+        qm::FormInstance window(qm::gameStageWindow(), session);
+        qm::ui::FormWindow view(window);
+        view.show();
+        QApplication::processEvents();
+    }
+    for (const Row &row : rows) {
+        out << QString::fromUtf16(row.name) << "\n";
+        out << "      ids   lines in box   press ms   press+paint ms   ms per 100k ids\n";
+        for (qsizetype ids : {10000, 100000, 1000000}) {
+            QString list;
+            for (qsizetype i = 0; i < ids; ++i)
+                list += u"examplemod:item_"_s + QString::number(i) + u"\r\n"_s;
+            qm::writeFile(qm::idListFile(session), *qm::encodeIdList(list));
+            session.state.ImportedIdCount = qm::intToText(qint32(ids));
+            qsizetype lines = 0;
+            const auto [filled, painted] = press(session, row, &lines);
+            out << qSetFieldWidth(9) << ids << qSetFieldWidth(15) << lines << qSetFieldWidth(11) << filled
+                << qSetFieldWidth(17) << painted << qSetFieldWidth(18) << filled / double(ids) * 100000.0
+                << qSetFieldWidth(0) << "\n";
+            out.flush();
         }
-        row.setChecked(u"批量", true);
-        const double press = timed([&] { row.click(u"添加"); });
-        out << (bound ? "batch press, box on screen: " : "batch press, headless: ") << press << " ms ("
-            << row.text(u"输出").size() << " characters)\n";
-        out.flush();
     }
     return 0;
 }

@@ -1,32 +1,115 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders every window of the program to a PNG, as it first opens, into the folder given.
+// Renders windows of the program to PNGs, as they first open, into the folder given.
+//   quillmere-screenshots FOLDER               every window's whole client area, as FOLDER/ID.png
+//   quillmere-screenshots FOLDER ID NAME       that window as the screen shows it, scroll bars and all, scrolled
+//                                              down to its lowest control, as FOLDER/NAME.png
+//   quillmere-screenshots FOLDER --completion LOG
+//                                              every window, and the furnace window completing an ID from
+//                                              that crafttweaker.log, as FOLDER/IdCompletion.png
 #include "catalog.h"
 #include "form_window.h"
+#include "id_completer.h"
+#include "id_import.h"
+#include "id_store.h"
+#include "vanilla_windows.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The control that reaches lowest, the one a scrolled window shows last.
+QWidget *lowestControl(const qm::FormTemplate &form, const qm::ui::FormWindow &window)
+{
+    QWidget *lowest = nullptr;
+    int bottom = -1;
+    for (const qm::ControlSpec &control : form.controls) {
+        if (control.isVisibleControl() && control.geometry.bottom() > bottom) {
+            bottom = control.geometry.bottom();
+            lowest = window.control(control.name);
+        }
+    }
+    return lowest;
+}
+
+// The furnace window with the popup open under its first output box, as the user sees it.
+bool renderCompletion(const QString &log, const QString &path)
+{
+    QTemporaryDir data;
+    qm::ids::IdStore store(data.path());
+    qm::ids::IdImport imported = qm::ids::importIdFile(log);
+    if (!imported.table || !store.replace(std::move(*imported.table)))
+        return false;
+    qm::NullHost host;
+    qm::Session session(host, QDir::tempPath(), &qm::windowCatalog());
+    session.gameIds = &store;
+    qm::FormInstance instance(qm::furnaceWindow(), session);
+    qm::ui::FormWindow window(instance);
+    instance.runCreated();
+    window.show();
+    QApplication::processEvents();
+    auto *box = qobject_cast<QLineEdit *>(window.control(u"编辑框4"));
+    box->setFocus();
+    for (const QChar c : u"ingot"_s) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+    QApplication::processEvents();
+    QAbstractItemView *popup = box->findChild<qm::ui::IdCompleter *>()->completer()->popup();
+    QPixmap picture = window.canvas()->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(window.canvas()->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+    painter.end();
+    return popup->isVisible() && picture.save(path);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setFont(qm::ui::FormWindow::defaultFont());
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"screenshots"_s;
+    const QStringList args = QApplication::arguments().mid(1);
+    const QString folder = args.value(0, u"screenshots"_s);
+    const bool completion = args.value(1) == u"--completion"_s;
+    const QString only = completion ? QString() : args.value(1);
+    const QString name = args.value(2, only);
     QDir().mkpath(folder);
     qm::NullHost host;
     qm::Session session(host, QDir::tempPath(), &qm::windowCatalog());
     QTextStream out(stdout);
     for (const qm::FormTemplate *form : qm::allWindows()) {
+        if (!only.isEmpty() && form->id != only)
+            continue;
         qm::FormInstance instance(*form, session);
         qm::ui::FormWindow window(instance);
         instance.runCreated();
         window.show();
+        window.centre();
         QApplication::processEvents();
-        const QString path = QDir(folder).filePath(form->id + u".png"_s);
-        // The whole client area, as on a screen that holds the window.
-        if (!window.canvas()->grab().save(path)) {
+        if (!only.isEmpty())
+            window.ensureVisible(lowestControl(*form, window));
+        QApplication::processEvents();
+        const QString path = QDir(folder).filePath((only.isEmpty() ? form->id : name) + u".png"_s);
+        // The whole client area, as on a screen that holds the window; or the window as this screen shows it.
+        const QPixmap picture = only.isEmpty() ? window.canvas()->grab() : window.grab();
+        if (!picture.save(path)) {
+            out << "cannot write " << path << Qt::endl;
+            return 1;
+        }
+        out << path << Qt::endl;
+    }
+    if (completion) {
+        const QString path = QDir(folder).filePath(u"IdCompletion.png"_s);
+        if (!renderCompletion(args.value(2), path)) {
             out << "cannot write " << path << Qt::endl;
             return 1;
         }

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+// "Will the game load this?": a syntax check of CraftTweaker scripts (ZenScript as the 1.12 game reads it)
+// and of the fusion-recipe document, on the bytes as they are written to disk.
+namespace qm::check {
+
+enum class Kind {
+    ByteOrderMark,       // the file starts with EF BB BF
+    InvalidUtf8,         // bytes that are not UTF-8
+    InvalidCharacter,    // detail: the character
+    UnterminatedString,  //
+    InvalidEscape,       // detail: the escape as written
+    UnterminatedComment, //
+    InvalidNumber,       // detail: the number as written
+    Expected,            // detail: what should stand here (";", "identifier", "value", ...)
+    Unexpected,          // detail: the token found
+    UnexpectedEnd,       // the text ends inside a statement
+    EmptyBracket,        // <>
+    BracketWithoutName,  // detail: the bracket, e.g. <gas:>
+    TooDeep,             // nesting beyond what the checker follows
+    // Fusion document
+    NotAnArray,  // the document is not an array
+    NotAnObject, // detail: the 1-based number of the element
+};
+
+// The likely cause, where it is one of the forms this program writes from its boxes.
+enum class Cause {
+    None,
+    EmptyBox,        // ",)" "(," ",," "= ;": a box left empty
+    EmptyQuantity,   // "*," "*)" "*]": the quantity box left empty
+    Placeholder,     // "必填" still in a box
+    EmptyId,         // <>: the ID box left empty
+    EmptyName,       // <gas:> <liquid:>: the name box left empty
+    ImportSemicolon, // an import line without its ";"
+    EscapedBrackets, // &lt; &gt; written instead of < >
+};
+
+struct Problem
+{
+    int line = 1;   // 1-based
+    int column = 1; // 1-based, in UTF-16 units as the game counts them
+    Kind kind = Kind::Unexpected;
+    QString detail;
+    Cause cause = Cause::None;
+};
+
+// Every problem of a script, in order. A script the game's parser accepts gives none; for one it
+// rejects, the first problem stands where the game reports its error. Later problems come from
+// resuming at the next statement, so that one fault does not hide the others.
+QList<Problem> checkScript(QByteArrayView bytes);
+
+// The fusion document: one array of objects, read leniently; whatever follows the array is ignored.
+QList<Problem> checkFusionDocument(QByteArrayView bytes);
+
+// Short English description, for the command line: "; expected".
+QString describe(const Problem &problem);
+// The same in the program's language, with the likely cause when there is one.
+QString describeChinese(const Problem &problem);
+
+} // namespace qm::check

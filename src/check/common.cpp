@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check.h"
+#include "check_internal.h"
+
+#include <algorithm>
+#include <iterator>
+
+using namespace Qt::StringLiterals;
+
+namespace qm::check {
+
+void addProblem(QList<Problem> &problems, Position where, Kind kind, const QString &detail, Cause cause)
+{
+    if (problems.size() < maxProblems)
+        problems.append(Problem{where.line, where.column, kind, detail, cause});
+}
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at text (2 to 4), or 0 when the bytes are not UTF-8.
+int utf8SequenceLength(const unsigned char *text, qsizetype available)
+{
+    const unsigned char lead = text[0];
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0; // no overlong forms
+        else if (lead == 0xED)
+            high = 0x9F; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F; // nothing beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (available < length)
+        return 0;
+    if (text[1] < low || text[1] > high)
+        return 0;
+    for (int i = 2; i < length; ++i) {
+        if (text[i] < 0x80 || text[i] > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+} // namespace
+
+bool Reader::skipByteOrderMark()
+{
+    if (!startsWith("\xEF\xBB\xBF"))
+        return false;
+    m_pos = 3;
+    m_column = 2;
+    return true;
+}
+
+void Reader::advance()
+{
+    const int c = m_data[m_pos];
+    if (c < 0x80) {
+        ++m_pos;
+        if (c == '\n') {
+            ++m_line;
+            m_column = 1;
+        } else {
+            ++m_column;
+        }
+        return;
+    }
+    const int length = utf8SequenceLength(m_data + m_pos, m_size - m_pos);
+    if (length == 0 && m_badBytesLine != m_line) {
+        m_badBytesLine = m_line;
+        addProblem(m_problems, position(), Kind::InvalidUtf8);
+    }
+    m_pos += length == 0 ? 1 : length;
+    m_column += length == 4 ? 2 : 1; // a character beyond the BMP takes two UTF-16 units
+}
+
+void inOrder(QList<Problem> &problems)
+{
+    const auto before = [](const Problem &a, const Problem &b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    };
+    std::stable_sort(problems.begin(), problems.end(), before);
+    const auto samePlace = [](const Problem &a, const Problem &b) { return a.line == b.line && a.column == b.column; };
+    problems.erase(std::unique(problems.begin(), problems.end(), samePlace), problems.end());
+}
+
+QString characterText(const QString &character)
+{
+    if (character.isEmpty())
+        return character;
+    const char32_t code = character.at(0).isHighSurrogate() && character.size() > 1
+                              ? QChar::surrogateToUcs4(character.at(0), character.at(1))
+                              : character.at(0).unicode();
+    if (QChar::isPrint(code) && code != U'\u3000')
+        return character;
+    return u"U+%1"_s.arg(uint(code), 4, 16, QChar(u'0')).toUpper();
+}
+
+namespace {
+
+// Each kind's description; %1 stands for the detail.
+struct Wording
+{
+    Kind kind;
+    const char16_t *english;
+    const char16_t *chinese;
+};
+
+constexpr Wording wordings[] = {
+    {Kind::ByteOrderMark, u"byte-order mark at the start of the file", u"文件开头有字节顺序标记（BOM）"},
+    {Kind::InvalidUtf8, u"bytes that are not UTF-8", u"这里的字节不是UTF-8编码"},
+    {Kind::InvalidCharacter, u"invalid character '%1'", u"这里不能出现字符“%1”"},
+    {Kind::UnterminatedString, u"string without its closing quote", u"字符串缺少结尾的引号"},
+    {Kind::InvalidEscape, u"invalid escape '%1' in a string", u"字符串里的转义“%1”无效"},
+    {Kind::UnterminatedComment, u"comment without its closing */", u"注释缺少结尾的“*/”"},
+    {Kind::InvalidNumber, u"invalid number '%1'", u"数字“%1”的写法无效"},
+    {Kind::Expected, u"%1 expected", u"这里缺少“%1”"},
+    {Kind::Unexpected, u"unexpected '%1'", u"这里不能是“%1”"},
+    {Kind::UnexpectedEnd, u"unexpected end of file", u"文件在这里意外结束"},
+    {Kind::EmptyBracket, u"empty <>", u"尖括号“<>”里是空的"},
+    {Kind::BracketWithoutName, u"nothing after ':' in %1", u"“%1”的“:”后面没有名称"},
+    {Kind::TooDeep, u"nested too deeply", u"括号嵌套太深"},
+    {Kind::NotAnArray, u"the document is not an array", u"文件不是一个数组（应以“[”开头）"},
+    {Kind::NotAnObject, u"element %1 of the array is not an object", u"数组的第%1个元素不是对象（{…}）"},
+};
+
+// What is missing, where a word says it better than the token.
+struct Missing
+{
+    const char16_t *what;
+    const char16_t *chinese;
+};
+
+constexpr Missing missingWords[] = {
+    {u"identifier", u"这里缺少名称"}, {u"integer", u"这里缺少整数"},    {u"value", u"这里缺少值"},
+    {u"name", u"这里缺少键名"},       {u"] or ,", u"这里缺少“]”或“,”"}, {u"} or ,", u"这里缺少“}”或“,”"},
+    {u", or ]", u"这里缺少“,”或“]”"}, {u", or }", u"这里缺少“,”或“}”"},
+};
+
+constexpr const char16_t *causes[] = {
+    u"",                           // None
+    u"有一个框没有填写",           // EmptyBox
+    u"数量框没有填写",             // EmptyQuantity
+    u"框里还是“必填”，没有换成ID", // Placeholder
+    u"ID框没有填写",               // EmptyId
+    u"名称框没有填写",             // EmptyName
+    u"import语句末尾缺少“;”",      // ImportSemicolon
+    u"尖括号被写成了“&lt;”“&gt;”", // EscapedBrackets
+};
+
+static_assert(std::size(causes) == size_t(Cause::EscapedBrackets) + 1, "one wording per cause");
+
+const Wording &wording(Kind kind)
+{
+    for (const Wording &w : wordings) {
+        if (w.kind == kind)
+            return w;
+    }
+    Q_UNREACHABLE();
+}
+
+QString filled(const char16_t *pattern, const QString &detail)
+{
+    const QString text = QString::fromUtf16(pattern);
+    return text.contains(u"%1") ? text.arg(detail) : text;
+}
+
+} // namespace
+
+QString describe(const Problem &problem)
+{
+    return filled(wording(problem.kind).english, problem.detail);
+}
+
+QString describeChinese(const Problem &problem)
+{
+    QString text = filled(wording(problem.kind).chinese, problem.detail);
+    if (problem.kind == Kind::Expected) {
+        for (const Missing &missing : missingWords) {
+            if (problem.detail == QStringView(missing.what))
+                text = QString::fromUtf16(missing.chinese);
+        }
+    }
+    const QString cause = QString::fromUtf16(causes[int(problem.cause)]);
+    if (!cause.isEmpty())
+        text += u"（可能的原因：%1）"_s.arg(cause);
+    return text;
+}
+
+} // namespace qm::check

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game_ids.h"
+
+#include "id_import.h"
+#include "id_store.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace qm {
+
+FileChooserSpec gameIdChooser()
+{
+    FileChooserSpec chooser;
+    chooser.title = u"导入游戏ID表"_s;
+    chooser.filter = u"crafttweaker.log 或 level.dat|crafttweaker*.log;level.dat;*.log;*.dat|所有文件|*"_s;
+    chooser.pathMustExist = true;
+    chooser.fileMustExist = true;
+    return chooser;
+}
+
+void importGameIds(FormInstance &window, const Text &path)
+{
+    Session &session = window.session();
+    const Text error = u"错误"_s;
+    if (!session.gameIds) {
+        messageBox(session, u"这次运行不保存游戏ID表。"_s, MessageButtons::Ok, error);
+        return;
+    }
+    ids::IdImport imported = ids::importIdFile(path);
+    if (!imported.table) {
+        messageBox(session, imported.error, MessageButtons::Ok, error);
+        return;
+    }
+    const Text summary = imported.table->countsText();
+    const Text file = imported.table->sourceFile;
+    const Text date = imported.table->sourceDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s);
+    Text reason;
+    if (!session.gameIds->replace(std::move(*imported.table), &reason)) {
+        messageBox(session,
+                   u"游戏ID表无法保存到 %1\r\n原因：%2\r\n游戏ID表没有改变。"_s.arg(
+                       QDir::toNativeSeparators(session.gameIds->filePath()), reason),
+                   MessageButtons::Ok, error);
+        return;
+    }
+    messageBox(session, u"已导入游戏ID表：%1\r\n文件：%2\r\n文件日期：%3"_s.arg(summary, file, date));
+}
+
+Handler chooseAndImportGameIds(const char *chooser)
+{
+    return [name = QString::fromUtf8(chooser)](FormInstance &window) {
+        if (window.openChooser(name))
+            importGameIds(window, window.text(name));
+    };
+}
+
+} // namespace qm

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "form.h"
+
+namespace qm {
+
+// The chooser for a crafttweaker.log or a world's level.dat.
+FileChooserSpec gameIdChooser();
+
+// Reads the file as the pack's ID table, stores it for this run and the next ones, and says what it
+// held, per kind, with the file and its date. A file that holds no IDs, or a damaged one, changes nothing.
+void importGameIds(FormInstance &window, const Text &path);
+
+// The main window's import button: the chooser, then importGameIds with the chosen file.
+Handler chooseAndImportGameIds(const char *chooser);
+
+} // namespace qm

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "id_import.h"
+
+#include "crafttweaker_log.h"
+#include "level_dat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace qm::ids {
+
+namespace {
+
+const QString unchanged = u"游戏ID表没有改变。"_s;
+
+IdImport failure(const QString &message)
+{
+    return {std::nullopt, message + u"\r\n"_s + unchanged};
+}
+
+} // namespace
+
+IdImport importIdFile(const QString &path)
+{
+    QFile file(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(u"无法读取文件：%1\r\n原因：%2"_s.arg(shown, file.errorString()));
+    // A pack's log is tens of megabytes; a file far larger is something else, and is not read into memory.
+    constexpr qint64 largest = 1024 * 1024 * 1024;
+    if (file.size() > largest)
+        return failure(u"这个文件太大（超过 1 GB），不是 crafttweaker.log 也不是 level.dat：%1"_s.arg(shown));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failure(u"无法读取文件：%1\r\n原因：%2"_s.arg(shown, file.errorString()));
+
+    IdTable table;
+    if (looksGzipped(bytes)) {
+        QString reason;
+        std::optional<IdTable> read = readLevelDat(bytes, &reason);
+        if (!read)
+            return failure(u"这个 level.dat 已损坏或不完整：%1\r\n原因：%2"_s.arg(shown, reason));
+        if (read->isEmpty())
+            return failure(u"这个文件里没有物品、方块或流体的ID（不是 Forge 存档的 level.dat）：%1"_s.arg(shown));
+        table = std::move(*read);
+    } else {
+        table = readCraftTweakerLog(bytes);
+        if (table.isEmpty())
+            return failure(u"这个文件既不是 crafttweaker.log 也不是 level.dat，里面没有游戏ID：%1\r\n"
+                           u"（在游戏里执行 /ct names display unloc、/ct blocks、/ct liquids、/ct entities、"
+                           u"/ct oredict 和 /ct gases 后，导入游戏文件夹里的 crafttweaker.log）"_s.arg(shown));
+    }
+    const QFileInfo info(file);
+    table.sourceFile = QDir::toNativeSeparators(info.absoluteFilePath());
+    table.sourceDate = info.lastModified();
+    return {std::move(table), {}};
+}
+
+} // namespace qm::ids

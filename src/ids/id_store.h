@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "fuzzy.h"
+#include "id_table.h"
+
+#include <memory>
+
+namespace qm::ids {
+
+// The imported table, kept in one file of the program's data folder between runs. The file is read the
+// first time the table is asked for, not before; importing replaces it whole, atomically.
+class IdStore
+{
+public:
+    explicit IdStore(QString folder);
+    ~IdStore();
+    // The program's data folder of this user (QStandardPaths::AppDataLocation).
+    static QString defaultFolder();
+
+    QString filePath() const { return m_path; }
+
+    // The stored table; empty when none was imported or the stored file is damaged.
+    const IdTable &table();
+    bool isLoaded() const { return m_loaded; }
+    // The ranking of the stored table for completion, prepared the first time it is asked for.
+    IdRanker &ranker();
+
+    // Stores the table, then uses it. On failure the stored file and the table in use stay as they were,
+    // and reason (if given) says why.
+    bool replace(IdTable table, QString *reason = nullptr);
+
+private:
+    QString m_path;
+    IdTable m_table;
+    bool m_loaded = false;
+    std::unique_ptr<IdRanker> m_ranker;
+};
+
+} // namespace qm::ids

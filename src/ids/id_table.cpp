@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "id_table.h"
+
+#include <QDataStream>
+#include <QIODevice>
+
+#include <zlib.h>
+
+using namespace Qt::StringLiterals;
+
+namespace qm::ids {
+
+namespace {
+
+constexpr quint32 storeMagic = 0x514D4944; // "QMID"
+constexpr quint32 storeVersion = 1;
+
+quint32 crc(QByteArrayView bytes)
+{
+    return quint32(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(bytes.data()), uInt(bytes.size())));
+}
+
+} // namespace
+
+QString kindName(IdKind kind)
+{
+    switch (kind) {
+    case IdKind::Item:
+        return u"物品"_s;
+    case IdKind::Block:
+        return u"方块"_s;
+    case IdKind::Fluid:
+        return u"流体"_s;
+    case IdKind::Gas:
+        return u"气体"_s;
+    case IdKind::Entity:
+        return u"实体"_s;
+    case IdKind::Ore:
+        return u"矿物词典"_s;
+    }
+    return {};
+}
+
+qsizetype IdTable::size() const
+{
+    qsizetype total = 0;
+    for (const QList<IdEntry> &list : kinds)
+        total += list.size();
+    return total;
+}
+
+QString IdTable::countsText() const
+{
+    QStringList parts;
+    for (IdKind kind : allIdKinds) {
+        if (!entries(kind).isEmpty())
+            parts.append(u"%1 %2 个"_s.arg(kindName(kind)).arg(entries(kind).size()));
+    }
+    return parts.join(u"，"_s);
+}
+
+QByteArray IdTable::toBytes() const
+{
+    QByteArray payload;
+    {
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << sourceFile << sourceDate;
+        for (const QList<IdEntry> &list : kinds) {
+            out << quint32(list.size());
+            for (const IdEntry &entry : list)
+                out << entry.id << entry.name;
+        }
+    }
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << storeMagic << storeVersion << crc(payload);
+    bytes.append(payload);
+    return bytes;
+}
+
+std::optional<IdTable> IdTable::fromBytes(const QByteArray &bytes)
+{
+    constexpr qsizetype headerSize = 12;
+    if (bytes.size() < headerSize)
+        return std::nullopt;
+    QDataStream header(bytes.first(headerSize));
+    quint32 magic = 0, version = 0, checksum = 0;
+    header >> magic >> version >> checksum;
+    const QByteArrayView payload = QByteArrayView(bytes).sliced(headerSize);
+    if (magic != storeMagic || version != storeVersion || checksum != crc(payload))
+        return std::nullopt;
+
+    const QByteArray body = payload.toByteArray();
+    QDataStream in(body);
+    in.setVersion(QDataStream::Qt_6_4);
+    IdTable table;
+    in >> table.sourceFile >> table.sourceDate;
+    for (QList<IdEntry> &list : table.kinds) {
+        quint32 count = 0;
+        in >> count;
+        // Every entry takes at least eight bytes: a bound on what a damaged count may ask for.
+        if (in.status() != QDataStream::Ok || count > quint32(body.size() / 8))
+            return std::nullopt;
+        list.reserve(count);
+        for (quint32 i = 0; i < count; ++i) {
+            IdEntry entry;
+            in >> entry.id >> entry.name;
+            list.append(std::move(entry));
+        }
+    }
+    if (in.status() != QDataStream::Ok || !in.atEnd())
+        return std::nullopt;
+    return table;
+}
+
+void IdTableBuilder::add(IdKind kind, const QString &id, const QString &name)
+{
+    if (id.isEmpty())
+        return;
+    QList<IdEntry> &list = m_table.entries(kind);
+    QHash<QString, qsizetype> &seen = m_seen[size_t(kind)];
+    const auto found = seen.constFind(id);
+    if (found != seen.cend()) {
+        if (list[*found].name.isEmpty())
+            list[*found].name = name;
+        return;
+    }
+    seen.insert(id, list.size());
+    list.append({id, name});
+}
+
+IdTable IdTableBuilder::take()
+{
+    for (auto &seen : m_seen)
+        seen.clear();
+    return std::exchange(m_table, {});
+}
+
+} // namespace qm::ids

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace qm::ids {
+
+// The kinds of IDs a pack has, in the order they are listed to the user.
+enum class IdKind : quint8 { Item, Block, Fluid, Gas, Entity, Ore };
+inline constexpr int idKindCount = 6;
+inline constexpr std::array<IdKind, idKindCount> allIdKinds{IdKind::Item, IdKind::Block,  IdKind::Fluid,
+                                                            IdKind::Gas,  IdKind::Entity, IdKind::Ore};
+
+// What the user calls the kind, as the import message names it.
+QString kindName(IdKind kind);
+
+// One ID as a script writes it, without brackets: "minecraft:stone:1" (meta 0 left out), "water" for a
+// fluid, "hydrogen" for a gas, "ingotIron" for an ore name. The display name may be empty.
+struct IdEntry
+{
+    QString id;
+    QString name;
+
+    bool operator==(const IdEntry &) const = default;
+};
+
+// The IDs of one pack, each kind in the order first seen, and where they came from.
+struct IdTable
+{
+    std::array<QList<IdEntry>, idKindCount> kinds;
+    QString sourceFile;   // the file the IDs were read from
+    QDateTime sourceDate; // when that file was last written
+
+    QList<IdEntry> &entries(IdKind kind) { return kinds[size_t(kind)]; }
+    const QList<IdEntry> &entries(IdKind kind) const { return kinds[size_t(kind)]; }
+    qsizetype size() const;
+    bool isEmpty() const { return size() == 0; }
+
+    // "物品 12345 个，方块 678 个": every kind that has IDs.
+    QString countsText() const;
+
+    // The table as stored between runs, and back; a damaged or foreign byte string gives nothing.
+    QByteArray toBytes() const;
+    static std::optional<IdTable> fromBytes(const QByteArray &bytes);
+};
+
+// Gathers IDs as a reader finds them: the same ID twice is kept once, with the first display name found.
+class IdTableBuilder
+{
+public:
+    void add(IdKind kind, const QString &id, const QString &name = {});
+    IdTable take();
+
+private:
+    IdTable m_table;
+    std::array<QHash<QString, qsizetype>, idKindCount> m_seen;
+};
+
+} // namespace qm::ids

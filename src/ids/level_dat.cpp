@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "level_dat.h"
+
+#include "nbt.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qm::ids {
+
+namespace {
+
+// A level.dat of a large pack inflates to a few megabytes.
+constexpr qsizetype inflatedLimit = 256 * 1024 * 1024;
+
+void addRegistry(IdTableBuilder &ids, const NbtTag *registries, QStringView registry, IdKind kind)
+{
+    const NbtTag *entries = registries ? registries->child(registry, NbtType::Compound) : nullptr;
+    const NbtTag *list = entries ? entries->child(u"ids", NbtType::List) : nullptr;
+    if (!list)
+        return;
+    for (const NbtTag &entry : list->children) {
+        if (const NbtTag *key = entry.child(u"K", NbtType::String))
+            ids.add(kind, key->string);
+    }
+}
+
+} // namespace
+
+bool looksGzipped(QByteArrayView bytes)
+{
+    return bytes.size() >= 2 && quint8(bytes[0]) == 0x1F && quint8(bytes[1]) == 0x8B;
+}
+
+std::optional<IdTable> readLevelDat(QByteArrayView gzipped, QString *reason)
+{
+    const std::optional<QByteArray> data = gunzip(gzipped, inflatedLimit, reason);
+    if (!data)
+        return std::nullopt;
+    const std::optional<NbtTag> root = readNbt(*data, reason);
+    if (!root)
+        return std::nullopt;
+    IdTableBuilder ids;
+    const NbtTag *fml = root->child(u"FML", NbtType::Compound);
+    const NbtTag *registries = fml ? fml->child(u"Registries", NbtType::Compound) : nullptr;
+    addRegistry(ids, registries, u"minecraft:items", IdKind::Item);
+    addRegistry(ids, registries, u"minecraft:blocks", IdKind::Block);
+    const NbtTag *forge = root->child(u"Forge", NbtType::Compound);
+    if (const NbtTag *fluids = forge ? forge->child(u"DefaultFluidList", NbtType::List) : nullptr) {
+        // Entries are "modid:fluid"; scripts name a fluid by the part after the mod.
+        for (const NbtTag &fluid : fluids->children) {
+            if (fluid.type == NbtType::String)
+                ids.add(IdKind::Fluid, fluid.string.mid(fluid.string.indexOf(u':') + 1));
+        }
+    }
+    return ids.take();
+}
+
+} // namespace qm::ids

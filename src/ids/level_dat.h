@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "id_table.h"
+
+#include <QByteArrayView>
+
+#include <optional>
+
+namespace qm::ids {
+
+// Whether the bytes start like a gzip stream, as a world's level.dat does.
+bool looksGzipped(QByteArrayView bytes);
+
+// The registry snapshot that Forge saves with a world: item and block names (FML, Registries,
+// minecraft:items and minecraft:blocks) and the fluid names (Forge, DefaultFluidList). Nothing when the
+// file is damaged or cut short; then reason says why. A sound file without a snapshot gives an empty table.
+std::optional<IdTable> readLevelDat(QByteArrayView gzipped, QString *reason = nullptr);
+
+} // namespace qm::ids

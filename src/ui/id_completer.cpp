@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "id_completer.h"
+
+#include "id_store.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+
+using namespace Qt::StringLiterals;
+
+namespace qm::ui {
+
+void RankedIdModel::setRows(QList<Row> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+int RankedIdModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant RankedIdModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Row &row = m_rows[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+        return row.name.isEmpty() ? row.completion : row.completion + u"    "_s + row.name;
+    case Qt::EditRole:
+        return row.completion;
+    case Qt::ToolTipRole:
+        return row.name;
+    default:
+        return {};
+    }
+}
+
+IdCompleter::IdCompleter(QLineEdit *box, ids::IdStore &store, ids::BoxKind kind, IdForm form)
+    : QObject(box)
+    , m_box(box)
+    , m_store(store)
+    , m_kind(kind)
+    , m_form(form)
+    , m_model(new RankedIdModel(this))
+    , m_completer(new QCompleter(m_model, this))
+{
+    // The model holds the ranking already: the completer shows it as it is and filters nothing again.
+    m_completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+    m_completer->setMaxVisibleItems(10);
+    // Not the box's own completer: the box would put every highlighted row into its text.
+    m_completer->setWidget(box);
+    QAbstractItemView *popup = m_completer->popup();
+    popup->setObjectName(u"IdCompletionPopup"_s);
+    // Installed after the completer's own filter, so it sees the popup's keys first.
+    popup->installEventFilter(this);
+    connect(box, &QLineEdit::textEdited, this, &IdCompleter::typed);
+    connect(m_completer, qOverload<const QModelIndex &>(&QCompleter::activated), this, &IdCompleter::take);
+}
+
+void IdCompleter::typed(const QString &text)
+{
+    QAbstractItemView *popup = m_completer->popup();
+    if (text.size() < 2) {
+        popup->hide();
+        return;
+    }
+    // The table is read from disk the first time a box asks for it, not at start-up.
+    const ids::IdTable &table = m_store.table();
+    if (table.isEmpty())
+        return;
+    const bool bracketed = m_form == IdForm::Bracketed;
+    QList<RankedIdModel::Row> rows;
+    for (const ids::IdMatch &match : m_store.ranker().rank(m_kind, text, shownMatches))
+        rows.append({ids::completionText(table, match, bracketed), table.entries(match.kind)[match.entry].name});
+    if (rows.isEmpty()) {
+        popup->hide();
+        return;
+    }
+    m_model->setRows(std::move(rows));
+    // As wide as the IDs and names need, though the box is narrow.
+    QRect under = m_box->rect();
+    const int needed = popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width()
+                       + 2 * popup->frameWidth() + 8;
+    under.setWidth(std::clamp(needed, m_box->width(), 520));
+    m_completer->complete(under);
+    popup->setCurrentIndex(m_model->index(0));
+}
+
+void IdCompleter::take(const QModelIndex &index)
+{
+    if (index.isValid())
+        m_box->setText(index.data(Qt::EditRole).toString());
+}
+
+bool IdCompleter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || watched != m_completer->popup())
+        return false;
+    QAbstractItemView *popup = m_completer->popup();
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab: {
+        const QModelIndex current = popup->currentIndex().isValid() ? popup->currentIndex() : m_model->index(0);
+        popup->hide();
+        take(current);
+        return true;
+    }
+    case Qt::Key_Escape:
+        popup->hide();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace qm::ui

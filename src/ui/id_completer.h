@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "form.h"
+
+#include <QAbstractListModel>
+#include <QCompleter>
+#include <QPointer>
+
+class QLineEdit;
+
+namespace qm::ui {
+
+// The best matches of the last typed text: each row shows the ID as the box will receive it and its
+// display name; the completion role holds the text written into the box.
+class RankedIdModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    struct Row
+    {
+        QString completion;
+        QString name;
+    };
+    using QAbstractListModel::QAbstractListModel;
+
+    void setRows(QList<Row> rows);
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+private:
+    QList<Row> m_rows;
+};
+
+// Completes the pack's IDs in a single-line box that takes IDs. From the second typed character on, a
+// popup lists the best matches with the best one highlighted; Enter or Tab writes the highlighted one in
+// the box's form, Escape closes the popup and keeps what was typed. Without an imported table nothing
+// changes: no popup, the box as ever.
+class IdCompleter : public QObject
+{
+    Q_OBJECT
+public:
+    IdCompleter(QLineEdit *box, ids::IdStore &store, ids::BoxKind kind, IdForm form);
+
+    QCompleter *completer() const { return m_completer; }
+    // How many matches the popup lists at most.
+    static constexpr int shownMatches = 50;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void typed(const QString &text);
+    void take(const QModelIndex &index);
+
+    QLineEdit *m_box;
+    ids::IdStore &m_store;
+    ids::BoxKind m_kind;
+    IdForm m_form;
+    RankedIdModel *m_model;
+    QCompleter *m_completer;
+};
+
+} // namespace qm::ui

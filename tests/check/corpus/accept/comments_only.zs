@@ -1,0 +1,4 @@
+# nothing here
+// nor here
+/* nor **/
+# last line without a line break

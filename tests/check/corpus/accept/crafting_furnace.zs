@@ -1,0 +1,9 @@
+recipes.remove(<minecraft:stone>,false);
+recipes.removeShapeless(<minecraft:stick>,<minecraft:planks:*>,false);
+recipes.removeShaped(<minecraft:torch>,<minecraft:coal:1>);
+recipes.addShaped('CTastick42',<minecraft:stick>*4,[[null,null,null],[null,<minecraft:planks>,null],[null,<ore:plankWood>,null]]);
+recipes.addShaped('CTa18468',<minecraft:diamond_block>*1,[[<minecraft:diamond>,<minecraft:diamond>,<minecraft:diamond>],[<minecraft:diamond>,<minecraft:diamond>,<minecraft:diamond>],[<minecraft:diamond>,<minecraft:diamond>,<minecraft:diamond>]]);
+furnace.remove(<minecraft:iron_ingot>);
+furnace.remove(<minecraft:glass>,<minecraft:sand>);
+furnace.addRecipe(<minecraft:iron_ingot>,<minecraft:iron_ore>,0.7);
+furnace.setFuel(<minecraft:stick>,100);

@@ -1,0 +1,15 @@
+import crafttweaker.item.IItemStack;
+import crafttweaker.item.IIngredient;
+mods.DimensionStages.addDimensionStage('nether',-1);
+mods.ItemStages.addItemStage('one',<minecraft:diamond_sword>);
+mods.MobStages.addStage('two','minecraft:zombie');
+mods.MobStages.toggleSpawner('minecraft:zombie',true);
+addGameStage('three');
+removeGameStage('three');
+mods.recipestages.Recipes.addShaped('one',<minecraft:stick>*1,[[null,null,null],[null,<minecraft:planks>,null],[null,<minecraft:planks>,null]]);
+mods.recipestages.Recipes.setRecipeStage('one',<minecraft:furnace>);
+mods.recipestages.Recipes.setRecipeStage('one','minecraft:chest');
+mods.tieredtooltips.colorStage('one','255','0','128');
+mods.TinkerStages.addGeneralCraftingStage('one');mods.TinkerStages.addGeneralPartBuildingStage('one');mods.WailaStages.addWailaStage('one');mods.recipestages.Recipes.setRecipeStageByMod('one','thermalexpansion');
+mods.orestages.OreStages.addReplacement('one',<minecraft:diamond_ore>);
+mods.ItemStages.setUnfamiliarName('Strange thing',<minecraft:nether_star>);

@@ -1,0 +1,3 @@
+#ignoreBracketErrors
+recipes.remove(<>,false);
+val x = <gas:>;

@@ -1,0 +1,15 @@
+import mods.modularmachinery.RecipePrimer;
+import mods.modularmachinery.RecipeBuilder;
+import crafttweaker.item.IItemStack;
+import crafttweaker.item.IIngredient;
+import crafttweaker.oredict.IOreDictEntry;
+import crafttweaker.data.IData;
+import crafttweaker.liquid.ILiquidStack;
+val craft = RecipeBuilder.newBuilder('recipe42','compressor',100);
+craft.addEnergyPerTickOutput(20);
+craft.addEnergyPerTickInput(500);
+craft.addItemInput(<minecraft:iron_ingot>*2).setChance(0.5);
+craft.addItemOutput(<thermalfoundation:material:32>*1);
+craft.addFluidInput(<liquid:water>*1000);
+craft.addFluidOutput(<liquid:lava>*250);
+craft.build();

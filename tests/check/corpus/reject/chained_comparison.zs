@@ -1,0 +1,2 @@
+# expect 2:16: ; expected
+val b = 1 < 2 < 3;

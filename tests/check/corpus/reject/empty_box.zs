@@ -1,0 +1,2 @@
+# expect 2:63: unexpected ')'
+furnace.addRecipe(<minecraft:iron_ingot>,<minecraft:iron_ore>,);

@@ -1,0 +1,2 @@
+# expect 2:16: empty <>
+recipes.remove(<>,false);

@@ -1,0 +1,2 @@
+# expect 2:22: unexpected '&'
+Grinder.removeRecipe(&lt;minecraft:gold_ore&gt;);

@@ -1,0 +1,2 @@
+# expect 2:10: identifier expected
+function(x) { return x; };

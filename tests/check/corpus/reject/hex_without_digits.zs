@@ -1,0 +1,2 @@
+# expect 2:9: invalid number '0x'
+val h = 0x;

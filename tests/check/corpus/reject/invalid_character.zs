@@ -1,0 +1,2 @@
+# expect 2:11: invalid character '@'
+val x = 1 @ 2;

@@ -1,0 +1,2 @@
+# expect 2:12: identifier expected
+val version = 1;

@@ -1,0 +1,2 @@
+# expect 2:13: ; expected
+val d = 5 -1;

@@ -1,0 +1,2 @@
+# expect 3:1: string without its closing quote
+val s = "abc;

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "level_dat_writer.h"
+#include "scripted_host.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+QByteArray fixtureLog()
+{
+    QFile file(QStringLiteral(QUILLMERE_FIXTURES "/ids/crafttweaker.log"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString counts(ids::IdStore &store)
+{
+    return store.table().countsText();
+}
+
+} // namespace
+
+class tst_GameIds : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void importFromTheMainWindow_data();
+    void importFromTheMainWindow();
+    void cancelledChooserChangesNothing();
+    void exportNamesUnknownIds_data();
+    void exportNamesUnknownIds();
+};
+
+void tst_GameIds::importFromTheMainWindow_data()
+{
+    QTest::addColumn<bool>("dropped"); // onto the main window, else through the button and its chooser
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message"); // %1: the file, %2: its date
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("stored"); // the kinds of the table afterwards
+
+    const QString before = u"方块 1 个"_s; // what an earlier import left
+    QTest::newRow("crafttweaker.log through the button")
+        << false << fixtureLog()
+        << u"已导入游戏ID表：物品 9 个，方块 4 个，流体 3 个，气体 2 个，实体 3 个，矿物词典 3 个\r\n文件：%1\r\n文件日期：%2"_s
+        << u"信息："_s << u"物品 9 个，方块 4 个，流体 3 个，气体 2 个，实体 3 个，矿物词典 3 个"_s;
+    QTest::newRow("level.dat dropped")
+        << true << levelDat({u"minecraft:stone"_s, u"minecraft:dirt"_s}, {u"minecraft:stone"_s}, {u"minecraft:water"_s})
+        << u"已导入游戏ID表：物品 2 个，方块 1 个，流体 1 个\r\n文件：%1\r\n文件日期：%2"_s << u"信息："_s
+        << u"物品 2 个，方块 1 个，流体 1 个"_s;
+    QTest::newRow("a script dropped")
+        << true << QByteArray("recipes.remove(<minecraft:stone>);\r\n")
+        << u"这个文件既不是 crafttweaker.log 也不是 level.dat，里面没有游戏ID：%1\r\n"
+           "（在游戏里执行 /ct names display unloc、/ct blocks、/ct liquids、/ct entities、/ct oredict 和 /ct gases "
+           "后，导入游戏文件夹里的 crafttweaker.log）\r\n游戏ID表没有改变。"_s
+        << u"错误"_s << before;
+    QTest::newRow("a level.dat cut short through the button")
+        << false << levelDat({u"minecraft:stone"_s}, {}, {}).first(40)
+        << u"这个 level.dat 已损坏或不完整：%1\r\n原因：压缩数据不完整\r\n游戏ID表没有改变。"_s << u"错误"_s << before;
+}
+
+void tst_GameIds::importFromTheMainWindow()
+{
+    QFETCH(bool, dropped);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    QFETCH(QString, stored);
+    Run run;
+    ids::IdTableBuilder earlier;
+    earlier.add(ids::IdKind::Block, u"minecraft:bedrock"_s);
+    QVERIFY(run.gameIds.replace(earlier.take()));
+
+    const QString path = run.path(u"picked"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    if (dropped) {
+        run.main.dropFile(path);
+    } else {
+        run.host.chooseNextFile(path);
+        run.main.click(u"修改工作台配方13");
+    }
+    QCOMPARE(run.host.messages.size(), 1);
+    const QString date = QFileInfo(path).lastModified().toString(u"yyyy-MM-dd HH:mm"_s);
+    QCOMPARE(run.host.messages[0].text,
+             message.replace(u"%1"_s, QDir::toNativeSeparators(path)).replace(u"%2"_s, date));
+    QCOMPARE(run.host.messages[0].title, title);
+    QVERIFY(run.host.opened.isEmpty());
+    // The table in use and the one the next run reads are the same.
+    QCOMPARE(counts(run.gameIds), stored);
+    ids::IdStore nextRun(run.folder.filePath(u"data"_s));
+    QCOMPARE(counts(nextRun), stored);
+}
+
+void tst_GameIds::cancelledChooserChangesNothing()
+{
+    Run run;
+    run.host.chooseNextFile(std::nullopt);
+    run.main.click(u"修改工作台配方13");
+    QVERIFY(run.host.messages.isEmpty());
+    QVERIFY(run.gameIds.table().isEmpty());
+    QVERIFY(!QFile::exists(run.gameIds.filePath()));
+}
+
+void tst_GameIds::exportNamesUnknownIds_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("check"); // the check's message after the write; %1: the log, %2: its date
+
+    QTest::newRow("known IDs: silent") << QByteArray(
+        "furnace.remove(<minecraft:stone:1>);\r\nrecipes.remove(<ore:ingotIron>);\r\n")
+                                       << QString() << QString();
+    QTest::newRow("an unknown ID, with the nearest known")
+        << QByteArray("furnace.remove(<minecraft:stone:1>);\r\nfurnace.remove(<minecraft:iron_ingto>);\r\n")
+        << QString()
+        << u"游戏ID表里没有 1 个ID（ID表来自 %1，文件日期 %2）：\r\n第 2 行：<minecraft:iron_ingto>，最接近的是 "
+           "<minecraft:iron_ingot>"_s;
+    QTest::newRow("after the syntax check's own findings")
+        << QByteArray("furnace.remove(<minecraft:iron_ingto>)\r\n") << QString()
+        << u"检查发现 1 处问题，游戏加载这个脚本时会出错：…\r\n\r\n"
+           "游戏ID表里没有 1 个ID（ID表来自 %1，文件日期 %2）：\r\n第 1 行：<minecraft:iron_ingto>，最接近的是 "
+           "<minecraft:iron_ingot>"_s;
+    QTest::newRow("the fusion document is not held against the table")
+        << QByteArray("[{\"result\": \"minecraft:nope\"}]") << u".json"_s << QString();
+}
+
+void tst_GameIds::exportNamesUnknownIds()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, format);
+    QFETCH(QString, check);
+    Run run;
+    const QString log = run.path(u"crafttweaker.log"_s);
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(fixtureLog()) > 0);
+    file.close();
+    run.main.dropFile(log);
+    run.host.messages.clear();
+
+    run.session.state.ExportPayload = payload;
+    run.exportAs(u"checked"_s, format);
+    QVERIFY(QFile::exists(run.path(u"checked"_s + (format.isEmpty() ? u".zs"_s : format)))); // written all the same
+    QCOMPARE(run.host.messages.value(0).text, u"写入完成！"_s);
+    QCOMPARE(run.host.messages.size(), check.isEmpty() ? 1 : 2);
+    if (check.isEmpty())
+        return;
+    QCOMPARE(run.host.messages[1].title, u"检查"_s);
+    QString expected = check.replace(u"%1"_s, QDir::toNativeSeparators(log))
+                           .replace(u"%2"_s, QFileInfo(log).lastModified().toString(u"yyyy-MM-dd HH:mm"_s));
+    // The syntax check's own findings ("…") are its business: here only that the IDs follow them.
+    const QString shown = run.host.messages[1].text;
+    const qsizetype elided = expected.indexOf(u'…');
+    if (elided >= 0) {
+        QVERIFY(shown.startsWith(expected.first(elided)));
+        QVERIFY2(shown.endsWith(expected.sliced(elided + 1)), qPrintable(shown));
+        return;
+    }
+    QCOMPARE(shown, expected);
+}
+
+QTEST_GUILESS_MAIN(tst_GameIds)
+#include "tst_game_ids.moc"
