@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalog.h"
 #include "check.h"
+#include "controls.h"
 #include "files.h"
 #include "form_window.h"
 #include "id_store.h"
@@ -136,7 +137,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(u"Quillmere"_s);
     QApplication::setApplicationVersion(u"1.0.0.5"_s);
     QApplication::setDesktopFileName(u"quillmere"_s);
-    QApplication::setWindowIcon(QIcon(u":/quillmere/quillmere.png"_s));
+    QApplication::setWindowIcon(qm::ui::pictureIcon(u":/quillmere/quillmere.png"_s));
     QApplication::setFont(qm::ui::FormWindow::defaultFont());
     // The program speaks Chinese; so do Qt's own buttons and file chooser where a translation is installed.
     QTranslator qtTranslator;

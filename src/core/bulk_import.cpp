@@ -4,6 +4,7 @@
 #include "files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -77,12 +78,15 @@ std::optional<Bytes> encodeIdList(const Text &list, Text *offending)
     return std::nullopt;
 }
 
-Text decodeIdList(const Bytes &bytes)
+Text decodeIdList(const Bytes &bytes, bool *valid)
 {
     // Like any text read from a file, the list ends at the first NUL byte.
     const qsizetype nul = bytes.indexOf('\0');
     QStringDecoder decoder(gbk, QStringConverter::Flag::Stateless);
-    return decoder.decode(nul < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(nul));
+    const Text text = decoder.decode(nul < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(nul));
+    if (valid)
+        *valid = !decoder.hasError();
+    return text;
 }
 
 std::optional<Text> batchItem(const Session &session, int i)
@@ -95,20 +99,38 @@ std::optional<Text> batchItem(const Session &session, int i)
 
 QStringList batchIds(Session &session)
 {
+    const QStringList imported = splitLines(session.state.ImportedIdText);
     const int count = textToInt(session.state.ImportedIdCount);
-    if (count <= 0)
+    if (count <= 0 || imported.isEmpty())
         return {};
-    QStringList lines = readIdList(session);
-    if (lines.size() < count) {
+    const Text path = idListFile(session);
+    // Why the file no longer holds the import, or nothing when it does.
+    const Text changed = [&]() -> Text {
+        QFile file(path);
+        if (!file.exists())
+            return u"文件已不存在"_s;
+        if (!file.open(QIODevice::ReadOnly))
+            return file.errorString();
+        bool valid = false;
+        const QStringList lines = splitLines(decodeIdList(file.readAll(), &valid));
+        if (!valid)
+            return u"文件内容不是GBK编码的文本"_s;
+        if (lines.size() < imported.size())
+            return u"上次导入了 %1 行，文件中现在只有 %2 行"_s.arg(imported.size()).arg(lines.size());
+        for (qsizetype i = 0; i < imported.size(); ++i) {
+            if (lines[i] != imported[i])
+                return u"第 %1 行已与上次导入的不同"_s.arg(i + 1);
+        }
+        return {};
+    }();
+    if (!changed.isEmpty()) {
         messageBox(session,
-                   u"临时文件.txt 中已没有上次批量导入的 %1 行（现在只有 %2 行），这次没有生成任何语句。\r\n"
-                   "请重新批量导入物品或方块id。"_s.arg(count)
-                       .arg(lines.size()),
+                   u"批量导入的列表文件在导入之后被改动过，这次没有生成任何语句：\r\n%1\r\n原因：%2\r\n"
+                   "请重新批量导入物品或方块id。"_s.arg(QDir::toNativeSeparators(path), changed),
                    MessageButtons::Ok, u"提醒"_s);
         return {};
     }
-    lines.resize(count);
-    return lines;
+    return imported;
 }
 
 const FormTemplate &bulkImportWindow()

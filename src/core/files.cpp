@@ -30,15 +30,25 @@ bool writeFile(const Text &path, const Bytes &bytes, Text *reason)
     };
     if (path.isEmpty())
         return fail(u"文件名为空"_s);
-    if (QFileInfo(path).isDir())
+    const QFileInfo target(path);
+    if (target.isDir())
         return fail(u"这是一个文件夹，不是文件"_s);
+    // A link may have been put in the file's place since the path was chosen: never write through it.
+    if (target.isSymbolicLink())
+        return fail(u"这是一个符号链接，它所指向的文件没有被改写"_s);
+    // Unbuffered: a buffered short write would only show at commit, which in Qt 6.4 still renames the partial
+    // file over the old one. Writing the rest again after a short write gives the system's reason for it.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const Text why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0) {
+            const Text why = file.errorString();
+            file.cancelWriting();
+            return fail(why);
+        }
+        written += step;
     }
     if (!file.commit())
         return fail(file.errorString());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls.h"
 
+#include <QHash>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -61,6 +63,22 @@ QRect neededRect(const QFont &font, const QString &text, int width, int flags)
 }
 
 } // namespace
+
+QIcon pictureIcon(const QString &resource)
+{
+    static QHash<QString, QIcon> icons;
+    auto known = icons.constFind(resource);
+    if (known != icons.cend())
+        return *known;
+    // Qt's own PNG reader: letting it guess would first load every image plugin to ask whether it reads PNG.
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    return *icons.insert(resource, icon);
+}
 
 QFont fittingFont(const QFont &font, const QString &text, QSize area, int flags)
 {
@@ -130,7 +148,10 @@ MultiLineBox::MultiLineBox(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Wrapping at word boundaries first looks for a boundary to the end of the paragraph for every wrapped
+    // line: a long line without one (a pasted list joined by commas) takes quadratic time, hours for 10 MB.
+    // Wrapping anywhere is linear.
+    setWordWrapMode(QTextOption::WrapAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
 }
@@ -193,17 +214,25 @@ void MultiLineBox::setText(const Text &text)
 void MultiLineBox::appendText(const Text &text)
 {
     admit(text);
+    // What the program appends is not an edit of the user's to undo, as with setText; keeping it undoable would
+    // also cost a record per appended line.
+    document()->setUndoRedoEnabled(false);
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
     end.insertText(documentText(text));
+    document()->setUndoRedoEnabled(true);
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 void MultiLineBox::insertFromMimeData(const QMimeData *source)
 {
-    if (source->hasText())
-        admit(source->text());
-    QPlainTextEdit::insertFromMimeData(source);
+    // Pasted text goes straight into the document; Qt's default first builds a whole second document from it.
+    if (source->hasText()) {
+        const QString pasted = source->text();
+        admit(pasted);
+        textCursor().insertText(documentText(pasted));
+        ensureCursorVisible();
+    }
 }
 
 void MultiLineBox::inputMethodEvent(QInputMethodEvent *event)

@@ -3,11 +3,16 @@
 
 #include "text.h"
 
+#include <QIcon>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 
 namespace qm::ui {
+
+// A window icon from one of the program's PNG pictures, read once and kept in the sizes title bars and task
+// bars show: a window that opens again does not decode it again or hand the window manager the full picture.
+QIcon pictureIcon(const QString &resource);
 
 // The largest font, from the given one down to 7 points, in which text fits the area when wrapped.
 QFont fittingFont(const QFont &font, const QString &text, QSize area, int flags);

@@ -221,7 +221,7 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
     if (!form.icon.isEmpty())
-        setWindowIcon(QIcon(form.icon));
+        setWindowIcon(pictureIcon(form.icon));
 
     // The controls sit on a canvas of the template's client size. On a screen smaller than the window the
     // canvas scrolls inside the window; on any other screen the view is exactly the canvas.

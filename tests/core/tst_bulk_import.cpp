@@ -3,6 +3,7 @@
 #include "files.h"
 #include "scripted_host.h"
 #include "statement.h"
+#include "write_faults.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void importTwiceIsTheSame();
     void characterOutsideGbkIsRefused();
     void failedWriteKeepsLastImport();
+    void listFileFaultKeepsLastImport_data();
+    void listFileFaultKeepsLastImport();
     void batchFollowsTheImport();
     void batchBeforeAnyImportProducesNothing();
     void batchOverChangedFile_data();
@@ -150,6 +153,39 @@ void tst_BulkImport::failedWriteKeepsLastImport()
     QCOMPARE(run.session.state.ImportedIdCount, u"2"_s);
 }
 
+void tst_BulkImport::listFileFaultKeepsLastImport_data()
+{
+    QTest::addColumn<int>("fault");
+    for (const WriteFaultCase &fault : writeFaults())
+        QTest::newRow(fault.name) << int(fault.fault);
+}
+
+void tst_BulkImport::listFileFaultKeepsLastImport()
+{
+    QFETCH(int, fault);
+    Run run;
+    importList(run, u"minecraft:stone\r\nminecraft:dirt"_s);
+    run.host.messages.clear();
+    const QString path = run.path(u"临时文件.txt"_s);
+    std::optional<ArrangedFault> arranged;
+    run.host.expect(u"BulkImportWindow"_s, [&](FormInstance &window) {
+        window.setText(u"编辑框1", u"minecraft:cobblestone\r\nminecraft:gravel\r\nminecraft:sand"_s);
+        arranged.emplace(WriteFault(fault), path);
+        if (arranged->unavailable.isEmpty())
+            window.click(u"按钮1");
+    });
+    run.main.click(u"修改工作台配方11");
+    if (!arranged->unavailable.isEmpty())
+        QSKIP(qPrintable(arranged->unavailable));
+    QCOMPARE(arranged->damage(), QString());
+    QCOMPARE(run.session.state.ImportedIdText, u"minecraft:stone\r\nminecraft:dirt"_s);
+    QCOMPARE(run.session.state.ImportedIdCount, u"2"_s);
+    QCOMPARE(run.host.messages.size(), 1);
+    const QString head = u"写入失败，列表没有保存：\r\n"_s + QDir::toNativeSeparators(path) + u"\r\n原因："_s;
+    QVERIFY2(run.host.messages[0].text.startsWith(head) && run.host.messages[0].text.size() > head.size(),
+             qPrintable(run.host.messages[0].text));
+}
+
 void tst_BulkImport::batchFollowsTheImport()
 {
     Run run;
@@ -179,27 +215,39 @@ void tst_BulkImport::batchBeforeAnyImportProducesNothing()
 
 void tst_BulkImport::batchOverChangedFile_data()
 {
-    QTest::addColumn<Bytes>("file"); // what the list file holds at the batch; empty for a removed file
+    // The import was the two lines a and b; then the list file changed behind the program's back.
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<Bytes>("file"); // what the list file holds at the batch
     QTest::addColumn<QString>("out");
-    QTest::addColumn<bool>("warned");
-    QTest::newRow("shortened") << Bytes("a\r\n") << QString() << true;
-    QTest::newRow("removed") << Bytes() << QString() << true;
-    QTest::newRow("garbage, too few lines") << Bytes("\x81\xff\0\xfe", 4) << QString() << true;
-    QTest::newRow("longer: first lines only") << Bytes("p\r\nq\r\nr\r\ns") << u"p|q|"_s << false;
-    QTest::newRow("garbage lines still read") << Bytes("\x81\r\nok\r\n") << u"\uFFFD|ok|"_s << false;
+    QTest::addColumn<QString>("reason"); // empty when the batch runs
+    QTest::newRow("unchanged") << false << Bytes("a\r\nb") << u"a|b|"_s << QString();
+    QTest::newRow("lines added behind the import") << false << Bytes("a\r\nb\r\nc\r\n") << u"a|b|"_s << QString();
+    QTest::newRow("removed") << true << Bytes() << QString() << u"原因：文件已不存在"_s;
+    QTest::newRow("emptied") << false << Bytes() << QString() << u"原因：上次导入了 2 行，文件中现在只有 0 行"_s;
+    QTest::newRow("shortened") << false << Bytes("a\r\n") << QString()
+                               << u"原因：上次导入了 2 行，文件中现在只有 1 行"_s;
+    QTest::newRow("lengthened inside the last line")
+        << false << Bytes("a\r\nbc") << QString() << u"原因：第 2 行已与上次导入的不同"_s;
+    QTest::newRow("other lines") << false << Bytes("p\r\nq\r\nr\r\ns") << QString()
+                                 << u"原因：第 1 行已与上次导入的不同"_s;
+    QTest::newRow("garbage bytes") << false << Bytes("\x81\xff\0\xfe", 4) << QString()
+                                   << u"原因：文件内容不是GBK编码的文本"_s;
+    QTest::newRow("not GBK: UTF-8 Chinese")
+        << false << Bytes("\xe7\x9f\xb3\r\nb") << QString() << u"原因：文件内容不是GBK编码的文本"_s;
 }
 
 void tst_BulkImport::batchOverChangedFile()
 {
+    QFETCH(bool, removed);
     QFETCH(Bytes, file);
     QFETCH(QString, out);
-    QFETCH(bool, warned);
+    QFETCH(QString, reason);
     Run run;
     importList(run, u"a\r\nb"_s);
     run.host.messages.clear();
     const QString path = run.path(u"临时文件.txt"_s);
     QVERIFY(QFile::remove(path));
-    if (!file.isEmpty()) {
+    if (!removed) {
         QFile changed(path);
         QVERIFY(changed.open(QIODevice::WriteOnly));
         changed.write(file);
@@ -213,9 +261,17 @@ void tst_BulkImport::batchOverChangedFile()
     row.setChecked(u"batch", true);
     row.click(u"add");
     QCOMPARE(row.text(u"out"), out);
-    QCOMPARE(run.host.messages.size(), warned ? 1 : 0);
-    if (warned)
-        QVERIFY(run.host.messages[0].text.contains(u"重新批量导入"_s));
+    if (reason.isEmpty()) {
+        QVERIFY(run.host.messages.isEmpty());
+        return;
+    }
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].title, u"提醒"_s);
+    QCOMPARE(run.host.messages[0].text, u"批量导入的列表文件在导入之后被改动过，这次没有生成任何语句：\r\n"_s
+                                            + QDir::toNativeSeparators(path) + u"\r\n"_s + reason
+                                            + u"\r\n请重新批量导入物品或方块id。"_s);
+    // The import itself is kept, so that putting the file back makes the batch work again.
+    QCOMPARE(run.session.state.ImportedIdCount, u"2"_s);
 }
 
 void tst_BulkImport::batchItemStaysInRange()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export_window.h"
 #include "scripted_host.h"
+#include "write_faults.h"
 
 #include <QDir>
 #include <QTest>
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void chosenFileGivesTheFolder();
     void cancelledChooserKeepsNothing();
     void failedWriteIsReported();
+    void faultKeepsOldFileAndPayload_data();
+    void faultKeepsOldFileAndPayload();
     void payloadSurvivesTheWindow();
     void checksWhatItWrote_data();
     void checksWhatItWrote();
@@ -196,6 +199,54 @@ void tst_Export::failedWriteIsReported()
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(target + u".zs"_s)), qPrintable(message.text));
     QVERIFY(message.text.contains(u"原因："_s));
     QVERIFY(!QFile::exists(target + u".zs"_s));
+}
+
+void tst_Export::faultKeepsOldFileAndPayload_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("lines"); // of the payload: a small one is buffered before it reaches the disk
+    for (const WriteFaultCase &fault : writeFaults()) {
+        QTest::addRow("%s, 2 lines", fault.name) << int(fault.fault) << 1;
+        QTest::addRow("%s, 2000 lines", fault.name) << int(fault.fault) << 1000;
+    }
+}
+
+void tst_Export::faultKeepsOldFileAndPayload()
+{
+    QFETCH(int, fault);
+    QFETCH(int, lines);
+    Run run;
+    const QString target = run.path(u"a.zs"_s);
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("recipes.remove(<minecraft:stick>);\r\n");
+    old.close();
+    const Bytes payload = textToBytes(u"recipes.remove(<minecraft:stone>);\r\n写入\r\n"_s.repeated(lines));
+    run.session.state.ExportPayload = payload;
+    run.host.chooseNextFile(target);
+    std::optional<ArrangedFault> arranged;
+    int progress = -1;
+    run.host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
+        window.click(u"添加一个配方1");
+        window.setText(u"编辑框4", u"a"_s);
+        // The file was chosen; now the fault, then the write.
+        arranged.emplace(WriteFault(fault), target);
+        if (arranged->unavailable.isEmpty()) {
+            window.click(u"添加一个配方2");
+            progress = window.progress(u"进度条1");
+        }
+    });
+    run.main.click(u"修改工作台配方1");
+    if (!arranged->unavailable.isEmpty())
+        QSKIP(qPrintable(arranged->unavailable));
+    QCOMPARE(arranged->damage(), QString());
+    QCOMPARE(run.session.state.ExportPayload, payload);
+    QCOMPARE(progress, 0);
+    QCOMPARE(run.host.messages.size(), 1);
+    const ShownMessage &message = run.host.messages[0];
+    const QString head = u"写入失败，文件没有保存：\r\n"_s + QDir::toNativeSeparators(target) + u"\r\n原因："_s;
+    QVERIFY2(message.text.startsWith(head) && message.text.size() > head.size(), qPrintable(message.text));
+    QCOMPARE(message.title, u"错误"_s);
 }
 
 void tst_Export::payloadSurvivesTheWindow()

@@ -58,6 +58,7 @@ void tst_LongPress::batchChangesTheBoxOnce()
     }
     QVERIFY(writeFile(idListFile(session), *encodeIdList(list)));
     session.state.ImportedIdCount = u"150"_s;
+    session.state.ImportedIdText = list;
 
     FormInstance instance(gameStageWindow(), session);
     FormWindow window(instance);

@@ -313,8 +313,9 @@ void tst_Stages::batchOverShortenedFile()
     QCOMPARE(pressTicked(run, window, checkBox, button), QString());
     QCOMPARE(run.host.messages.size(), 1);
     QCOMPARE(run.host.messages[0].text,
-             u"临时文件.txt 中已没有上次批量导入的 2 行（现在只有 1 行），这次没有生成任何语句。\r\n"
-             "请重新批量导入物品或方块id。"_s);
+             u"批量导入的列表文件在导入之后被改动过，这次没有生成任何语句：\r\n"_s
+                 + QDir::toNativeSeparators(run.path(u"临时文件.txt"_s))
+                 + u"\r\n原因：上次导入了 2 行，文件中现在只有 1 行\r\n请重新批量导入物品或方块id。"_s);
     QCOMPARE(run.host.messages[0].title, u"提醒"_s);
 }
 

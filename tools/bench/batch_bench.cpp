@@ -74,6 +74,7 @@ int main(int argc, char *argv[])
                 list += u"examplemod:item_"_s + QString::number(i) + u"\r\n"_s;
             qm::writeFile(qm::idListFile(session), *qm::encodeIdList(list));
             session.state.ImportedIdCount = qm::intToText(qint32(ids));
+            session.state.ImportedIdText = list;
             qsizetype lines = 0;
             const auto [filled, painted] = press(session, row, &lines);
             out << qSetFieldWidth(9) << ids << qSetFieldWidth(15) << lines << qSetFieldWidth(11) << filled

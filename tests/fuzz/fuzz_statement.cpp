@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The statement renderer over arbitrary control texts, and every window of the catalog clicked through
+// with arbitrary texts in its boxes.
+#include "fuzz_support.h"
+
+#include "catalog.h"
+#include "statement.h"
+
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace qm;
+
+namespace {
+
+const FormTemplate &rowWindow()
+{
+    static const FormTemplate form =
+        makeForm("FuzzRow", "row", {400, 300},
+                 {
+                     editBox("a", {0, 0, 10, 10}),
+                     editBox("b", {0, 0, 10, 10}),
+                     comboBox("c", {0, 0, 10, 10}, ComboStyle::Editable, {"x", "y"}),
+                     multiLineBox("out", {0, 0, 10, 10}, ScrollBar::Vertical),
+                     button("add", {0, 0, 10, 10}, "add"),
+                 },
+                 {on("add", appendToBox("out", {"mods.x.add(<", ctl("a"), ">,\"", ctl("b"), "\",", ctl("c"), ctl("a"),
+                                                buf(&RunState::SavedRecipeName), ");\r\n"}))});
+    return form;
+}
+
+// The typed texts appear verbatim and in order between the fixed fragments, and each press appends once more.
+void checkRender(Session &session, const QStringList &texts)
+{
+    FormInstance window(rowWindow(), session);
+    const Text a = texts.value(0), b = texts.value(1), c = texts.value(2), saved = texts.value(3);
+    window.setText(u"a", a);
+    window.setText(u"b", b);
+    window.setText(u"c", c);
+    window.setText(u"out", texts.value(4));
+    session.state.SavedRecipeName = saved;
+    const Text statement = u"mods.x.add(<"_s + a + u">,\""_s + b + u"\","_s + c + a + saved + u");\r\n"_s;
+    window.click(u"add");
+    FUZZ_CHECK(window.text(u"out") == texts.value(4) + statement);
+    window.click(u"add");
+    FUZZ_CHECK(window.text(u"out") == texts.value(4) + statement + statement);
+}
+
+// Every window but the export window (whose path box would name any file on the disk), every text control
+// filled, every button pressed: nothing may crash, and the run keeps its buffers valid.
+void clickEverything(Session &session, const QStringList &texts)
+{
+    int next = 0;
+    for (const FormTemplate *form : allWindows()) {
+        if (form->id == u"ExportWindow")
+            continue;
+        FormInstance window(*form, session);
+        window.runCreated();
+        for (const ControlSpec &control : form->controls) {
+            if (control.kind == ControlKind::EditBox || control.kind == ControlKind::ComboBox)
+                window.setText(control.name, texts.value(next++ % std::max<qsizetype>(1, texts.size())));
+            else if (control.kind == ControlKind::CheckBox)
+                window.setChecked(control.name, next++ % 2);
+        }
+        for (const ButtonHandler &click : form->clicks)
+            window.click(click.button);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static QTemporaryDir folder;
+    NullHost host;
+    // Opened windows close at once; the bulk import writes its list into a folder of its own.
+    Session session(host, folder.path(), &windowCatalog());
+    const QStringList texts = QString::fromUtf8(fuzz::bytesOf(data, size)).split(QChar(0));
+    checkRender(session, texts);
+    checkRender(session, fuzz::rawUtf16(data, size).split(QChar(0)));
+    clickEverything(session, texts);
+    return 0;
+}
