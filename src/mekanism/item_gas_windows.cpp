@@ -26,14 +26,14 @@ QList<ControlSpec> rowControls(const ItemGasRow &row, const char *gasHint)
     const int y = row.top;
     return {
         label(row.itemLabel, {48, y, 88, 32}, "输入"),
-        editBox(row.item, {144, y, 168, 32}),
+        itemOrOreBox(row.item, {144, y, 168, 32}),
         label(row.productLabel, {392, y + 8, 88, 32}, "成品"),
-        editBox(row.product, {368, y + 48, 168, 32}),
+        itemBox(row.product, {368, y + 48, 168, 32}),
         label(row.upArrow, {224, y + 56, 24, 24}, "↑"),
         label(row.rightArrow, {328, y + 56, 24, 24}, "→"),
         label(row.gasLabel, {24, y + 88, row.gasLabelWidth, 40}, gasHint),
         button(row.button, {376, y + 104, 96, 40}, row.caption),
-        editBox(row.gas, {144, y + 136, 168, 32}),
+        gasBox(row.gas, {144, y + 136, 168, 32}),
     };
 }
 
@@ -98,7 +98,7 @@ const FormTemplate &injectionChamberWindow()
                 button("修改工作台配方2", {24, 416, 96, 40}, "删除化学压射室配方"),
                 button("修改工作台配方3", {448, 416, 96, 40}, "删除化学压射室所有配方"),
                 label("标签11", {128, 424, 88, 32}, "成品"),
-                editBox("编辑框7", {224, 424, 168, 32}),
+                itemBox("编辑框7", {224, 424, 168, 32}),
             },
         .byProductButton = "修改工作台配方2",
         .byProductBox = "编辑框7",
@@ -124,7 +124,7 @@ const FormTemplate &compressorWindow()
         .bottomRow =
             {
                 label("标签11", {24, 440, 88, 32}, "成品"),
-                editBox("编辑框7", {120, 440, 168, 32}),
+                itemBox("编辑框7", {120, 440, 168, 32}),
                 button("修改工作台配方2", {296, 440, 96, 40}, "删除锇压缩机配方"),
                 button("修改工作台配方3", {456, 440, 96, 40}, "删除所有锇压缩机配方"),
             },

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void multiLineBoxesAsTabled();
     void comboBoxesAsTabled_data();
     void comboBoxesAsTabled();
+    void idBoxesAsTabled_data();
+    void idBoxesAsTabled();
 };
 
 static void addWindows()
@@ -221,6 +223,64 @@ void tst_Catalog::comboBoxesAsTabled()
     Run run;
     FormInstance instance(*form, run.session);
     QCOMPARE(instance.text(combo), QString());
+}
+
+struct IdBoxCase
+{
+    const char16_t *window;
+    const char16_t *box;
+    const IdBoxRow *row; // null for a box that takes no IDs
+};
+
+static QString described(const IdBoxSpec &spec)
+{
+    if (!spec.kind)
+        return u"no IDs"_s;
+    static const char16_t *const kinds[] = {u"item", u"block", u"fluid", u"gas", u"entity", u"item or ore"};
+    return QString::fromUtf16(kinds[int(*spec.kind)]) + (spec.form == IdForm::Bracketed ? u", bracketed"_s : u""_s);
+}
+
+// What the statements splice each box into decides the IDs it completes: inputs take ore names, outputs
+// only items; gases, fluids and mobs by their bare names; the stage grid with its brackets.
+void tst_Catalog::idBoxesAsTabled_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<IdBoxSpec>("expected");
+    const IdBoxCase rows[] = {
+        {u"ModularMachineryWindow", u"编辑框5", &itemOrOreBox},
+        {u"ModularMachineryWindow", u"编辑框13", &fluidBox},
+        {u"InWorldCraftingWindow", u"编辑框10", &itemOrOreBox}, // read through .firstItem
+        {u"GameStageWindow", u"编辑框5", &entityBox},
+        {u"GameStageWindow", u"e", &bracketedItemOrOreBox},
+        {u"GameStageWindow", u"编辑框16", nullptr}, // a recipe's name
+        {u"FusionWindow", u"编辑框2", &itemBox},
+        {u"MekanismWindow", u"编辑框2", &gasBox},
+        {u"InjectionChamberWindow", u"编辑框5", &gasBox},
+        {u"CrusherWindow", u"编辑框7", &itemBox},
+        {u"EnrichmentWindow", u"编辑框7", &itemOrOreBox}, // the same box, read as the input
+        {u"ThermalEvaporationWindow", u"编辑框2", &fluidBox},
+    };
+    for (const IdBoxCase &row : rows) {
+        const QString window = QString::fromUtf16(row.window);
+        const QString box = QString::fromUtf16(row.box);
+        const IdBoxSpec expected = row.row ? IdBoxSpec{row.row->kind, row.row->form} : IdBoxSpec{};
+        QTest::newRow((window + u' ' + box).toUtf8()) << window << box << expected;
+    }
+}
+
+void tst_Catalog::idBoxesAsTabled()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(IdBoxSpec, expected);
+    const FormTemplate *form = windowCatalog().value(window);
+    QVERIFY(form);
+    const int i = form->indexOf(box);
+    QVERIFY(i >= 0);
+    const ControlSpec &control = form->controls[i];
+    QCOMPARE(control.kind, ControlKind::EditBox);
+    QCOMPARE(described(control.idBox), described(expected));
 }
 
 QTEST_GUILESS_MAIN(tst_Catalog)
