@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <future>
 
 using namespace Qt::StringLiterals;
 
@@ -52,11 +53,10 @@ Text checkReport(const Bytes &written, bool fusionDocument)
 
 // Bracketed IDs of the script that the imported game ID table does not hold, each with the nearest it does.
 // Empty when no table was imported or every ID is known.
-Text unknownIdReport(Session &session, const Bytes &written)
+Text unknownIdReport(const ids::IdTable &table, const Bytes &written)
 {
-    if (!session.gameIds)
+    if (table.isEmpty())
         return {};
-    const ids::IdTable &table = session.gameIds->table();
     const QList<ids::UnknownId> unknown = ids::findUnknownIds(table, bytesToText(written), listedProblems);
     if (unknown.isEmpty())
         return {};
@@ -92,13 +92,24 @@ void writeScript(FormInstance &window)
         return;
     }
     window.setProgress(u"进度条1", 100);
-    messageBox(window.session(), u"写入完成！"_s);
     const bool fusionDocument = extension == u".json";
-    Text report = checkReport(window.state().ExportPayload, fusionDocument);
-    // The fusion document names its items without brackets: only scripts are held against the table.
-    const Text unknownIds = fusionDocument ? Text() : unknownIdReport(window.session(), window.state().ExportPayload);
-    if (!unknownIds.isEmpty())
-        report += (report.isEmpty() ? Text() : u"\r\n\r\n"_s) + unknownIds;
+    // The fusion document names its items without brackets: only scripts are held against the table. The
+    // table is loaded here and copied (its lists are shared, not duplicated), so the check owns what it reads.
+    ids::IdTable table;
+    if (!fusionDocument && window.session().gameIds)
+        table = window.session().gameIds->table();
+    // The check reads only what was written: it runs while the user reads that the file is saved, so that
+    // even a script of many megabytes does not hold up the export.
+    std::future<Text> checked =
+        std::async(std::launch::async, [written = window.state().ExportPayload, fusionDocument, table] {
+            Text report = checkReport(written, fusionDocument);
+            const Text unknownIds = unknownIdReport(table, written);
+            if (!unknownIds.isEmpty())
+                report += (report.isEmpty() ? Text() : u"\r\n\r\n"_s) + unknownIds;
+            return report;
+        });
+    messageBox(window.session(), u"写入完成！"_s);
+    const Text report = checked.get();
     if (!report.isEmpty())
         messageBox(window.session(), report, MessageButtons::Ok, u"检查"_s);
 }
