@@ -2,26 +2,16 @@
 // The crafttweaker.log reader on any bytes: it never fails, what it finds is well formed, a log printed
 // twice finds at least as much, the unknown-ID scan of the same bytes holds up, and the stored form of
 // what it finds reads back the same.
+#include "fuzz_support.h"
+
 #include "crafttweaker_log.h"
 #include "id_check.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace qm::ids;
 
 namespace {
-
-// A broken property names itself before the fuzzer records the input.
-void require(bool condition, const char *property)
-{
-    if (!condition) {
-        std::fprintf(stderr, "property broken: %s\n", property);
-        std::abort();
-    }
-}
-#define REQUIRE(condition) require(condition, #condition)
 
 bool holds(const IdTable &table, IdKind kind, const IdEntry &wanted)
 {
@@ -42,11 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QList<IdEntry> &entries = table.entries(kind);
         for (qsizetype i = 0; i < entries.size(); ++i) {
             const QString &id = entries[i].id;
-            REQUIRE(!id.isEmpty() && !id.contains(u'<') && !id.contains(u'>') && !id.contains(u'\n'));
+            FUZZ_CHECK(!id.isEmpty() && !id.contains(u'<') && !id.contains(u'>') && !id.contains(u'\n'));
             if (kind == IdKind::Item || kind == IdKind::Entity)
-                REQUIRE(id.indexOf(u':') > 0);
+                FUZZ_CHECK(id.indexOf(u':') > 0);
             for (qsizetype j = 0; j < i; ++j)
-                REQUIRE(entries[j].id != id); // each ID once
+                FUZZ_CHECK(entries[j].id != id); // each ID once
         }
     }
 
@@ -56,14 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const IdTable more = readCraftTweakerLog(twice);
     for (IdKind kind : allIdKinds) {
         for (const IdEntry &entry : table.entries(kind))
-            REQUIRE(holds(more, kind, entry));
+            FUZZ_CHECK(holds(more, kind, entry));
     }
 
     // The same bytes as a script, held against what they listed.
     for (const UnknownId &unknown : findUnknownIds(table, QString::fromUtf8(log)))
-        REQUIRE(unknown.line >= 1 && unknown.bracket.startsWith(u'<') && unknown.bracket.endsWith(u'>'));
+        FUZZ_CHECK(unknown.line >= 1 && unknown.bracket.startsWith(u'<') && unknown.bracket.endsWith(u'>'));
 
     const std::optional<IdTable> stored = IdTable::fromBytes(table.toBytes());
-    REQUIRE(stored && stored->kinds == table.kinds);
+    FUZZ_CHECK(stored && stored->kinds == table.kinds);
     return 0;
 }

@@ -1,37 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The NBT and level.dat readers on any bytes: they never fail, a tag tree they accept is consistent, and
 // reading is deterministic.
+#include "fuzz_support.h"
+
 #include "level_dat.h"
 #include "nbt.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace qm::ids;
 
 namespace {
 
-// A broken property names itself before the fuzzer records the input.
-void require(bool condition, const char *property)
-{
-    if (!condition) {
-        std::fprintf(stderr, "property broken: %s\n", property);
-        std::abort();
-    }
-}
-#define REQUIRE(condition) require(condition, #condition)
-
 // The number of tags; aborts on a list whose elements are not of its element type.
 qsizetype check(const NbtTag &tag, int depth)
 {
-    REQUIRE(depth <= 512 && tag.type != NbtType::End && tag.type <= NbtType::LongArray);
+    FUZZ_CHECK(depth <= 512 && tag.type != NbtType::End && tag.type <= NbtType::LongArray);
     if (tag.type != NbtType::List && tag.type != NbtType::Compound)
-        REQUIRE(tag.children.empty());
+        FUZZ_CHECK(tag.children.empty());
     qsizetype count = 1;
     for (const NbtTag &child : tag.children) {
         if (tag.type == NbtType::List)
-            REQUIRE(child.type == tag.elementType && child.name.isEmpty());
+            FUZZ_CHECK(child.type == tag.elementType && child.name.isEmpty());
         count += check(child, depth + 1);
     }
     return count;
@@ -44,20 +34,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     QString reason;
     const std::optional<NbtTag> root = readNbt(bytes, &reason);
-    REQUIRE(root.has_value() == reason.isEmpty());
+    FUZZ_CHECK(root.has_value() == reason.isEmpty());
     if (root) {
         const qsizetype tags = check(*root, 0);
         const std::optional<NbtTag> again = readNbt(bytes);
-        REQUIRE(again && check(*again, 0) == tags);
+        FUZZ_CHECK(again && check(*again, 0) == tags);
     }
 
     QString why;
     const std::optional<IdTable> table = readLevelDat(bytes, &why);
-    REQUIRE(table.has_value() == why.isEmpty());
+    FUZZ_CHECK(table.has_value() == why.isEmpty());
     if (table) {
         for (IdKind kind : allIdKinds) {
             for (const IdEntry &entry : table->entries(kind))
-                REQUIRE(!entry.id.isEmpty());
+                FUZZ_CHECK(!entry.id.isEmpty());
         }
     }
     return 0;
