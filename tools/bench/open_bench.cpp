@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening windows: from the click's call of openModal to the window's first painted frame, for the windows
 // named on the command line (every window of the catalog but the main window when none is named). A window
-// that is not in the catalog is reported and skipped. Prints the median and the worst of 15 openings each.
+// that is not in the catalog is reported and skipped. Prints the first, the median and the worst of 15 openings
+// each; the first of a run also loads what the window shares with no other (its icon, its glyphs).
 #include "catalog.h"
 #include "form_window.h"
 #include "main_window.h"
@@ -73,7 +74,7 @@ int main(int argc, char *argv[])
     FirstFrame probe;
     app.installEventFilter(&probe);
     QTextStream out(stdout);
-    out << "window: median, worst of 15 (ms from the click to the first painted frame)\n";
+    out << "window: first, median, worst of 15 (ms from the click to the first painted frame)\n";
     out.flush();
     for (const QString &id : std::as_const(ids)) {
         const qm::FormTemplate *form = session.findWindow(id);
@@ -90,8 +91,10 @@ int main(int argc, char *argv[])
             times.append(probe.milliseconds);
             QApplication::processEvents();
         }
+        const double first = times.first();
         std::sort(times.begin(), times.end());
-        out << id << ": " << qSetRealNumberPrecision(3) << times[times.size() / 2] << ", " << times.last() << "\n";
+        out << id << ": " << qSetRealNumberPrecision(3) << first << ", " << times[times.size() / 2] << ", "
+            << times.last() << "\n";
         out.flush();
     }
     return 0;
