@@ -3,11 +3,28 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTest>
+#include <QTextBlock>
 
 using namespace Qt::StringLiterals;
 using namespace qm::ui;
+
+namespace {
+
+constexpr int longLine = MultiLineBox::longLine;
+
+// A line over three times as long as the box keeps in one paragraph, in which every position differs from its
+// neighbours.
+const QString stones = u"<minecraft:stone>,"_s.repeated(3 * longLine / 18 + 5);
+
+// The ways text gets into a box.
+enum class Route { Set, Appended, Pasted, Committed };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Route)
 
 class tst_Controls : public QObject
 {
@@ -15,6 +32,10 @@ class tst_Controls : public QObject
 private Q_SLOTS:
     void pasteKeepsTheText_data();
     void pasteKeepsTheText();
+    void longLinesKeepTheText_data();
+    void longLinesKeepTheText();
+    void replacingALongLine_data();
+    void replacingALongLine();
 };
 
 void tst_Controls::pasteKeepsTheText_data()
@@ -46,6 +67,103 @@ void tst_Controls::pasteKeepsTheText()
         data->setHtml(html);
     QApplication::clipboard()->setMimeData(data);
     box.paste();
+    QCOMPARE(box.text(), text);
+}
+
+void tst_Controls::longLinesKeepTheText_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("text");
+    const QList<std::pair<const char *, Route>> routes = {
+        {"set", Route::Set}, {"appended", Route::Appended}, {"pasted", Route::Pasted}, {"committed", Route::Committed}};
+    const QList<std::tuple<const char *, QString, QString>> inputs = {
+        {"one long line", stones, stones},
+        {"between short ones", u"a\r\n"_s + stones + u"\r\nb\r\n"_s, u"a\r\n"_s + stones + u"\r\nb\r\n"_s},
+        {"ending with CR LF", stones + u"\r\n"_s, stones + u"\r\n"_s},
+        {"empty lines", u"\r\n\r\n"_s + stones + u"\r\n\r\n\r\n"_s + stones,
+         u"\r\n\r\n"_s + stones + u"\r\n\r\n\r\n"_s + stones},
+        {"lone line feed", stones + u"\n"_s + stones, stones + u"\r\n"_s + stones},
+        {"literal U+2028", stones + u"\u2028"_s + stones + u"\r\n"_s + stones,
+         stones + u"\u2028"_s + stones + u"\r\n"_s + stones},
+        // A character outside the BMP every seven positions, a combining accent every three.
+        {"Chinese", u"石头，泥土\U00020000"_s.repeated(longLine), u"石头，泥土\U00020000"_s.repeated(longLine)},
+        {"combining marks", u"ae\u0301"_s.repeated(longLine), u"ae\u0301"_s.repeated(longLine)},
+    };
+    for (const auto &[route, how] : routes) {
+        for (const auto &[name, input, text] : inputs)
+            QTest::addRow("%s, %s", route, name) << how << input << text;
+    }
+}
+
+void tst_Controls::longLinesKeepTheText()
+{
+    QFETCH(Route, route);
+    QFETCH(QString, input);
+    QFETCH(QString, text);
+    MultiLineBox box(nullptr);
+    // Text already in the box: packed short lines and a long line that the new text goes on with.
+    const QString before = route == Route::Set ? QString() : u"a\r\nb\r\nc\r\n"_s + stones;
+    box.setText(before);
+    box.moveCursor(QTextCursor::End);
+    switch (route) {
+    case Route::Set:
+        box.setText(input);
+        break;
+    case Route::Appended:
+        box.appendText(input);
+        break;
+    case Route::Pasted:
+        QApplication::clipboard()->setText(input);
+        box.paste();
+        break;
+    case Route::Committed: {
+        QInputMethodEvent commit;
+        commit.setCommitString(input);
+        QApplication::sendEvent(&box, &commit);
+        break;
+    }
+    }
+    QCOMPARE(box.text(), before + text);
+    // Short paragraphs, none of which starts inside a character.
+    for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
+        QVERIFY(block.length() <= 2 * longLine + 1);
+        QVERIFY(block.text().isEmpty() || !(block.text()[0].isLowSurrogate() || block.text()[0].isMark()));
+    }
+    if (route == Route::Pasted || route == Route::Committed) {
+        box.undo();
+        QCOMPARE(box.text(), before);
+        box.redo();
+        QCOMPARE(box.text(), before + text);
+    }
+}
+
+void tst_Controls::replacingALongLine_data()
+{
+    QTest::addColumn<bool>("emptied"); // by the user, before new text comes in
+    QTest::addColumn<bool>("set");     // or appended
+    QTest::newRow("set") << false << true;
+    QTest::newRow("emptied, then set") << true << true;
+    QTest::newRow("emptied, then appended") << true << false;
+}
+
+void tst_Controls::replacingALongLine()
+{
+    QFETCH(bool, emptied);
+    QFETCH(bool, set);
+    MultiLineBox box(nullptr);
+    box.setText(stones + u"\r\n"_s + stones);
+    box.moveCursor(QTextCursor::End);
+    if (emptied) {
+        box.selectAll();
+        QTest::keyClick(&box, Qt::Key_Delete);
+        QCOMPARE(box.text(), QString());
+    }
+    const QString text = u"a\r\n"_s + stones + u"\r\nb"_s;
+    if (set)
+        box.setText(text);
+    else
+        box.appendText(text);
     QCOMPARE(box.text(), text);
 }
 
