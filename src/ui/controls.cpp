@@ -66,6 +66,13 @@ bool continuesLine(const QTextBlock &block)
     return block.blockFormat().boolProperty(continuesLineProperty);
 }
 
+// Whether a soft break lies right before, or right after, the cursor. None lies before the first paragraph.
+bool softBreakAt(const QTextCursor &cursor, bool before)
+{
+    return before ? cursor.atBlockStart() && cursor.position() > 0 && continuesLine(cursor.block())
+                  : cursor.atBlockEnd() && continuesLine(cursor.block().next());
+}
+
 // Whether QTextCursor ends a paragraph at the character when it inserts text (a CR LF ends one): line feed,
 // carriage return, U+2029 and the marks of a frame's beginning and end.
 bool endsParagraph(char16_t c)
@@ -386,6 +393,24 @@ void MultiLineBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     admit(event->text());
+    // A key that deletes next to a soft break deletes the character beyond it: the paragraphs are joined first,
+    // in the same edit.
+    const bool back = (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier))
+                      || event->matches(QKeySequence::DeleteStartOfWord);
+    const bool forward = event->matches(QKeySequence::Delete) || event->matches(QKeySequence::DeleteEndOfWord);
+    QTextCursor cursor = textCursor();
+    if ((back || forward) && !cursor.hasSelection() && softBreakAt(cursor, back)) {
+        cursor.beginEditBlock();
+        while (softBreakAt(cursor, back)) {
+            if (back)
+                cursor.deletePreviousChar();
+            else
+                cursor.deleteChar();
+        }
+        QPlainTextEdit::keyPressEvent(event);
+        cursor.endEditBlock();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
 }
 

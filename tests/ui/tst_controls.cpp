@@ -22,6 +22,21 @@ const QString stones = u"<minecraft:stone>,"_s.repeated(3 * longLine / 18 + 5);
 // The ways text gets into a box.
 enum class Route { Set, Appended, Pasted, Committed };
 
+// The position in the box's document that lies the given number of positions after the start of the second
+// paragraph, where a long first line goes on.
+int secondParagraph(const MultiLineBox &box, int offset)
+{
+    return box.document()->findBlockByNumber(1).position() + offset;
+}
+
+void placeCursor(MultiLineBox &box, int anchor, int position)
+{
+    QTextCursor cursor = box.textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    box.setTextCursor(cursor);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Route)
@@ -34,6 +49,8 @@ private Q_SLOTS:
     void pasteKeepsTheText();
     void longLinesKeepTheText_data();
     void longLinesKeepTheText();
+    void keysAtASoftBreak_data();
+    void keysAtASoftBreak();
     void replacingALongLine_data();
     void replacingALongLine();
 };
@@ -136,6 +153,42 @@ void tst_Controls::longLinesKeepTheText()
         box.redo();
         QCOMPARE(box.text(), before + text);
     }
+}
+
+void tst_Controls::keysAtASoftBreak_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("at"); // from the start of the second paragraph
+    QTest::addColumn<QString>("text");
+    const QString deleted = stones.left(longLine - 1) + stones.mid(longLine);
+    const QString kept = stones.left(longLine) + stones.mid(longLine + 1);
+    const QString broken = stones.left(longLine) + u"\r\n"_s + stones.mid(longLine);
+    QTest::newRow("Backspace after a soft break") << int(Qt::Key_Backspace) << 0 << deleted;
+    QTest::newRow("Backspace before a soft break") << int(Qt::Key_Backspace) << -1 << deleted;
+    QTest::newRow("Delete before a soft break") << int(Qt::Key_Delete) << -1 << kept;
+    QTest::newRow("Delete after a soft break") << int(Qt::Key_Delete) << 0 << kept;
+    QTest::newRow("Enter after a soft break") << int(Qt::Key_Return) << 0 << broken;
+    QTest::newRow("Enter before a soft break") << int(Qt::Key_Return) << -1 << broken;
+    QTest::newRow("Enter inside a long line")
+        << int(Qt::Key_Return) << 5 << stones.left(longLine + 5) + u"\r\n"_s + stones.mid(longLine + 5);
+    QTest::newRow("typing after a soft break")
+        << int(Qt::Key_X) << 0 << stones.left(longLine) + u"x"_s + stones.mid(longLine);
+}
+
+void tst_Controls::keysAtASoftBreak()
+{
+    QFETCH(int, key);
+    QFETCH(int, at);
+    QFETCH(QString, text);
+    MultiLineBox box(nullptr);
+    box.setText(stones);
+    placeCursor(box, secondParagraph(box, at), secondParagraph(box, at));
+    QTest::keyClick(&box, Qt::Key(key));
+    QCOMPARE(box.text(), text);
+    box.undo();
+    QCOMPARE(box.text(), stones);
+    box.redo();
+    QCOMPARE(box.text(), text);
 }
 
 void tst_Controls::replacingALongLine_data()
