@@ -364,6 +364,14 @@ void MultiLineBox::insertFromMimeData(const QMimeData *source)
     }
 }
 
+QMimeData *MultiLineBox::createMimeDataFromSelection() const
+{
+    const QTextCursor cursor = textCursor();
+    auto *data = new QMimeData;
+    data->setText(toLf(fromDocument(cursor.selectedText(), document()->findBlock(cursor.selectionStart()))));
+    return data;
+}
+
 void MultiLineBox::inputMethodEvent(QInputMethodEvent *event)
 {
     const QString committed = event->commitString();

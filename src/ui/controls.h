@@ -86,6 +86,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    // Copies, cuts and drags carry the selected text with LF line breaks and nothing for a soft break.
+    QMimeData *createMimeDataFromSelection() const override;
 
 private:
     QString documentText(const Text &text) const;

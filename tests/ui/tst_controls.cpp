@@ -51,6 +51,8 @@ private Q_SLOTS:
     void longLinesKeepTheText();
     void keysAtASoftBreak_data();
     void keysAtASoftBreak();
+    void copyAcrossASoftBreak_data();
+    void copyAcrossASoftBreak();
     void replacingALongLine_data();
     void replacingALongLine();
 };
@@ -188,6 +190,34 @@ void tst_Controls::keysAtASoftBreak()
     box.undo();
     QCOMPARE(box.text(), stones);
     box.redo();
+    QCOMPARE(box.text(), text);
+}
+
+void tst_Controls::copyAcrossASoftBreak_data()
+{
+    QTest::addColumn<int>("anchor");   // from the start of the second paragraph
+    QTest::addColumn<int>("position"); // at most the end of the text
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("across a soft break") << -3 << 2 << stones.mid(longLine - 2, 4);
+    QTest::newRow("backwards across a soft break") << 2 << -3 << stones.mid(longLine - 2, 4);
+    QTest::newRow("across soft and real breaks") << -3 << 4 * longLine << stones.mid(longLine - 2) + u"\nb"_s;
+}
+
+void tst_Controls::copyAcrossASoftBreak()
+{
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    QFETCH(QString, copied);
+    MultiLineBox box(nullptr);
+    const QString text = stones + u"\r\nb"_s;
+    box.setText(text);
+    placeCursor(box, secondParagraph(box, anchor),
+                qMin(secondParagraph(box, position), int(box.document()->characterCount()) - 1));
+    box.copy();
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+    box.cut();
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+    box.paste();
     QCOMPARE(box.text(), text);
 }
 
