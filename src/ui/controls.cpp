@@ -31,7 +31,8 @@ QString displayed(const Text &text)
 }
 
 // A multi-line box keeps up to this many lines in one paragraph of its document, separated by U+2028: a long
-// list costs its document one paragraph per so many lines, not one per line.
+// list costs its document one paragraph per so many lines, not one per line. A paragraph that holds
+// MultiLineBox::longLine characters takes no more lines.
 constexpr int linesPerParagraph = 64;
 
 // A CR LF text as the box's document holds it. The text's last line break ends its paragraph, so that a
@@ -42,12 +43,14 @@ QString packed(QStringView text)
     result.reserve(text.size());
     const qsizetype last = text.lastIndexOf(u"\r\n");
     qsizetype start = 0;
+    qsizetype paragraph = 0; // where the paragraph being packed starts in the result
     int lines = 0;
     for (qsizetype found = text.indexOf(u"\r\n"); found >= 0; found = text.indexOf(u"\r\n", start)) {
         result.append(text.sliced(start, found - start));
-        if (++lines == linesPerParagraph || found == last) {
+        if (++lines == linesPerParagraph || found == last || result.size() - paragraph >= MultiLineBox::longLine) {
             result.append(u'\n');
             lines = 0;
+            paragraph = result.size();
         } else {
             result.append(QChar::LineSeparator);
         }

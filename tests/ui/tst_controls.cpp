@@ -96,6 +96,7 @@ void tst_Controls::longLinesKeepTheText_data()
     QTest::addColumn<QString>("text");
     const QList<std::pair<const char *, Route>> routes = {
         {"set", Route::Set}, {"appended", Route::Appended}, {"pasted", Route::Pasted}, {"committed", Route::Committed}};
+    const QString quarterLines = QString(u"x"_s.repeated(longLine / 4) + u"\r\n"_s).repeated(64);
     const QList<std::tuple<const char *, QString, QString>> inputs = {
         {"one long line", stones, stones},
         {"between short ones", u"a\r\n"_s + stones + u"\r\nb\r\n"_s, u"a\r\n"_s + stones + u"\r\nb\r\n"_s},
@@ -108,6 +109,7 @@ void tst_Controls::longLinesKeepTheText_data()
         // A character outside the BMP every seven positions, a combining accent every three.
         {"Chinese", u"石头，泥土\U00020000"_s.repeated(longLine), u"石头，泥土\U00020000"_s.repeated(longLine)},
         {"combining marks", u"ae\u0301"_s.repeated(longLine), u"ae\u0301"_s.repeated(longLine)},
+        {"many lines, none long", quarterLines, quarterLines},
     };
     for (const auto &[route, how] : routes) {
         for (const auto &[name, input, text] : inputs)
