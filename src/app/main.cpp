@@ -1,137 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalog.h"
-#include "check.h"
+#include "check_command.h"
 #include "controls.h"
 #include "files.h"
 #include "form_window.h"
 #include "id_store.h"
 #include "main_window.h"
+#include "platform.h"
 #include "qt_host.h"
 
 #include <QApplication>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
 
-#include <cstdio>
-#include <cstring>
 #include <exception>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const char usage[] = R"(Usage: quillmere [--check FILE|DIR...]
-
-Without arguments, opens the main window.
-
-  --check FILE|DIR...  Checks CraftTweaker scripts (.zs) and fusion recipe files
-                       (.json) the way the game reads them, without a window or a
-                       display. A folder stands for every .zs and .json file below
-                       it. Prints FILE:LINE:COL: message for each problem.
-                       Exit status: 0 when every file is clean, 1 when a file has a
-                       problem, 2 when a file cannot be read or an argument is wrong.
-  --help               Shows this text.
-)";
-
-void print(FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-}
-
-bool isFusionDocument(const QString &path)
-{
-    return path.endsWith(u".json"_s, Qt::CaseInsensitive);
-}
-
-// 0 clean, 1 problems, 2 unreadable.
-int checkFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        print(stderr, u"quillmere: %1: %2\n"_s.arg(path, file.errorString()));
-        return 2;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        print(stderr, u"quillmere: %1: %2\n"_s.arg(path, file.errorString()));
-        return 2;
-    }
-    const QList<qm::check::Problem> problems =
-        isFusionDocument(path) ? qm::check::checkFusionDocument(bytes) : qm::check::checkScript(bytes);
-    QString out;
-    for (const qm::check::Problem &problem : problems)
-        out += u"%1:%2:%3: %4\n"_s.arg(path, QString::number(problem.line), QString::number(problem.column),
-                                       qm::check::describe(problem));
-    print(stdout, out);
-    return problems.isEmpty() ? 0 : 1;
-}
-
-// quillmere --check FILE|DIR... and --help: no window, no display.
-int runCommandLine(const QStringList &arguments)
-{
-    if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
-        std::fputs(usage, stdout);
-        return 0;
-    }
-    QStringList paths;
-    QString wrong;
-    bool options = true;
-    for (const QString &argument : arguments) {
-        if (options && argument == u"--")
-            options = false;
-        else if (options && argument == u"--check")
-            continue;
-        else if (options && argument.startsWith(u'-'))
-            wrong = wrong.isEmpty() ? u"unknown option %1"_s.arg(argument) : wrong;
-        else
-            paths.append(argument);
-    }
-    if (wrong.isEmpty() && paths.isEmpty())
-        wrong = u"--check needs a file or a folder"_s;
-    if (!wrong.isEmpty()) {
-        print(stderr, u"quillmere: %1\n\n"_s.arg(wrong));
-        std::fputs(usage, stderr);
-        return 2;
-    }
-    int status = 0;
-    for (const QString &path : paths) {
-        QStringList files;
-        if (QFileInfo(path).isDir()) {
-            QDirIterator it(path, {u"*.zs"_s, u"*.json"_s}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files.append(it.next());
-            files.sort();
-        } else {
-            files.append(path);
-        }
-        for (const QString &file : files)
-            status = std::max(status, checkFile(file));
-    }
-    return status;
-}
-
-bool isCommandLine(int argc, char *argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--check") == 0 || std::strcmp(argv[i], "--help") == 0
-            || std::strcmp(argv[i], "-h") == 0)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    if (isCommandLine(argc, argv)) {
+    if (qm::app::isCommandLine(argc, argv)) {
+        qm::platform::attachParentConsole();
         QCoreApplication app(argc, argv);
-        return runCommandLine(QCoreApplication::arguments().mid(1));
+        return qm::app::runCommandLine(QCoreApplication::arguments().mid(1));
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Quillmere"_s);

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringList>
+
+namespace qm::app {
+
+// True when the arguments ask for the command line (--check, --help) rather than the windows.
+bool isCommandLine(int argc, char *argv[]);
+
+// quillmere --check FILE|DIR... and --help: no window, no display. Returns the exit status.
+int runCommandLine(const QStringList &arguments);
+
+} // namespace qm::app
