@@ -18,16 +18,12 @@ namespace qm::ui {
 
 namespace {
 
-constexpr int labelFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-constexpr int buttonFlags = Qt::AlignCenter | Qt::TextWordWrap;
+constexpr int labelFlags = labelTextFlags;
+constexpr int buttonFlags = buttonTextFlags;
 
-// A caption's text as the painter takes it. A trailing line break keeps its empty last line.
 QString displayed(const Text &text)
 {
-    QString lines = toLf(text);
-    if (lines.endsWith(u'\n'))
-        lines += u' ';
-    return lines;
+    return displayedCaption(text);
 }
 
 // A multi-line box keeps up to this many lines in one paragraph of its document, separated by U+2028: a long
@@ -138,6 +134,14 @@ QRect neededRect(const QFont &font, const QString &text, int width, int flags)
 
 } // namespace
 
+QString displayedCaption(const Text &text)
+{
+    QString lines = toLf(text);
+    if (lines.endsWith(u'\n'))
+        lines += u' ';
+    return lines;
+}
+
 QIcon pictureIcon(const QString &resource)
 {
     static QHash<QString, QIcon> icons;
@@ -185,6 +189,13 @@ CaptionLabel::CaptionLabel(const Text &text, QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void CaptionLabel::setCaption(const Text &text)
+{
+    m_caption = displayed(text);
+    m_font.forget();
+    update();
+}
+
 int CaptionLabel::neededHeight() const
 {
     return neededRect(font(), m_caption, width(), labelFlags).height();
@@ -204,6 +215,22 @@ CaptionButton::CaptionButton(const Text &caption, QWidget *parent)
     setAutoDefault(false);
     setDefault(false);
     setAccessibleName(toLf(caption).trimmed());
+}
+
+void CaptionButton::setCaption(const Text &caption)
+{
+    m_caption = displayed(caption);
+    m_font.forget();
+    setAccessibleName(toLf(caption).trimmed());
+    update();
+}
+
+QRect buttonCaptionArea(const QPushButton &button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.features = QStyleOptionButton::None;
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).adjusted(1, 0, -1, 0);
 }
 
 void CaptionButton::paintEvent(QPaintEvent *)

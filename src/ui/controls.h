@@ -18,11 +18,21 @@ QIcon pictureIcon(const QString &resource);
 // The largest font, from the given one down to 7 points, in which text fits the area when wrapped.
 QFont fittingFont(const QFont &font, const QString &text, QSize area, int flags);
 
+// How captions are drawn: labels left-aligned, button captions centred, both word-wrapped.
+inline constexpr int labelTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+inline constexpr int buttonTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
+// A caption's text as it is drawn: LF line breaks, a trailing line break keeping its empty last line.
+QString displayedCaption(const Text &text);
+// The area a button's caption is drawn in.
+QRect buttonCaptionArea(const QPushButton &button);
+
 // The fitting font of a caption, worked out again only when the widget's font or size changes.
 class FittedFont
 {
 public:
     const QFont &font(const QFont &base, const QString &text, QSize area, int flags);
+    // The caption changed: work the font out again.
+    void forget() { m_known = false; }
 
 private:
     QFont m_base;
@@ -38,6 +48,7 @@ class CaptionLabel : public QWidget
 public:
     CaptionLabel(const Text &text, QWidget *parent);
     QString caption() const { return m_caption; }
+    void setCaption(const Text &text);
     // The height the caption needs at the widget's width.
     int neededHeight() const;
 
@@ -56,6 +67,7 @@ class CaptionButton : public QPushButton
 public:
     CaptionButton(const Text &caption, QWidget *parent);
     QString caption() const { return m_caption; }
+    void setCaption(const Text &caption);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

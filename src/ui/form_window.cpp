@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "id_completer.h"
 #include "id_store.h"
+#include "language.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -216,7 +217,6 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
 {
     const FormTemplate &form = instance.form();
     setObjectName(form.id);
-    setWindowTitle(form.caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
@@ -254,8 +254,6 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
             widget->setEnabled(false);
             widget->hide();
         }
-        if (auto *label = qobject_cast<CaptionLabel *>(widget))
-            growToFit(label, form.outerSize);
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             connect(button, &QPushButton::clicked, this, [this, name = spec.name] { m_instance.click(name); });
         }
@@ -267,6 +265,7 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
                 QTimer::singleShot(0, this, [gameIds] { gameIds->ranker(); });
         }
     }
+    showTexts();
     setAcceptDrops(bool(form.dropped));
     // A button that overlaps a box stays visible and clickable above it.
     for (QWidget *widget : std::as_const(m_controls)) {
@@ -274,6 +273,40 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
             widget->raise();
     }
     instance.setBackend(std::make_unique<WidgetBackend>(m_controls));
+}
+
+void FormWindow::showTexts()
+{
+    // Display texts only: a box's text, a combo box's items and everything else a statement takes stay as
+    // the table writes them.
+    const FormTemplate &form = m_instance.form();
+    setWindowTitle(displayText(form.id, form.caption));
+    for (int i = 0; i < form.controls.size(); ++i) {
+        const ControlSpec &spec = form.controls[i];
+        QWidget *widget = m_controls.value(i);
+        if (!widget)
+            continue;
+        const QString shown = displayText(form.id, spec.text);
+        if (auto *label = qobject_cast<CaptionLabel *>(widget)) {
+            label->setCaption(shown);
+            label->setGeometry(spec.geometry);
+            growToFit(label, form.outerSize);
+        } else if (auto *button = qobject_cast<CaptionButton *>(widget)) {
+            button->setCaption(shown);
+        } else if (auto *check = qobject_cast<QCheckBox *>(widget)) {
+            check->setText(shown);
+        } else {
+            continue;
+        }
+        widget->setToolTip(longText(form.id, spec.text));
+    }
+}
+
+void FormWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        showTexts();
+    QDialog::changeEvent(event);
 }
 
 FormWindow::~FormWindow()

@@ -34,6 +34,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // The window's texts follow a change of language at once.
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // Files are taken only by a window whose template takes dropped files.
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -41,6 +43,8 @@ protected:
 
 private:
     void fitClientArea();
+    // Caption, labels, button captions, check-box texts and tooltips in the language of the moment.
+    void showTexts();
 
     FormInstance &m_instance;
     QScrollArea *m_view = nullptr;

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "message_translator.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace qm {
+
+namespace {
+
+const QRegularExpression placeholder(u"%([1-9])"_s);
+
+} // namespace
+
+bool hasChinese(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0xF900 && u <= 0xFAFF))
+            return true;
+    }
+    return false;
+}
+
+MessageTranslator::MessageTranslator(const QStringList &patterns)
+{
+    for (const Text &source : patterns) {
+        Pattern pattern;
+        pattern.source = source;
+        Text expression = u"\\A"_s;
+        qsizetype from = 0;
+        for (auto it = placeholder.globalMatch(source); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            const Text literal = source.mid(from, match.capturedStart() - from);
+            expression += QRegularExpression::escape(literal) + u"(.*?)"_s;
+            pattern.literal += literal.size();
+            pattern.arguments.append(match.captured(1).toInt());
+            from = match.capturedEnd();
+        }
+        if (pattern.arguments.isEmpty()) {
+            m_exact.append(source);
+            continue;
+        }
+        const Text tail = source.mid(from);
+        pattern.literal += tail.size();
+        expression += QRegularExpression::escape(tail) + u"\\z"_s;
+        pattern.expression = QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption);
+        m_patterns.append(pattern);
+    }
+    std::stable_sort(m_patterns.begin(), m_patterns.end(),
+                     [](const Pattern &a, const Pattern &b) { return a.literal > b.literal; });
+}
+
+Text MessageTranslator::fill(const Pattern &pattern, const QRegularExpressionMatch &match,
+                             const TranslationLookup &lookup, bool *argumentsKnown) const
+{
+    const Text target = lookup(pattern.source).value_or(pattern.source);
+    QList<Text> arguments(10);
+    *argumentsKnown = true;
+    for (qsizetype i = 0; i < pattern.arguments.size(); ++i) {
+        const Text argument = match.captured(int(i) + 1);
+        const std::optional<Result> inner = argument.isEmpty() ? std::nullopt : translateWhole(argument, lookup);
+        if (!inner && hasChinese(argument))
+            *argumentsKnown = false;
+        arguments[pattern.arguments[i]] = inner ? inner->text : argument;
+    }
+    // Each placeholder of the translation takes its argument in one pass: an argument holding "%2" stays as it is.
+    Text filled;
+    qsizetype from = 0;
+    for (auto it = placeholder.globalMatch(target); it.hasNext();) {
+        const QRegularExpressionMatch at = it.next();
+        filled += target.mid(from, at.capturedStart() - from) + arguments[at.captured(1).toInt()];
+        from = at.capturedEnd();
+    }
+    return filled + target.mid(from);
+}
+
+std::optional<MessageTranslator::Result> MessageTranslator::translateWhole(const Text &text,
+                                                                         const TranslationLookup &lookup) const
+{
+    if (m_exact.contains(text))
+        return Result{lookup(text).value_or(text), true};
+    std::optional<Text> fallback;
+    for (const Pattern &pattern : m_patterns) {
+        if (pattern.literal > text.size())
+            continue;
+        const QRegularExpressionMatch match = pattern.expression.match(text);
+        if (!match.hasMatch())
+            continue;
+        bool argumentsKnown = false;
+        Text filled = fill(pattern, match, lookup, &argumentsKnown);
+        if (argumentsKnown)
+            return Result{filled, true};
+        if (!fallback)
+            fallback = std::move(filled);
+    }
+    if (fallback)
+        return Result{*fallback, true};
+    return std::nullopt;
+}
+
+MessageTranslator::Result MessageTranslator::translate(const Text &text, const TranslationLookup &lookup) const
+{
+    const Text lines = toLf(text);
+    if (std::optional<Result> whole = translateWhole(lines, lookup))
+        return *whole;
+    if (!lines.contains(u'\n'))
+        return {lines, !hasChinese(lines)};
+    Result result{{}, true};
+    const QStringList parts = lines.split(u'\n');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const std::optional<Result> line = translateWhole(parts[i], lookup);
+        if (!line && hasChinese(parts[i]))
+            result.known = false;
+        result.text += (i > 0 ? u"\n"_s : Text()) + (line ? line->text : parts[i]);
+    }
+    return result;
+}
+
+bool MessageTranslator::isKnown(const Text &text) const
+{
+    return translate(text, [](const Text &) { return std::nullopt; }).known;
+}
+
+} // namespace qm

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "form.h"
+
+#include <QSettings>
+
+#include <optional>
+
+namespace qm::ui {
+
+// The program's texts in the language the user reads. The windows' tables, and every message the program
+// builds, are Chinese: that is the source text. English comes from the translation compiled into the
+// program from translations/quillmere_en.ts, looked up here and nowhere else; statements, box contents and
+// combo-box items never pass through it, so what the program writes is the same in both languages.
+//
+// Contexts of the translation: "Quillmere" for window texts (captions, labels, buttons, check boxes, file
+// chooser titles and filter names), a window's id for a text that needs another translation in that window,
+// and "Message" for message boxes: whole messages, the patterns they are built from, and their titles. The
+// disambiguation "tooltip" gives the long form of a shortened translation.
+inline constexpr char windowContext[] = "Quillmere";
+inline constexpr char messageContext[] = "Message";
+inline constexpr char tooltipComment[] = "tooltip";
+
+Language currentLanguage();
+// Chinese: Qt's own Chinese texts (dialog buttons, the file chooser). English: the program's translation and
+// Qt's own English. Windows that are open follow at once: Qt sends them a LanguageChange.
+void useLanguage(Language language);
+
+// A window text as shown now (LF line breaks): its translation for that window, else the shared one, else the
+// text itself.
+QString displayText(QStringView formId, const Text &text);
+// The long form of a translation shortened to fit its control, for the control's tooltip; empty if none.
+QString longText(QStringView formId, const Text &text);
+// A message or message-box title as shown now.
+QString displayMessage(const Text &text);
+
+// The remembered choice; nothing when the user never chose.
+std::optional<Language> storedLanguage(const QSettings &settings);
+void storeLanguage(QSettings &settings, Language language);
+// "--lang en" or "--lang zh" (also "--lang=en"); nothing when the arguments do not choose.
+std::optional<Language> languageArgument(const QStringList &arguments);
+
+} // namespace qm::ui
