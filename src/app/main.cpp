@@ -5,14 +5,14 @@
 #include "files.h"
 #include "form_window.h"
 #include "id_store.h"
+#include "language.h"
 #include "main_window.h"
 #include "platform.h"
 #include "qt_host.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
+#include <QSettings>
 
 #include <exception>
 
@@ -31,16 +31,16 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(u"quillmere"_s);
     QApplication::setWindowIcon(qm::ui::pictureIcon(u":/quillmere/quillmere.png"_s));
     QApplication::setFont(qm::ui::FormWindow::defaultFont());
-    // The program speaks Chinese; so do Qt's own buttons and file chooser where a translation is installed.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    // Chinese whatever the system's language, unless the user chose English in the About window; --lang on the
+    // command line wins over that choice.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, u"Quillmere"_s, u"Quillmere"_s);
+    qm::ui::useLanguage(qm::ui::startupLanguage(QApplication::arguments(), settings));
 
     // Relative export paths land in the program's own folder.
     const qm::Text folder = qm::runDirectory();
     qm::setCurrentDirectory(folder);
 
-    qm::ui::QtHost host;
+    qm::ui::QtHost host(&settings);
     qm::Session session(host, folder, &qm::windowCatalog());
     // The imported game IDs; read only when a box first completes one.
     qm::ids::IdStore gameIds(qm::ids::IdStore::defaultFolder());
@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
         QApplication::exec();
     } catch (const std::exception &error) {
         QMessageBox::critical(nullptr, u"Quillmere"_s,
-                              u"无法创建主窗口：%1"_s.arg(QString::fromLocal8Bit(error.what())));
+                              qm::ui::displayMessage(u"无法创建主窗口：%1"_s.arg(QString::fromLocal8Bit(error.what()))));
         return 1;
     }
     return 0;

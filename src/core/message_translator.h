@@ -52,7 +52,7 @@ private:
     QList<Pattern> m_patterns; // most literal characters first
 };
 
-// Whether the text holds a Chinese (CJK) character.
+// Whether the text holds a Chinese character or a full-width punctuation mark.
 bool hasChinese(QStringView text);
 
 } // namespace qm

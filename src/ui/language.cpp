@@ -130,4 +130,9 @@ std::optional<Language> languageArgument(const QStringList &arguments)
     return chosen;
 }
 
+Language startupLanguage(const QStringList &arguments, const QSettings &settings)
+{
+    return languageArgument(arguments).value_or(storedLanguage(settings).value_or(Language::Chinese));
+}
+
 } // namespace qm::ui

@@ -40,5 +40,8 @@ std::optional<Language> storedLanguage(const QSettings &settings);
 void storeLanguage(QSettings &settings, Language language);
 // "--lang en" or "--lang zh" (also "--lang=en"); nothing when the arguments do not choose.
 std::optional<Language> languageArgument(const QStringList &arguments);
+// The language a run starts in: the command line's, else the remembered one, else Chinese. The system's
+// language plays no part.
+Language startupLanguage(const QStringList &arguments, const QSettings &settings);
 
 } // namespace qm::ui

@@ -24,6 +24,8 @@ trap cleanup EXIT
 cp "$binary" "$work/quillmere"
 # The imported game IDs go to the program's data folder: a fresh one, not the user's.
 export XDG_DATA_HOME="$work/data"
+# The remembered language choice too: the run starts in Chinese, as a first run does.
+export XDG_CONFIG_HOME="$work/config"
 cp "$fixtures/../../fixtures/ids/crafttweaker.log" "$work/crafttweaker.log"
 
 exec 3>"$work/display"

@@ -6,11 +6,13 @@
 //   quillmere-screenshots FOLDER --completion LOG
 //                                              every window, and the furnace window completing an ID from
 //                                              that crafttweaker.log, as FOLDER/IdCompletion.png
+//   --lang en (anywhere)                         draws the windows in English
 #include "catalog.h"
 #include "form_window.h"
 #include "id_completer.h"
 #include "id_import.h"
 #include "id_store.h"
+#include "language.h"
 #include "vanilla_windows.h"
 
 #include <QAbstractItemView>
@@ -77,7 +79,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setFont(qm::ui::FormWindow::defaultFont());
-    const QStringList args = QApplication::arguments().mid(1);
+    QStringList args = QApplication::arguments().mid(1);
+    qm::ui::useLanguage(qm::ui::languageArgument(args).value_or(qm::Language::Chinese));
+    if (const qsizetype lang = args.indexOf(u"--lang"_s); lang >= 0)
+        args.remove(lang, 2);
     const QString folder = args.value(0, u"screenshots"_s);
     const bool completion = args.value(1) == u"--completion"_s;
     const QString only = completion ? QString() : args.value(1);

@@ -175,7 +175,7 @@ int main(int argc, char *argv[])
     }
     QStringList messages;
     for (const QString &pattern : qm::messagePatterns()) {
-        if (qm::hasChinese(pattern) && !messages.contains(pattern))
+        if (!messages.contains(pattern))
             messages.append(pattern);
     }
 
