@@ -46,12 +46,12 @@
         <message>
             <source>导出为zs脚本
 </source>
-            <translation>Export as .zs script
+            <translation>Export script
 </translation>
         </message>
         <message>
             <source>批量导入物品或方块id</source>
-            <translation>Bulk import item or block IDs</translation>
+            <translation>Bulk import IDs</translation>
         </message>
         <message>
             <source>龙之研究</source>
@@ -107,7 +107,7 @@ Quillmere, version V1.0.0.5
         </message>
         <message>
             <source>格式(不填默认.zs)</source>
-            <translation>Format (default .zs)</translation>
+            <translation>Format (.zs)</translation>
         </message>
         <message>
             <source>选择</source>
@@ -153,7 +153,7 @@ minecraft:egg becomes &lt;minecraft:egg&gt;↓</translation>
         </message>
         <message>
             <source>合成名称（必填）</source>
-            <translation>Recipe name (required)</translation>
+            <translation>Name (required)</translation>
         </message>
         <message>
             <source>必点！把代码写入到总变量</source>
@@ -221,7 +221,7 @@ minecraft:egg becomes &lt;minecraft:egg&gt;↓</translation>
         </message>
         <message>
             <source>物品损耗概率</source>
-            <translation>Item use chance</translation>
+            <translation>Use chance</translation>
         </message>
         <message>
             <source>增加物品输出
@@ -379,7 +379,7 @@ items</translation>
         </message>
         <message>
             <source>用(block)</source>
-            <translation>From (block)</translation>
+            <translation>In (block)</translation>
         </message>
         <message>
             <source>筛出</source>
@@ -391,7 +391,7 @@ items</translation>
         </message>
         <message>
             <source>石英磨具删除配方</source>
-            <translation>Remove grindstone recipe</translation>
+            <translation>Remove grinder recipe</translation>
         </message>
         <message>
             <source>增加压印器配方</source>
@@ -463,7 +463,7 @@ items</translation>
         </message>
         <message>
             <source>把a材料仍入液体中，得到新的物品</source>
-            <translation>Drop item a into a fluid to get a new item</translation>
+            <translation>Item a into fluid → new item</translation>
         </message>
         <message>
             <source>这里所有的物品id要添加引号（minecraft:ice变为&quot;minecraft:ice&quot;）</source>
@@ -471,7 +471,7 @@ items</translation>
         </message>
         <message>
             <source>添加合成原料（至多10个！）</source>
-            <translation>Add ingredients (10 at most!)</translation>
+            <translation>Ingredients (10 at most!)</translation>
         </message>
         <message>
             <source>添加中间</source>
@@ -557,7 +557,7 @@ items</translation>
         </message>
         <message>
             <source>化学溶解室魔改</source>
-            <translation>Chemical Dissolution Chamber</translation>
+            <translation>Dissolution Chamber</translation>
         </message>
         <message>
             <source>输入</source>
@@ -581,11 +581,11 @@ items</translation>
         </message>
         <message>
             <source>删除配方-化学灌注器</source>
-            <translation>Remove recipe: Chemical Infuser</translation>
+            <translation>Remove: Infuser</translation>
         </message>
         <message>
             <source>删除所有配方-化学灌注器</source>
-            <translation>Remove all: Chemical Infuser</translation>
+            <translation>Remove all: Infuser</translation>
         </message>
         <message>
             <source>更多</source>
@@ -605,7 +605,7 @@ items</translation>
         </message>
         <message>
             <source>化学压射室</source>
-            <translation>Chemical Injection Chamber</translation>
+            <translation>Injection Chamber</translation>
         </message>
         <message>
             <source>化学氧化机</source>
@@ -649,7 +649,7 @@ items</translation>
         </message>
         <message>
             <source>加压反应室</source>
-            <translation>Pressurized Reaction Chamber</translation>
+            <translation>Reaction Chamber</translation>
         </message>
         <message>
             <source>太阳能中子活化器</source>
@@ -661,63 +661,63 @@ items</translation>
         </message>
         <message>
             <source>添加富集仓配方</source>
-            <translation>Add Enrichment recipe</translation>
+            <translation>Add recipe</translation>
         </message>
         <message>
             <source>删除富集仓配方</source>
-            <translation>Remove Enrichment recipe</translation>
+            <translation>Remove recipe</translation>
         </message>
         <message>
             <source>删除富集仓全部配方</source>
-            <translation>Remove all Enrichment recipes</translation>
+            <translation>Remove all recipes</translation>
         </message>
         <message>
             <source>添加磨粉机配方</source>
-            <translation>Add Crusher recipe</translation>
+            <translation>Add recipe</translation>
         </message>
         <message>
             <source>删除磨粉机配方</source>
-            <translation>Remove Crusher recipe</translation>
+            <translation>Remove recipe</translation>
         </message>
         <message>
             <source>删除磨粉机全部配方</source>
-            <translation>Remove all Crusher recipes</translation>
+            <translation>Remove all recipes</translation>
         </message>
         <message>
             <source>添加融合机配方</source>
-            <translation>Add Combiner recipe</translation>
+            <translation>Add recipe</translation>
         </message>
         <message>
             <source>删除融合机配方</source>
-            <translation>Remove Combiner recipe</translation>
+            <translation>Remove recipe</translation>
         </message>
         <message>
             <source>删除融合机所有配方</source>
-            <translation>Remove all Combiner recipes</translation>
+            <translation>Remove all recipes</translation>
         </message>
         <message>
             <source>添加充能冶炼炉配方</source>
-            <translation>Add Smelter recipe</translation>
+            <translation>Add recipe</translation>
         </message>
         <message>
             <source>删除充能冶炼炉配方</source>
-            <translation>Remove Smelter recipe</translation>
+            <translation>Remove recipe</translation>
         </message>
         <message>
             <source>删除充能冶炼炉全部配方</source>
-            <translation>Remove all Smelter recipes</translation>
+            <translation>Remove all recipes</translation>
         </message>
         <message>
             <source>删除精密锯木厂所有配方</source>
-            <translation>Remove all Sawmill recipes</translation>
+            <translation>Remove all recipes</translation>
         </message>
         <message>
             <source>添加精密锯木厂配方</source>
-            <translation>Add Sawmill recipe</translation>
+            <translation>Add recipe</translation>
         </message>
         <message>
             <source>创建冶金灌注机配方</source>
-            <translation>Add Infuser recipe</translation>
+            <translation>Add recipe</translation>
         </message>
         <message>
             <source>选择注入材料</source>
@@ -729,23 +729,23 @@ items</translation>
         </message>
         <message>
             <source>删除冶金灌注机配方</source>
-            <translation>Remove Infuser recipe</translation>
+            <translation>Remove recipe</translation>
         </message>
         <message>
             <source>删除所有冶金灌注机配方</source>
-            <translation>Remove all Infuser recipes</translation>
+            <translation>Remove all recipes</translation>
         </message>
         <message>
             <source>添加锇压缩机配方</source>
-            <translation>Add Compressor recipe</translation>
+            <translation>Add recipe</translation>
         </message>
         <message>
             <source>删除锇压缩机配方</source>
-            <translation>Remove Compressor recipe</translation>
+            <translation>Remove recipe</translation>
         </message>
         <message>
             <source>删除所有锇压缩机配方</source>
-            <translation>Remove all Compressor recipes</translation>
+            <translation>Remove all recipes</translation>
         </message>
         <message>
             <source>输入（气体）（省略模组名前缀，minecaft：water变成water）</source>
@@ -753,15 +753,15 @@ items</translation>
         </message>
         <message>
             <source>添加化学压射室配方</source>
-            <translation>Add Injection recipe</translation>
+            <translation>Add recipe</translation>
         </message>
         <message>
             <source>删除化学压射室配方</source>
-            <translation>Remove Injection recipe</translation>
+            <translation>Remove recipe</translation>
         </message>
         <message>
             <source>删除化学压射室所有配方</source>
-            <translation>Remove all Injection recipes</translation>
+            <translation>Remove all recipes</translation>
         </message>
         <message>
             <source>输出（气体）（省略模组名前缀，minecaft：water变成water）</source>
@@ -769,11 +769,11 @@ items</translation>
         </message>
         <message>
             <source>添加化学氧化机配方</source>
-            <translation>Add Oxidizer recipe</translation>
+            <translation>Add recipe</translation>
         </message>
         <message>
             <source>删除化学氧化机配方</source>
-            <translation>Remove Oxidizer recipe</translation>
+            <translation>Remove recipe</translation>
         </message>
         <message>
             <source>输出（省略模组名前缀，minecaft：water变成water）</source>
@@ -781,19 +781,19 @@ items</translation>
         </message>
         <message>
             <source>删除化学氧化机所有配方</source>
-            <translation>Remove all Oxidizer recipes</translation>
+            <translation>Remove all recipes</translation>
         </message>
         <message>
             <source>添加化学清洗机配方</source>
-            <translation>Add Washer recipe</translation>
+            <translation>Add recipe</translation>
         </message>
         <message>
             <source>删除化学清洗机配方</source>
-            <translation>Remove Washer recipe</translation>
+            <translation>Remove recipe</translation>
         </message>
         <message>
             <source>删除化学清洗机所有配方</source>
-            <translation>Remove all Washer recipes</translation>
+            <translation>Remove all recipes</translation>
         </message>
         <message>
             <source>耗电（rf）</source>
@@ -801,19 +801,19 @@ items</translation>
         </message>
         <message>
             <source>添加电解分离器配方</source>
-            <translation>Add Separator recipe</translation>
+            <translation>Add recipe</translation>
         </message>
         <message>
             <source>删除电解分离器配方</source>
-            <translation>Remove Separator recipe</translation>
+            <translation>Remove recipe</translation>
         </message>
         <message>
             <source>删除电解分离器所有配方</source>
-            <translation>Remove all Separator recipes</translation>
+            <translation>Remove all recipes</translation>
         </message>
         <message>
             <source>添加加压反应室配方</source>
-            <translation>Add Reaction recipe</translation>
+            <translation>Add recipe</translation>
         </message>
         <message>
             <source>输入（流体）（省略模组名前缀，minecaft：water变成water）</source>
@@ -825,7 +825,7 @@ items</translation>
         </message>
         <message>
             <source>删除加压反应室所有配方</source>
-            <translation>Remove all Reaction recipes</translation>
+            <translation>Remove all recipes</translation>
         </message>
         <message>
             <source>输入（液体）（省略模组名前缀，minecaft：water变成water）</source>
@@ -837,11 +837,262 @@ items</translation>
         </message>
         <message>
             <source>添加热力蒸馏塔配方</source>
-            <translation>Add Evaporation recipe</translation>
+            <translation>Add recipe</translation>
         </message>
         <message>
             <source>添加太阳能中子活化器配方</source>
-            <translation>Add Activator recipe</translation>
+            <translation>Add recipe</translation>
+        </message>
+        <message>
+            <source>导出为zs脚本
+</source>
+            <comment>tooltip</comment>
+            <translation>Export as .zs script</translation>
+        </message>
+        <message>
+            <source>批量导入物品或方块id</source>
+            <comment>tooltip</comment>
+            <translation>Bulk import item or block IDs</translation>
+        </message>
+        <message>
+            <source>格式(不填默认.zs)</source>
+            <comment>tooltip</comment>
+            <translation>Format (.zs when left empty)</translation>
+        </message>
+        <message>
+            <source>合成名称（必填）</source>
+            <comment>tooltip</comment>
+            <translation>Recipe name (required)</translation>
+        </message>
+        <message>
+            <source>物品损耗概率</source>
+            <comment>tooltip</comment>
+            <translation>Chance that the item is used up</translation>
+        </message>
+        <message>
+            <source>用(block)</source>
+            <comment>tooltip</comment>
+            <translation>The block the sieve takes</translation>
+        </message>
+        <message>
+            <source>石英磨具删除配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Quartz Grindstone recipe</translation>
+        </message>
+        <message>
+            <source>把a材料仍入液体中，得到新的物品</source>
+            <comment>tooltip</comment>
+            <translation>Drop item a into a fluid to get a new item</translation>
+        </message>
+        <message>
+            <source>添加合成原料（至多10个！）</source>
+            <comment>tooltip</comment>
+            <translation>Add ingredients (10 at most!)</translation>
+        </message>
+        <message>
+            <source>化学溶解室魔改</source>
+            <comment>tooltip</comment>
+            <translation>Chemical Dissolution Chamber</translation>
+        </message>
+        <message>
+            <source>删除配方-化学灌注器</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Chemical Infuser recipe</translation>
+        </message>
+        <message>
+            <source>删除所有配方-化学灌注器</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Chemical Infuser recipe</translation>
+        </message>
+        <message>
+            <source>化学压射室</source>
+            <comment>tooltip</comment>
+            <translation>Chemical Injection Chamber</translation>
+        </message>
+        <message>
+            <source>加压反应室</source>
+            <comment>tooltip</comment>
+            <translation>Pressurized Reaction Chamber</translation>
+        </message>
+        <message>
+            <source>添加富集仓配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Enrichment Chamber recipe</translation>
+        </message>
+        <message>
+            <source>删除富集仓配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Enrichment Chamber recipe</translation>
+        </message>
+        <message>
+            <source>删除富集仓全部配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Enrichment Chamber recipe</translation>
+        </message>
+        <message>
+            <source>添加磨粉机配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Crusher recipe</translation>
+        </message>
+        <message>
+            <source>删除磨粉机配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Crusher recipe</translation>
+        </message>
+        <message>
+            <source>删除磨粉机全部配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Crusher recipe</translation>
+        </message>
+        <message>
+            <source>添加融合机配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Combiner recipe</translation>
+        </message>
+        <message>
+            <source>删除融合机配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Combiner recipe</translation>
+        </message>
+        <message>
+            <source>删除融合机所有配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Combiner recipe</translation>
+        </message>
+        <message>
+            <source>添加充能冶炼炉配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Energized Smelter recipe</translation>
+        </message>
+        <message>
+            <source>删除充能冶炼炉配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Energized Smelter recipe</translation>
+        </message>
+        <message>
+            <source>删除充能冶炼炉全部配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Energized Smelter recipe</translation>
+        </message>
+        <message>
+            <source>删除精密锯木厂所有配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Precision Sawmill recipe</translation>
+        </message>
+        <message>
+            <source>添加精密锯木厂配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Precision Sawmill recipe</translation>
+        </message>
+        <message>
+            <source>创建冶金灌注机配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Metallurgic Infuser recipe</translation>
+        </message>
+        <message>
+            <source>删除冶金灌注机配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Metallurgic Infuser recipe</translation>
+        </message>
+        <message>
+            <source>删除所有冶金灌注机配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Metallurgic Infuser recipe</translation>
+        </message>
+        <message>
+            <source>添加锇压缩机配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Osmium Compressor recipe</translation>
+        </message>
+        <message>
+            <source>删除锇压缩机配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Osmium Compressor recipe</translation>
+        </message>
+        <message>
+            <source>删除所有锇压缩机配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Osmium Compressor recipe</translation>
+        </message>
+        <message>
+            <source>添加化学压射室配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Chemical Injection Chamber recipe</translation>
+        </message>
+        <message>
+            <source>删除化学压射室配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Chemical Injection Chamber recipe</translation>
+        </message>
+        <message>
+            <source>删除化学压射室所有配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Chemical Injection Chamber recipe</translation>
+        </message>
+        <message>
+            <source>添加化学氧化机配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Chemical Oxidizer recipe</translation>
+        </message>
+        <message>
+            <source>删除化学氧化机配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Chemical Oxidizer recipe</translation>
+        </message>
+        <message>
+            <source>删除化学氧化机所有配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Chemical Oxidizer recipe</translation>
+        </message>
+        <message>
+            <source>添加化学清洗机配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Chemical Washer recipe</translation>
+        </message>
+        <message>
+            <source>删除化学清洗机配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Chemical Washer recipe</translation>
+        </message>
+        <message>
+            <source>删除化学清洗机所有配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Chemical Washer recipe</translation>
+        </message>
+        <message>
+            <source>添加电解分离器配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Electrolytic Separator recipe</translation>
+        </message>
+        <message>
+            <source>删除电解分离器配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Electrolytic Separator recipe</translation>
+        </message>
+        <message>
+            <source>删除电解分离器所有配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Electrolytic Separator recipe</translation>
+        </message>
+        <message>
+            <source>添加加压反应室配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Pressurized Reaction Chamber recipe</translation>
+        </message>
+        <message>
+            <source>删除加压反应室所有配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Pressurized Reaction Chamber recipe</translation>
+        </message>
+        <message>
+            <source>添加热力蒸馏塔配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Thermal Evaporation recipe</translation>
+        </message>
+        <message>
+            <source>添加太阳能中子活化器配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Solar Neutron Activator recipe</translation>
         </message>
     </context>
     <context>

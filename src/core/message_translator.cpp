@@ -54,16 +54,16 @@ MessageTranslator::MessageTranslator(const QStringList &patterns)
 }
 
 Text MessageTranslator::fill(const Pattern &pattern, const QRegularExpressionMatch &match,
-                             const TranslationLookup &lookup, bool *argumentsKnown) const
+                             const TranslationLookup &lookup, bool *sure) const
 {
     const Text target = lookup(pattern.source).value_or(pattern.source);
     QList<Text> arguments(10);
-    *argumentsKnown = true;
+    *sure = true;
     for (qsizetype i = 0; i < pattern.arguments.size(); ++i) {
         const Text argument = match.captured(int(i) + 1);
-        const std::optional<Result> inner = argument.isEmpty() ? std::nullopt : translateWhole(argument, lookup);
-        if (!inner && hasChinese(argument))
-            *argumentsKnown = false;
+        const std::optional<Match> inner = argument.isEmpty() ? std::nullopt : translateWhole(argument, lookup);
+        if (hasChinese(argument) && !(inner && inner->sure))
+            *sure = false;
         arguments[pattern.arguments[i]] = inner ? inner->text : argument;
     }
     // Each placeholder of the translation takes its argument in one pass: an argument holding "%2" stays as it is.
@@ -77,46 +77,54 @@ Text MessageTranslator::fill(const Pattern &pattern, const QRegularExpressionMat
     return filled + target.mid(from);
 }
 
-std::optional<MessageTranslator::Result> MessageTranslator::translateWhole(const Text &text,
-                                                                         const TranslationLookup &lookup) const
+std::optional<MessageTranslator::Match> MessageTranslator::translateWhole(const Text &text,
+                                                                        const TranslationLookup &lookup) const
 {
     if (m_exact.contains(text))
-        return Result{lookup(text).value_or(text), true};
-    std::optional<Text> fallback;
+        return Match{lookup(text).value_or(text), true};
+    std::optional<Match> unsure;
     for (const Pattern &pattern : m_patterns) {
         if (pattern.literal > text.size())
             continue;
         const QRegularExpressionMatch match = pattern.expression.match(text);
         if (!match.hasMatch())
             continue;
-        bool argumentsKnown = false;
-        Text filled = fill(pattern, match, lookup, &argumentsKnown);
-        if (argumentsKnown)
-            return Result{filled, true};
-        if (!fallback)
-            fallback = std::move(filled);
+        bool sure = false;
+        Text filled = fill(pattern, match, lookup, &sure);
+        if (sure)
+            return Match{filled, true};
+        if (!unsure)
+            unsure = Match{std::move(filled), false};
     }
-    if (fallback)
-        return Result{*fallback, true};
-    return std::nullopt;
+    return unsure;
 }
 
 MessageTranslator::Result MessageTranslator::translate(const Text &text, const TranslationLookup &lookup) const
 {
     const Text lines = toLf(text);
-    if (std::optional<Result> whole = translateWhole(lines, lookup))
-        return *whole;
-    if (!lines.contains(u'\n'))
-        return {lines, !hasChinese(lines)};
-    Result result{{}, true};
-    const QStringList parts = lines.split(u'\n');
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const std::optional<Result> line = translateWhole(parts[i], lookup);
-        if (!line && hasChinese(parts[i]))
-            result.known = false;
-        result.text += (i > 0 ? u"\n"_s : Text()) + (line ? line->text : parts[i]);
+    const std::optional<Match> whole = translateWhole(lines, lookup);
+    if (whole && whole->sure)
+        return {whole->text, true};
+    // A message of several lines may be built line by line, as a report is: a sure reading of every line
+    // beats an unsure one of the whole.
+    if (lines.contains(u'\n')) {
+        Result byLine{{}, true};
+        bool sure = true;
+        const QStringList parts = lines.split(u'\n');
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const std::optional<Match> line = translateWhole(parts[i], lookup);
+            if (hasChinese(parts[i]) && !line)
+                byLine.known = false;
+            if (hasChinese(parts[i]) && !(line && line->sure))
+                sure = false;
+            byLine.text += (i > 0 ? u"\n"_s : Text()) + (line ? line->text : parts[i]);
+        }
+        if (sure || !whole)
+            return byLine;
     }
-    return result;
+    if (whole)
+        return {whole->text, true};
+    return {lines, !hasChinese(lines)};
 }
 
 bool MessageTranslator::isKnown(const Text &text) const

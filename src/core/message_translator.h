@@ -44,9 +44,16 @@ private:
         QList<int> arguments; // the number of each capture, in order
         qsizetype literal = 0;
     };
-    std::optional<Result> translateWhole(const Text &text, const TranslationLookup &lookup) const;
+    struct Match
+    {
+        Text text;
+        // No argument that holds Chinese was left unread.
+        bool sure = false;
+    };
+    // The best reading of the whole text as one message: a sure one if there is one.
+    std::optional<Match> translateWhole(const Text &text, const TranslationLookup &lookup) const;
     Text fill(const Pattern &pattern, const QRegularExpressionMatch &match, const TranslationLookup &lookup,
-              bool *argumentsKnown) const;
+              bool *sure) const;
 
     QList<Text> m_exact;
     QList<Pattern> m_patterns; // most literal characters first

@@ -73,6 +73,8 @@ void useLanguage(Language language)
         QCoreApplication::installTranslator(&programTranslator());
     else if (!qtChineseTranslator().isEmpty())
         QCoreApplication::installTranslator(&qtChineseTranslator());
+    // Every open window shows its texts in the new language before the press that chose it returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 QString displayText(QStringView formId, const Text &text)
