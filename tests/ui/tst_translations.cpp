@@ -66,7 +66,7 @@ QString english(const QString &message)
     return shown;
 }
 
-// Fills every box of the window, picks the first item of every combo box, ticks every check box and presses
+// Fills every other box of the window, picks the first item of every combo box, ticks every check box and presses
 // every button in the order of its table, then exports what was collected. With a language, through the
 // window's widgets in that language; without one, in memory.
 Bytes pressEverything(const FormTemplate &form, std::optional<Language> language)
@@ -81,7 +81,8 @@ Bytes pressEverything(const FormTemplate &form, std::optional<Language> language
     window.runCreated();
     for (qsizetype i = 0; i < form.controls.size(); ++i) {
         const ControlSpec &control = form.controls[i];
-        if (control.kind == ControlKind::EditBox)
+        // Every other box keeps its initial text ("null", "必填", "1"), which statements take as it is.
+        if (control.kind == ControlKind::EditBox && i % 2 == 0)
             window.setText(control.name, u"minecraft:thing_%1"_s.arg(i));
         else if (control.kind == ControlKind::ComboBox && !control.items.isEmpty())
             window.setText(control.name, control.items.constFirst());
@@ -92,7 +93,10 @@ Bytes pressEverything(const FormTemplate &form, std::optional<Language> language
         window.click(click.button);
     run.exportAs(u"everything.zs"_s);
     useLanguage(Language::Chinese);
-    return test::fileBytes(run.path(u"everything.zs"_s)) + "\n--\n" + window.state().ExportPayload;
+    // The file, and what the window left in the buffers: a Mekanism machine writes to the terminal's script.
+    const RunState &state = window.state();
+    return test::fileBytes(run.path(u"everything.zs"_s)) + "\n--\n" + state.ExportPayload + "\n--\n"
+           + textToBytes(state.MekanismScript + state.ImportedIdText + state.SavedRecipeName);
 }
 
 } // namespace
@@ -338,9 +342,13 @@ void tst_Translations::aboutWindowSwitchesAtOnceAndRemembers()
 void tst_Translations::exportsAreTheSameInBothLanguages_data()
 {
     QTest::addColumn<const FormTemplate *>("form");
+    QTest::addColumn<bool>("writes");
+    // Windows that collect or show statements but write none of their own.
+    const QStringList writeNothing = {u"AboutWindow"_s, u"ExportWindow"_s, u"BulkImportWindow"_s,
+                                      u"CodeTerminalWindow"_s, u"MekMachineSelectWindow"_s};
     for (const FormTemplate *form : allWindows()) {
         if (form->id != u"MainWindow")
-            QTest::newRow(qPrintable(form->id)) << form;
+            QTest::newRow(qPrintable(form->id)) << form << !writeNothing.contains(form->id);
     }
 }
 
@@ -348,6 +356,9 @@ void tst_Translations::exportsAreTheSameInBothLanguages()
 {
     QFETCH(const FormTemplate *, form);
     const Bytes inMemory = pressEverything(*form, std::nullopt);
+    QFETCH(bool, writes);
+    // The separators alone are 8 bytes: a window that writes statements wrote some.
+    QCOMPARE(inMemory.size() > 64, writes);
     QCOMPARE(pressEverything(*form, Language::Chinese), inMemory);
     QCOMPARE(pressEverything(*form, Language::English), inMemory);
 }
