@@ -50,8 +50,9 @@ int main(int argc, char *argv[])
         host.showMain(main);
         QApplication::exec();
     } catch (const std::exception &error) {
-        QMessageBox::critical(nullptr, u"Quillmere"_s,
-                              qm::ui::displayMessage(u"无法创建主窗口：%1"_s.arg(QString::fromLocal8Bit(error.what()))));
+        QMessageBox::critical(
+            nullptr, u"Quillmere"_s,
+            qm::ui::displayMessage(u"无法创建主窗口：%1"_s.arg(QString::fromLocal8Bit(error.what()))));
         return 1;
     }
     return 0;

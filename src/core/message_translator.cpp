@@ -78,7 +78,7 @@ Text MessageTranslator::fill(const Pattern &pattern, const QRegularExpressionMat
 }
 
 std::optional<MessageTranslator::Match> MessageTranslator::translateWhole(const Text &text,
-                                                                        const TranslationLookup &lookup) const
+                                                                          const TranslationLookup &lookup) const
 {
     if (m_exact.contains(text))
         return Match{lookup(text).value_or(text), true};

@@ -92,9 +92,7 @@ QString displayMessage(const Text &text)
 {
     if (current != Language::English)
         return toLf(text);
-    return messageTranslator()
-        .translate(text, [](const Text &source) { return lookup(messageContext, source); })
-        .text;
+    return messageTranslator().translate(text, [](const Text &source) { return lookup(messageContext, source); }).text;
 }
 
 std::optional<Language> storedLanguage(const QSettings &settings)

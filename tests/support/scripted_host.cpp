@@ -47,9 +47,9 @@ MessageAnswer ScriptedHost::messageBox(const Text &text, MessageButtons buttons,
     messages.append({text, buttons, title});
     for (const Text &shown : {text, title}) {
         if (!messageTranslator().isKnown(shown))
-            QTest::qFail(qPrintable(u"a message that no pattern of messages.cpp knows, so shown untranslated: "_s
-                                    + shown),
-                         __FILE__, __LINE__);
+            QTest::qFail(
+                qPrintable(u"a message that no pattern of messages.cpp knows, so shown untranslated: "_s + shown),
+                __FILE__, __LINE__);
     }
     if (m_answers.empty())
         return MessageAnswer::Ok;

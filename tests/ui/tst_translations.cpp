@@ -219,7 +219,8 @@ void tst_Translations::messagesInEnglish_data()
         << u"写入失败，列表没有保存：\r\n/tmp/临时文件.txt\r\n原因：Permission denied"_s
         << u"Writing failed, the list was not saved:\n/tmp/临时文件.txt\nReason: Permission denied"_s;
     QTest::newRow("check report")
-        << u"检查发现 7 处问题，游戏加载这个脚本时会出错：\r\n第 1 行第 30 列：这里缺少“;”（可能的原因：import语句末尾缺少“;”）"
+        << u"检查发现 7 处问题，游戏加载这个脚本时会出错：\r\n第 1 行第 30 "
+           u"列：这里缺少“;”（可能的原因：import语句末尾缺少“;”）"
            "\r\n第 2 行第 1 列：文件在这里意外结束\r\n……另外还有 5 处。"_s
         << u"The check found 7 problems; the game will fail loading this script:\nLine 1, column 30: \";\" missing "
            "here (likely cause: an import statement lacks its \";\")\nLine 2, column 1: the file ends unexpectedly "
@@ -328,6 +329,9 @@ void tst_Translations::aboutWindowSwitchesAtOnceAndRemembers()
     about.click(u"English");
     QCOMPARE(caption("修改工作台配方"), u"Crafting table recipes"_s);
     QCOMPARE(caption("修改工作台配方5"), u"About\n "_s);
+    // A shortened translation carries its long form as the tooltip.
+    QCOMPARE(caption("修改工作台配方1"), u"Export script\n "_s);
+    QCOMPARE(mainWindow.control(u"修改工作台配方1")->toolTip(), u"Export as .zs script"_s);
     QCOMPARE(aboutWindow.windowTitle(), u"About"_s);
     QCOMPARE(qobject_cast<CaptionButton *>(aboutWindow.control(u"中文"))->caption(), u"中文"_s);
     QCOMPARE(storedLanguage(QSettings(file, QSettings::IniFormat)), Language::English);

@@ -91,9 +91,8 @@ Context *findContext(QList<Context> &contexts, const QString &name)
 void update(Context &context, const QStringList &sources, const QSet<QString> &shown, int *added)
 {
     for (const QString &source : sources) {
-        const bool known = std::any_of(context.entries.cbegin(), context.entries.cend(), [&](const Entry &e) {
-            return e.source == source && e.comment.isEmpty();
-        });
+        const bool known = std::any_of(context.entries.cbegin(), context.entries.cend(),
+                                       [&](const Entry &e) { return e.source == source && e.comment.isEmpty(); });
         if (!known) {
             context.entries.append({source, {}, {}, u"unfinished"_s});
             ++*added;
