@@ -89,7 +89,7 @@ void tst_CheckCli::run()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), status);
     if (arguments.contains(u"--help"_s)) {
-        QVERIFY2(stdOut.startsWith(u"Usage: quillmere [--check FILE|DIR...]\n"_s), qPrintable(stdOut));
+        QVERIFY2(stdOut.startsWith(u"Usage: quillmere [--lang en|zh] [--check FILE|DIR...]\n"_s), qPrintable(stdOut));
         QVERIFY(stdOut.contains(u"--check FILE|DIR..."_s));
     } else {
         QCOMPARE(stdOut, out);
