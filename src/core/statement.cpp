@@ -137,10 +137,11 @@ void Target::assign(FormInstance &window, const Text &text) const
 
 Statement gridRows()
 {
-    // clang-format off: the grid, row by row
+    // The grid, row by row.
+    // clang-format off
     return {"[[",     ctl("a"), ",", ctl("b"), ",", ctl("c"), "],[",
-            ctl("d"), ",", ctl("e"), ",", ctl("f"), "],[",
-            ctl("g"), ",", ctl("h"), ",", ctl("i"), "]]"};
+            ctl("d"), ",",      ctl("e"), ",", ctl("f"), "],[",
+            ctl("g"), ",",      ctl("h"), ",", ctl("i"), "]]"};
     // clang-format on
 }
 
@@ -314,13 +315,14 @@ Handler finishAndExport(Text RunState::*buffer)
 
 Handler appendNamedRecipe(const char *box, const char *nameBox, Statement statement)
 {
-    return [append = appendToBox(box, std::move(statement)), nameBox = QString::fromUtf8(nameBox)](FormInstance &window) {
-        RunState &state = window.state();
-        state.SavedRecipeName = window.text(nameBox);
-        appendRandomSuffix(window, nameBox);
-        append(window);
-        window.setText(nameBox, state.SavedRecipeName);
-    };
+    return
+        [append = appendToBox(box, std::move(statement)), nameBox = QString::fromUtf8(nameBox)](FormInstance &window) {
+            RunState &state = window.state();
+            state.SavedRecipeName = window.text(nameBox);
+            appendRandomSuffix(window, nameBox);
+            append(window);
+            window.setText(nameBox, state.SavedRecipeName);
+        };
 }
 
 void appendRandomSuffix(FormInstance &window, QStringView box)

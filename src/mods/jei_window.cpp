@@ -40,7 +40,8 @@ const FormTemplate &jeiWindow()
             multiLineBox("编辑框1", {8, 400, 760, 160}, ScrollBar::Vertical),
         },
         {
-            on("按钮1", batched("选择框1", "编辑框2", "编辑框1", {{"mods.jei.JEI.removeAndHide(<", batchId(), ">);\r\n"}})),
+            on("按钮1",
+               batched("选择框1", "编辑框2", "编辑框1", {{"mods.jei.JEI.removeAndHide(<", batchId(), ">);\r\n"}})),
             on("按钮2", batched("选择框2", "编辑框3", "编辑框1", {{"mods.jei.JEI.hide(<", batchId(), ">);\r\n"}})),
             on("按钮3", appendToBox("编辑框1", {"mods.jei.JEI.addItem(<", ctl("编辑框4"), ">);\r\n"})),
             on("按钮4",

@@ -54,7 +54,7 @@ void tst_MainWindow::everyButtonOpensItsWindow_data()
         {u"修改工作台配方7", u"ExNihiloWindow"},         {u"修改工作台配方8", u"Ae2Window"},
         {u"修改工作台配方9", u"InWorldCraftingWindow"},  {u"修改工作台配方5", u"AboutWindow"},
         {u"修改工作台配方1", u"ExportWindow"},           {u"修改工作台配方11", u"BulkImportWindow"},
-        {u"修改工作台配方12", u"FusionWindow"},           {u"修改工作台配方15", u"MoreRecipesWindow"},
+        {u"修改工作台配方12", u"FusionWindow"},          {u"修改工作台配方15", u"MoreRecipesWindow"},
     };
     for (const auto &[button, window] : rows)
         QTest::newRow(QString::fromUtf16(window).toUtf8()) << QString::fromUtf16(button) << QString::fromUtf16(window);
