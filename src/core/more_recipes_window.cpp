@@ -7,7 +7,7 @@ namespace qm {
 // button here and one line in the catalog.
 const FormTemplate &moreRecipesWindow()
 {
-    static const FormTemplate form = makeForm("MoreRecipesWindow", "更多配方", {617, 106},
+    static const FormTemplate form = makeForm("MoreRecipesWindow", "更多配方", {617, 90},
                                               {
                                                   button("按钮1", {8, 8, 112, 40}, "工作台（更多）"),
                                                   button("按钮2", {128, 8, 112, 40}, "JEI"),

@@ -33,7 +33,7 @@ const FormTemplate &craftingMoreWindow()
             bracketedItemOrOreBox("a", {211, 129, 136, 24}, "null"),
             bracketedItemOrOreBox("b", {355, 129, 136, 24}, "null"),
             bracketedItemOrOreBox("c", {499, 129, 136, 24}, "null"),
-            label("标签3", {648, 129, 120, 88}, "无序配方：填\r\nnull或留空的格\r\n子不算在内"),
+            label("标签3", {648, 129, 120, 88}, "无序配方：\r\n填null或留空的\r\n格子不算在内"),
             bracketedItemOrOreBox("d", {211, 161, 136, 24}, "null"),
             bracketedItemOrOreBox("e", {355, 161, 136, 24}, "null"),
             bracketedItemOrOreBox("f", {499, 161, 136, 24}, "null"),
