@@ -20,13 +20,6 @@ const FormTemplate &windowById(const QString &id)
     return *windowCatalog().value(id);
 }
 
-// Types name, value, name, value, ... into the window.
-void type(FormInstance &window, const QStringList &typed)
-{
-    for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
-        window.setText(typed[i], typed[i + 1]);
-}
-
 // The problems the game's parser would report in these statements, one per line, empty when it loads them.
 QString problems(const QString &script)
 {
@@ -62,17 +55,6 @@ private:
     QHash<int, Text> m_texts;
     QHash<int, bool> m_checked;
 };
-
-// Imports the list through the main window's bulk-import button.
-void importList(Run &run, const QString &list)
-{
-    run.host.expect(u"BulkImportWindow"_s, [&](FormInstance &window) {
-        window.setText(u"编辑框1", list);
-        window.click(u"按钮1");
-    });
-    run.main.click(u"修改工作台配方11");
-    run.host.messages.clear();
-}
 
 } // namespace
 
@@ -249,6 +231,7 @@ void tst_More::batchRows()
     QFETCH(QString, appended);
     Run run;
     importList(run, u"minecraft:stone\r\nminecraft:dirt\r\nore:gemRuby"_s);
+    run.host.messages.clear();
     FormInstance window(jeiWindow(), run.session);
     auto counting = std::make_unique<CountingBackend>();
     CountingBackend *backend = counting.get();
