@@ -1094,6 +1094,96 @@ items</translation>
             <comment>tooltip</comment>
             <translation>Add a Solar Neutron Activator recipe</translation>
         </message>
+        <message>
+            <source>更多配方</source>
+            <translation>More recipes</translation>
+        </message>
+        <message>
+            <source>工作台（更多）</source>
+            <translation>Crafting table (more)</translation>
+        </message>
+        <message>
+            <source>按名称移除配方</source>
+            <translation>Remove recipe by name</translation>
+        </message>
+        <message>
+            <source>配方名称</source>
+            <translation>Recipe name</translation>
+        </message>
+        <message>
+            <source>填写JEI显示的配方名称（modid:name），
+如minecraft:stick</source>
+            <translation>The recipe name JEI shows (modid:name),
+e.g. minecraft:stick</translation>
+        </message>
+        <message>
+            <source>添加无序配方</source>
+            <translation>Add shapeless recipe</translation>
+        </message>
+        <message>
+            <source>无序配方：
+填null或留空的
+格子不算在内</source>
+            <translation>Shapeless:
+slots left empty or
+null do not count</translation>
+        </message>
+        <message>
+            <source>添加镜像有序配方</source>
+            <translation>Add mirrored shaped recipe</translation>
+        </message>
+        <message>
+            <source>移除并隐藏</source>
+            <translation>Remove and hide</translation>
+        </message>
+        <message>
+            <source>物品id或矿物词典</source>
+            <translation>Item ID or ore name</translation>
+        </message>
+        <message>
+            <source>删除它的全部合成并在JEI里隐藏</source>
+            <translation>Removes all its recipes and hides it in JEI</translation>
+        </message>
+        <message>
+            <source>隐藏物品</source>
+            <translation>Hide item</translation>
+        </message>
+        <message>
+            <source>只在JEI里隐藏，合成不变</source>
+            <translation>Hides it in JEI only, recipes stay</translation>
+        </message>
+        <message>
+            <source>添加物品</source>
+            <translation>Add item</translation>
+        </message>
+        <message>
+            <source>隐藏分类</source>
+            <translation>Hide category</translation>
+        </message>
+        <message>
+            <source>分类UID</source>
+            <translation>Category UID</translation>
+        </message>
+        <message>
+            <source>如minecraft.crafting、
+minecraft.smelting</source>
+            <translation>e.g. minecraft.crafting,
+minecraft.smelting</translation>
+        </message>
+        <message>
+            <source>添加描述</source>
+            <translation>Add description</translation>
+        </message>
+        <message>
+            <source>描述文字</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>勾选“批量导入”时，上次批量导入的每个id各写一句，
+不用左边方框里的id</source>
+            <translation>With &quot;Bulk&quot; ticked, one statement for each ID of the last bulk import,
+not the ID in the box on the left</translation>
+        </message>
     </context>
     <context>
         <name>Message</name>
