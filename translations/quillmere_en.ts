@@ -1184,6 +1184,21 @@ minecraft.smelting</translation>
             <translation>With &quot;Bulk&quot; ticked, one statement for each ID of the last bulk import,
 not the ID in the box on the left</translation>
         </message>
+        <message>
+            <source>合成用机器id（必填）</source>
+            <comment>tooltip</comment>
+            <translation>The ID of the machine that runs the recipe (required)</translation>
+        </message>
+        <message>
+            <source>批量导入</source>
+            <comment>tooltip</comment>
+            <translation>Bulk import: one statement for each ID of the last bulk import</translation>
+        </message>
+        <message>
+            <source>匠魂改动，填写阶段</source>
+            <comment>tooltip</comment>
+            <translation>Tinkers' Construct changes: fill in the stage</translation>
+        </message>
     </context>
     <context>
         <name>Message</name>
