@@ -1587,4 +1587,47 @@ Reason: %2</translation>
             <translation>%1, %2</translation>
         </message>
     </context>
+    <context>
+        <name>Hint</name>
+        <message>
+            <source>删除一个无序合成</source>
+            <translation>remove a shapeless recipe</translation>
+        </message>
+        <message>
+            <source>删除一个有序合成</source>
+            <translation>remove a shaped recipe</translation>
+        </message>
+        <message>
+            <source>移除这个物品的所有合成方式</source>
+            <translation>remove all of this item's recipes</translation>
+        </message>
+        <message>
+            <source>必填</source>
+            <translation>required: replace with an ID</translation>
+        </message>
+        <message>
+            <source>删除所有以input为输入的output配方</source>
+            <translation>remove the recipes making Output from Input</translation>
+        </message>
+        <message>
+            <source>删除所有Output的熔炉配方</source>
+            <translation>remove all of Output's furnace recipes</translation>
+        </message>
+        <message>
+            <source>输出</source>
+            <translation>output</translation>
+        </message>
+        <message>
+            <source>输入</source>
+            <translation>input</translation>
+        </message>
+        <message>
+            <source>中间</source>
+            <translation>a middle ingredient</translation>
+        </message>
+        <message>
+            <source>结尾</source>
+            <translation>the last ingredient</translation>
+        </message>
+    </context>
 </TS>

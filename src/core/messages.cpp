@@ -3,6 +3,8 @@
 
 #include "check.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace qm {
@@ -105,6 +107,23 @@ QStringList displayTexts(const FormTemplate &form)
         default:
             break;
         }
+    }
+    return texts;
+}
+
+QStringList hintTexts(const FormTemplate &form)
+{
+    QStringList texts;
+    const auto add = [&texts](const Text &text) {
+        const Text lines = toLf(text);
+        if (hasChinese(lines) && !texts.contains(lines))
+            texts.append(lines);
+    };
+    for (const ControlSpec &control : form.controls) {
+        if (control.kind == ControlKind::EditBox)
+            add(control.text);
+        else if (control.kind == ControlKind::ComboBox)
+            std::for_each(control.items.cbegin(), control.items.cend(), add);
     }
     return texts;
 }

@@ -16,5 +16,8 @@ const MessageTranslator &messageTranslator();
 // check-box texts, file choosers' titles and filter names, each once, with LF line breaks; only those that
 // hold Chinese. Box texts, combo-box items and everything else a statement takes are not among them.
 QStringList displayTexts(const FormTemplate &form);
+// The texts of a window that statements take as they are, so that they stay untranslated, but whose meaning
+// an English reader is told in a tooltip: initial box texts and combo-box items that hold Chinese.
+QStringList hintTexts(const FormTemplate &form);
 
 } // namespace qm

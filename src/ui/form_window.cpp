@@ -286,6 +286,22 @@ void FormWindow::showTexts()
         QWidget *widget = m_controls.value(i);
         if (!widget)
             continue;
+        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            // The items stay as they are; each one's meaning is its tooltip in the list, all of them the box's.
+            QStringList meanings;
+            for (int item = 0; item < combo->count(); ++item) {
+                const QString hint = hintText(combo->itemText(item));
+                combo->setItemData(item, hint.isEmpty() ? QVariant() : QVariant(hint), Qt::ToolTipRole);
+                if (!hint.isEmpty())
+                    meanings.append(combo->itemText(item) + u": "_s + hint);
+            }
+            combo->setToolTip(meanings.join(u'\n'));
+            continue;
+        }
+        if (qobject_cast<QLineEdit *>(widget) || qobject_cast<MultiLineBox *>(widget)) {
+            widget->setToolTip(hintText(spec.text));
+            continue;
+        }
         const QString shown = displayText(form.id, spec.text);
         if (auto *label = qobject_cast<CaptionLabel *>(widget)) {
             label->setCaption(shown);

@@ -88,6 +88,11 @@ QString longText(QStringView formId, const Text &text)
     return lookupForWindow(formId, toLf(text), tooltipComment).value_or(QString());
 }
 
+QString hintText(const Text &text)
+{
+    return lookup(hintContext, toLf(text)).value_or(QString());
+}
+
 QString displayMessage(const Text &text)
 {
     if (current != Language::English)

@@ -16,10 +16,13 @@ namespace qm::ui {
 //
 // Contexts of the translation: "Quillmere" for window texts (captions, labels, buttons, check boxes, file
 // chooser titles and filter names), a window's id for a text that needs another translation in that window,
-// and "Message" for message boxes: whole messages, the patterns they are built from, and their titles. The
-// disambiguation "tooltip" gives the long form of a shortened translation.
+// "Message" for message boxes: whole messages, the patterns they are built from, and their titles, and "Hint"
+// for the meaning of an initial box text or combo-box item, shown in the control's tooltip while the text itself
+// stays. The disambiguation "tooltip" gives the long form of a shortened translation.
 inline constexpr char windowContext[] = "Quillmere";
 inline constexpr char messageContext[] = "Message";
+// What an untranslated text that statements take (an initial box text, a combo-box item) means.
+inline constexpr char hintContext[] = "Hint";
 inline constexpr char tooltipComment[] = "tooltip";
 
 Language currentLanguage();
@@ -32,6 +35,8 @@ void useLanguage(Language language);
 QString displayText(QStringView formId, const Text &text);
 // The long form of a translation shortened to fit its control, for the control's tooltip; empty if none.
 QString longText(QStringView formId, const Text &text);
+// In English, what an untranslated box text or combo-box item means; empty in Chinese and where none is known.
+QString hintText(const Text &text);
 // A message or message-box title as shown now.
 QString displayMessage(const Text &text);
 

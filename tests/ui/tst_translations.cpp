@@ -9,9 +9,12 @@
 #include "messages.h"
 #include "qt_host.h"
 #include "scripted_host.h"
+#include "vanilla_windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
@@ -112,6 +115,7 @@ private Q_SLOTS:
     void messagesInEnglish();
     void messagesShownByThePressOfAButton();
     void chineseStaysAsWritten();
+    void untranslatedTextsExplainedInEnglish();
     void startupLanguage_data();
     void startupLanguage();
     void aboutWindowSwitchesAtOnceAndRemembers();
@@ -140,6 +144,14 @@ void tst_Translations::everyTextIsTranslated()
                 translation = translator.translate(windowContext, source.constData());
             if (const QString fault = translationFault(text, translation); !fault.isEmpty())
                 faults.append(u"%1 \"%2\": %3"_s.arg(form->id, visible(text), fault));
+        }
+    }
+    for (const FormTemplate *form : allWindows()) {
+        for (const QString &text : hintTexts(*form)) {
+            const QByteArray source = text.toUtf8();
+            if (const QString fault = translationFault(text, translator.translate(hintContext, source.constData()));
+                !fault.isEmpty())
+                faults.append(u"%1 hint \"%2\": %3"_s.arg(form->id, visible(text), fault));
         }
     }
     for (const QString &pattern : messagePatterns()) {
@@ -281,6 +293,30 @@ void tst_Translations::chineseStaysAsWritten()
     QCOMPARE(qobject_cast<CaptionButton *>(window.control(u"修改工作台配方1"))->caption(), u"导出为zs脚本\n "_s);
     QCOMPARE(window.control(u"修改工作台配方1")->toolTip(), QString());
     QCOMPARE(displayMessage(u"写入失败，文件没有保存：\r\na\r\n原因：b"_s), u"写入失败，文件没有保存：\na\n原因：b"_s);
+}
+
+void tst_Translations::untranslatedTextsExplainedInEnglish()
+{
+    // Combo-box items and initial box texts stay as statements take them; their tooltips say what they mean.
+    NullHost host;
+    Session session(host, QDir::tempPath(), &windowCatalog());
+    FormInstance instance(craftingWindow(), session);
+    useLanguage(Language::English);
+    FormWindow window(instance);
+    auto *modes = qobject_cast<QComboBox *>(window.control(u"组合框1"));
+    QCOMPARE(modes->itemText(0), u"删除一个无序合成"_s);
+    QCOMPARE(modes->itemData(0, Qt::ToolTipRole).toString(), u"remove a shapeless recipe"_s);
+    QCOMPARE(modes->toolTip(),
+             u"删除一个无序合成: remove a shapeless recipe\n删除一个有序合成: remove a shaped recipe\n"
+             "移除这个物品的所有合成方式: remove all of this item's recipes"_s);
+    auto *result = qobject_cast<QLineEdit *>(window.control(u"编辑框13"));
+    QCOMPARE(result->text(), u"必填"_s);
+    QCOMPARE(result->toolTip(), u"required: replace with an ID"_s);
+    QCOMPARE(window.control(u"a")->toolTip(), QString());
+    useLanguage(Language::Chinese);
+    QCOMPARE(modes->toolTip(), QString());
+    QCOMPARE(result->toolTip(), QString());
+    QCOMPARE(modes->itemData(0, Qt::ToolTipRole), QVariant());
 }
 
 void tst_Translations::startupLanguage_data()

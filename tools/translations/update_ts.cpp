@@ -2,8 +2,9 @@
 // Brings a Qt Linguist translation file up to date with the program's display texts:
 //   quillmere-update-ts FILE.ts
 // Every window text of every window in the catalog (context "Quillmere") and every message pattern (context
-// "Message") gets an entry; a new one is marked unfinished for the translator. Entries already there keep
-// their translation, and so do those a translator added by hand (a window's own context, a "tooltip" long
+// "Message") gets an entry, and so does every initial box text and combo-box item that holds Chinese (context
+// "Hint": what it means, for the control's tooltip); a new one is marked unfinished for the translator. Entries already
+// there keep their translation, and so do those a translator added by hand (a window's own context, a "tooltip" long
 // form); an entry whose source text the program no longer shows is marked vanished, not deleted.
 #include "catalog.h"
 #include "messages.h"
@@ -172,6 +173,13 @@ int main(int argc, char *argv[])
                 windowTexts.append(text);
         }
     }
+    QStringList hints;
+    for (const qm::FormTemplate *form : qm::allWindows()) {
+        for (const QString &text : qm::hintTexts(*form)) {
+            if (!hints.contains(text))
+                hints.append(text);
+        }
+    }
     QStringList messages;
     for (const QString &pattern : qm::messagePatterns()) {
         if (!messages.contains(pattern))
@@ -182,12 +190,13 @@ int main(int argc, char *argv[])
     update(*findContext(contexts, u"Quillmere"_s), windowTexts, QSet<QString>(windowTexts.cbegin(), windowTexts.cend()),
            &added);
     update(*findContext(contexts, u"Message"_s), messages, QSet<QString>(messages.cbegin(), messages.cend()), &added);
+    update(*findContext(contexts, u"Hint"_s), hints, QSet<QString>(hints.cbegin(), hints.cend()), &added);
     // A window's own context: translations of its texts that differ from the shared ones.
     for (Context &context : contexts) {
         const auto window = perWindow.find(context.name);
         if (window != perWindow.end())
             update(context, {}, window->second, &added);
-        else if (context.name != u"Quillmere" && context.name != u"Message")
+        else if (context.name != u"Quillmere" && context.name != u"Message" && context.name != u"Hint")
             update(context, {}, {}, &added);
     }
 
