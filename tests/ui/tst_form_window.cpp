@@ -54,6 +54,27 @@ bool captionFits(const QString &caption, const QWidget *widget, QSize area, int 
     return needed.height() <= area.height() && needed.width() <= area.width();
 }
 
+// The caption as drawn: the same characters, and no line of a wrapped paragraph holds one character alone.
+// A paragraph of one character, between line breaks of the caption's own, is drawn as written.
+QByteArray loneCharacters(const QString &caption, const QStringList &lines)
+{
+    if (lines.join(QString()) != QString(caption).remove(u'\n'))
+        return "drawn as " + lines.join(u'|').toUtf8();
+    qsizetype line = 0;
+    for (const QString &paragraph : caption.split(u'\n')) {
+        QStringList wrapped;
+        while (line < lines.size() && wrapped.join(QString()).size() < paragraph.size())
+            wrapped.append(lines[line++]);
+        if (wrapped.isEmpty()) // an empty paragraph is one empty line
+            ++line;
+        for (const QString &part : std::as_const(wrapped)) {
+            if (wrapped.size() > 1 && part.trimmed().size() == 1)
+                return "a line of one character: " + wrapped.join(u'|').toUtf8();
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class tst_FormWindow : public QObject
@@ -139,6 +160,8 @@ void tst_FormWindow::everyTemplateBuilds()
             auto *label = qobject_cast<CaptionLabel *>(widget);
             QVERIFY2(label, name);
             QVERIFY2(captionFits(label->caption(), label, label->size(), Qt::TextWordWrap), name);
+            QVERIFY2(loneCharacters(label->caption(), label->shownLines()).isEmpty(),
+                     QByteArray(name + " " + loneCharacters(label->caption(), label->shownLines())).constData());
             break;
         }
         case ControlKind::Button: {
@@ -152,6 +175,8 @@ void tst_FormWindow::everyTemplateBuilds()
                  {face.center(), face.topLeft(), face.topRight(), face.bottomLeft(), face.bottomRight()})
                 QVERIFY2(window.childAt(point) == button, name);
             QVERIFY2(captionFits(button->caption(), button, button->size() - QSize(12, 6), Qt::TextWordWrap), name);
+            QVERIFY2(loneCharacters(button->caption(), button->shownLines()).isEmpty(),
+                     QByteArray(name + " " + loneCharacters(button->caption(), button->shownLines())).constData());
             break;
         }
         case ControlKind::EditBox:
