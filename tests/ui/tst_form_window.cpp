@@ -134,8 +134,12 @@ void tst_FormWindow::everyTemplateBuilds()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     // The outer size holds, frame included, unless the frame would cut off a control.
-    if (!form.icon.isEmpty())
+    if (!form.icon.isEmpty()) {
         QVERIFY2(!QIcon(form.icon).pixmap(32).isNull(), qPrintable(form.icon));
+        // Set once the first frame is painted, in the sizes a title bar shows.
+        QTRY_VERIFY(window.hasPainted());
+        QTRY_COMPARE(window.windowIcon().cacheKey(), pictureIcon(form.icon).cacheKey());
+    }
     const QRect client = window.canvas()->rect();
     const QSize frame = window.frameGeometry().size() - window.size();
     QCOMPARE(window.frameGeometry().size(), form.outerSize.expandedTo(FormWindow::controlsExtent(form) + frame));
@@ -160,6 +164,9 @@ void tst_FormWindow::everyTemplateBuilds()
             auto *label = qobject_cast<CaptionLabel *>(widget);
             QVERIFY2(label, name);
             QVERIFY2(captionFits(label->caption(), label, label->size(), Qt::TextWordWrap), name);
+            // A caption taller than its box has made the box grow, by the time the window is on the screen.
+            if (label->neededHeight() > spec.geometry.height())
+                QVERIFY2(label->height() > spec.geometry.height(), name);
             QVERIFY2(loneCharacters(label->caption(), label->shownLines()).isEmpty(),
                      QByteArray(name + " " + loneCharacters(label->caption(), label->shownLines())).constData());
             break;
