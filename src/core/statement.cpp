@@ -235,7 +235,7 @@ Handler assignAskingBeforeEmptying(Target target, Statement statement, const cha
         const Text current = target.text(window);
         if (text.isEmpty() && !current.isEmpty()) {
             const Text asked = question.arg(splitLines(current).size());
-            if (messageBox(window.session(), asked, MessageButtons::OkCancel) != 0)
+            if (messageBox(window.session(), asked, MessageButtons::OkCancel) == MessageAnswer::Cancel)
                 return;
         }
         target.assign(window, text);

@@ -16,10 +16,6 @@ namespace qm::ids {
 // text, or of the part after the mod's colon, scores highest.
 std::optional<int> fuzzyScore(QStringView typed, QStringView candidate);
 
-// The kinds a box completes: one kind (in the order of IdKind), or items together with ore names.
-enum class BoxKind : quint8 { Item, Block, Fluid, Gas, Entity, ItemOrOre };
-static_assert(int(BoxKind::Entity) == int(IdKind::Entity));
-
 struct IdMatch
 {
     IdKind kind;

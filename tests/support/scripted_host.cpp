@@ -40,12 +40,12 @@ void ScriptedHost::present(FormInstance &window, const std::function<void()> &cr
     --depth;
 }
 
-int ScriptedHost::messageBox(const Text &text, MessageButtons buttons, const Text &title)
+MessageAnswer ScriptedHost::messageBox(const Text &text, MessageButtons buttons, const Text &title)
 {
     messages.append({text, buttons, title});
     if (m_answers.empty())
-        return 0;
-    const int answer = m_answers.front();
+        return MessageAnswer::Ok;
+    const MessageAnswer answer = m_answers.front();
     m_answers.pop_front();
     return answer;
 }

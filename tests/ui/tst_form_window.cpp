@@ -471,7 +471,7 @@ void tst_FormWindow::modalWindowsNest()
             QVERIFY(QApplication::activeModalWidget() == box);
             checked = true;
         });
-        QCOMPARE(messageBox(session, u"over About"_s), 0);
+        QCOMPARE(messageBox(session, u"over About"_s), MessageAnswer::Ok);
     });
     mainView->control(u"修改工作台配方5")->setFocus();
     qobject_cast<QPushButton *>(mainView->control(u"修改工作台配方5"))->click();
@@ -511,7 +511,7 @@ void tst_FormWindow::messageBoxes()
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         box->button(QMessageBox::StandardButton(press))->click();
     });
-    QCOMPARE(host.messageBox(u"文件名称必须为CustomFusionRecipes.json！"_s, MessageButtons(buttons), u"提醒"_s),
+    QCOMPARE(int(host.messageBox(u"文件名称必须为CustomFusionRecipes.json！"_s, MessageButtons(buttons), u"提醒"_s)),
              answer);
     QCOMPARE(title, u"提醒"_s);
     QCOMPARE(shown, buttons + 1);

@@ -140,7 +140,7 @@ void tst_Fusion::documents()
                           u"编辑框3="_s + quote + u"minecraft:emerald"_s + quote, u"修改工作台配方2"_s,
                           u"组合框2=结尾"_s, u"修改工作台配方4"_s});
         }
-        run.host.answerNextMessage(answer);
+        run.host.answerNextMessage(MessageAnswer(answer));
         window.click(u"修改工作台配方8");
         QCOMPARE(window.text(u"编辑框5").toUtf8(), expected);
     });
