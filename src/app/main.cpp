@@ -29,7 +29,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(u"Quillmere"_s);
     QApplication::setApplicationVersion(u"1.0.0.5"_s);
     QApplication::setDesktopFileName(u"quillmere"_s);
-    QApplication::setWindowIcon(qm::ui::pictureIcon(u":/quillmere/quillmere.png"_s));
     QApplication::setFont(qm::ui::FormWindow::defaultFont());
     // Chinese whatever the system's language, unless the user chose English in the About window; --lang on the
     // command line wins over that choice.
@@ -47,7 +46,13 @@ int main(int argc, char *argv[])
     session.gameIds = &gameIds;
     try {
         qm::FormInstance main(qm::mainWindow(), session);
-        host.showMain(main);
+        qm::ui::FormWindow *window = host.showMain(main);
+        // What the main window's first frame does not show waits until that frame is on the screen.
+        QObject::connect(window, &qm::ui::FormWindow::firstFramePainted, window, [] {
+            QApplication::setWindowIcon(qm::ui::pictureIcon(u":/quillmere/quillmere.png"_s));
+            // In Chinese, so do Qt's own buttons and file chooser where a translation is installed.
+            qm::ui::loadQtTranslations();
+        });
         QApplication::exec();
     } catch (const std::exception &error) {
         QMessageBox::critical(

@@ -56,25 +56,45 @@ Language currentLanguage()
     return current;
 }
 
-void useLanguage(Language language)
+namespace {
+
+bool qtTranslationsLoaded = false;
+
+// The translators of the language of the moment, and only those.
+void installTranslators()
 {
-    static bool loaded = false;
-    if (!loaded) {
-        loaded = true;
-        if (!programTranslator().load(u":/quillmere/i18n/quillmere_en.qm"_s))
-            qWarning("The English translation is missing from the program");
-        // The program speaks Chinese; so do Qt's own buttons and file chooser where a translation is installed.
-        (void)qtChineseTranslator().load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    }
-    current = language;
     QCoreApplication::removeTranslator(&programTranslator());
     QCoreApplication::removeTranslator(&qtChineseTranslator());
-    if (language == Language::English)
+    if (current == Language::English)
         QCoreApplication::installTranslator(&programTranslator());
     else if (!qtChineseTranslator().isEmpty())
         QCoreApplication::installTranslator(&qtChineseTranslator());
     // Every open window shows its texts in the new language before the press that chose it returns.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+} // namespace
+
+void useLanguage(Language language)
+{
+    static bool programLoaded = false;
+    if (language == Language::English && !programLoaded) {
+        programLoaded = true;
+        if (!programTranslator().load(u":/quillmere/i18n/quillmere_en.qm"_s))
+            qWarning("The English translation is missing from the program");
+    }
+    current = language;
+    installTranslators();
+}
+
+void loadQtTranslations()
+{
+    if (qtTranslationsLoaded)
+        return;
+    qtTranslationsLoaded = true;
+    (void)qtChineseTranslator().load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (current == Language::Chinese)
+        installTranslators();
 }
 
 QString displayText(QStringView formId, const Text &text)

@@ -26,9 +26,12 @@ inline constexpr char hintContext[] = "Hint";
 inline constexpr char tooltipComment[] = "tooltip";
 
 Language currentLanguage();
-// Chinese: Qt's own Chinese texts (dialog buttons, the file chooser). English: the program's translation and
-// Qt's own English. Windows that are open follow at once: Qt sends them a LanguageChange.
+// English: the program's translation and Qt's own English. Chinese: the tables' own texts, and Qt's own Chinese
+// texts (dialog buttons, the file chooser) once loadQtTranslations() has read them. Windows that are open follow
+// at once: Qt sends them a LanguageChange.
 void useLanguage(Language language);
+// Reads Qt's own Chinese texts, which a start-up leaves until the first frame is on the screen.
+void loadQtTranslations();
 
 // A window text as shown now (LF line breaks): its translation for that window, else the shared one, else the
 // text itself.

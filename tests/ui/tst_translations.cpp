@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows in English: every display text and message translated, every translation fitting its control,
 // the choice of language, and exported bytes that do not depend on it.
+#include "caption_breaks.h"
 #include "catalog.h"
 #include "controls.h"
 #include "form_window.h"
@@ -184,20 +185,28 @@ void tst_Translations::everyTranslationFits()
             QSize room;
             QSize chinese;
             QSize needed;
+            // The caption as the control draws it at the program's font: no character left alone on a line.
+            std::function<QString(const QString &)> asDrawn;
             const QString shown = displayedCaption(displayText(form->id, spec.text));
             useLanguage(Language::English);
             const QString translated = displayedCaption(displayText(form->id, spec.text));
             useLanguage(Language::Chinese);
             if (auto *button = qobject_cast<CaptionButton *>(widget)) {
                 room = buttonCaptionArea(*button).size();
+                asDrawn = [&](const QString &text) {
+                    return withoutLoneCharacters(text, widget->font(), room.width());
+                };
                 const QRect area(QPoint(), QSize(room.width(), 100000));
                 chinese = metrics.boundingRect(area, buttonTextFlags, shown).size();
-                needed = metrics.boundingRect(area, buttonTextFlags, translated).size();
+                needed = metrics.boundingRect(area, buttonTextFlags, asDrawn(translated)).size();
             } else if (qobject_cast<CaptionLabel *>(widget)) {
                 room = spec.geometry.size();
+                asDrawn = [&](const QString &text) {
+                    return withoutLoneCharacters(text, widget->font(), room.width());
+                };
                 const QRect area(QPoint(), QSize(room.width(), 100000));
                 chinese = metrics.boundingRect(area, labelTextFlags, shown).size();
-                needed = metrics.boundingRect(area, labelTextFlags, translated).size();
+                needed = metrics.boundingRect(area, labelTextFlags, asDrawn(translated)).size();
             } else if (auto *check = qobject_cast<QCheckBox *>(widget)) {
                 room = spec.geometry.size();
                 chinese = check->sizeHint();
