@@ -1342,13 +1342,13 @@ The game ID table is unchanged.</translation>
             <source>已导入游戏ID表：%1
 文件：%2
 文件日期：%3</source>
-            <translation>Game IDs imported: %1
+            <translation>Game IDs imported (%1)
 File: %2
 File date: %3</translation>
         </message>
         <message>
             <source>%1 %2 个</source>
-            <translation>%2 %1</translation>
+            <translation>%1: %2</translation>
         </message>
         <message>
             <source>物品</source>

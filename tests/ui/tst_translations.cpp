@@ -253,7 +253,7 @@ void tst_Translations::messagesInEnglish_data()
            "2024-05-01 10:00):\nLine 3: <minecraft:stik>, the nearest is <minecraft:stick>\nLine 4: <ore:x>"_s;
     QTest::newRow("import summary")
         << u"已导入游戏ID表：物品 12 个，方块 3 个，矿物词典 1 个\r\n文件：/p/crafttweaker.log\r\n文件日期：2024-05-01 10:00"_s
-        << u"Game IDs imported: 12 items, 3 blocks, 1 ore names\nFile: /p/crafttweaker.log\nFile date: 2024-05-01 10:00"_s;
+        << u"Game IDs imported (items: 12, blocks: 3, ore names: 1)\nFile: /p/crafttweaker.log\nFile date: 2024-05-01 10:00"_s;
     QTest::newRow("failed import, nested")
         << u"这个 level.dat 已损坏或不完整：/存档/level.dat\r\n原因：NBT 数据嵌套过深\r\n游戏ID表没有改变。"_s
         << u"This level.dat is damaged or incomplete: /存档/level.dat\nReason: the NBT data is nested too deeply\n"
@@ -287,8 +287,8 @@ void tst_Translations::messagesShownByThePressOfAButton()
              "here"_s);
     QCOMPARE(english(run.host.messages[1].title), u"Check"_s);
     const QString summary = english(run.host.messages[2].text);
-    QVERIFY2(summary.startsWith(u"Game IDs imported: "_s) && !hasChinese(summary), qPrintable(summary));
-    QVERIFY2(summary.contains(u" items, "_s) && summary.contains(u"\nFile: "_s), qPrintable(summary));
+    QVERIFY2(summary.startsWith(u"Game IDs imported (items: "_s) && !hasChinese(summary), qPrintable(summary));
+    QVERIFY2(summary.contains(u"items: "_s) && summary.contains(u"\nFile: "_s), qPrintable(summary));
 }
 
 void tst_Translations::chineseStaysAsWritten()
