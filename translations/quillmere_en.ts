@@ -917,12 +917,12 @@ items</translation>
         <message>
             <source>添加富集仓配方</source>
             <comment>tooltip</comment>
-            <translation>Add a Enrichment Chamber recipe</translation>
+            <translation>Add an Enrichment Chamber recipe</translation>
         </message>
         <message>
             <source>删除富集仓配方</source>
             <comment>tooltip</comment>
-            <translation>Remove a Enrichment Chamber recipe</translation>
+            <translation>Remove an Enrichment Chamber recipe</translation>
         </message>
         <message>
             <source>删除富集仓全部配方</source>
@@ -962,12 +962,12 @@ items</translation>
         <message>
             <source>添加充能冶炼炉配方</source>
             <comment>tooltip</comment>
-            <translation>Add a Energized Smelter recipe</translation>
+            <translation>Add an Energized Smelter recipe</translation>
         </message>
         <message>
             <source>删除充能冶炼炉配方</source>
             <comment>tooltip</comment>
-            <translation>Remove a Energized Smelter recipe</translation>
+            <translation>Remove an Energized Smelter recipe</translation>
         </message>
         <message>
             <source>删除充能冶炼炉全部配方</source>
@@ -1002,12 +1002,12 @@ items</translation>
         <message>
             <source>添加锇压缩机配方</source>
             <comment>tooltip</comment>
-            <translation>Add a Osmium Compressor recipe</translation>
+            <translation>Add an Osmium Compressor recipe</translation>
         </message>
         <message>
             <source>删除锇压缩机配方</source>
             <comment>tooltip</comment>
-            <translation>Remove a Osmium Compressor recipe</translation>
+            <translation>Remove an Osmium Compressor recipe</translation>
         </message>
         <message>
             <source>删除所有锇压缩机配方</source>
@@ -1062,12 +1062,12 @@ items</translation>
         <message>
             <source>添加电解分离器配方</source>
             <comment>tooltip</comment>
-            <translation>Add a Electrolytic Separator recipe</translation>
+            <translation>Add an Electrolytic Separator recipe</translation>
         </message>
         <message>
             <source>删除电解分离器配方</source>
             <comment>tooltip</comment>
-            <translation>Remove a Electrolytic Separator recipe</translation>
+            <translation>Remove an Electrolytic Separator recipe</translation>
         </message>
         <message>
             <source>删除电解分离器所有配方</source>
