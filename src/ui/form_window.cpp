@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "id_completer.h"
 #include "id_store.h"
+#include "multi_line_box.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
