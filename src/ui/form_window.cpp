@@ -112,8 +112,9 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
     return nullptr;
 }
 
-// A label whose wrapped caption is taller than its box grows around its middle, within the window.
-void growToFit(CaptionLabel *label, QSize client)
+// A label whose wrapped caption is taller than its box grows around its middle, within the window's outer size
+// (the template's size, frame included): what lies beyond the client area is cut off by the canvas.
+void growToFit(CaptionLabel *label, QSize outerSize)
 {
     const int needed = label->neededHeight();
     if (needed <= label->height())
@@ -121,7 +122,7 @@ void growToFit(CaptionLabel *label, QSize client)
     QRect area = label->geometry();
     area.setTop(area.center().y() - needed / 2);
     area.setHeight(needed);
-    area = area.intersected(QRect(QPoint(0, 0), client));
+    area = area.intersected(QRect(QPoint(0, 0), outerSize));
     label->setGeometry(area);
 }
 
