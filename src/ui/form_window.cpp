@@ -271,10 +271,10 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
     // plain Qt window, and is done before the first frame is painted.
     QMetaObject::invokeMethod(
         this,
-        [this, client = form.outerSize] {
+        [this, outerSize = form.outerSize] {
             for (QWidget *widget : std::as_const(m_controls)) {
                 if (auto *label = qobject_cast<CaptionLabel *>(widget))
-                    growToFit(label, client);
+                    growToFit(label, outerSize);
             }
         },
         Qt::QueuedConnection);
