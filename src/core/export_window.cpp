@@ -91,7 +91,6 @@ void writeScript(FormInstance &window)
                    MessageButtons::Ok, u"错误"_s);
         return;
     }
-    window.setProgress(u"进度条1", 100);
     const bool fusionDocument = extension == u".json";
     // The fusion document names its items without brackets: only scripts are held against the table. The
     // table is loaded here and copied (its lists are shared, not duplicated), so the check owns what it reads.

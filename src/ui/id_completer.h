@@ -5,7 +5,6 @@
 
 #include <QAbstractListModel>
 #include <QCompleter>
-#include <QPointer>
 
 class QLineEdit;
 
