@@ -9,7 +9,8 @@ namespace qm {
 FileChooserSpec gameIdChooser();
 
 // Reads the file as the pack's ID table, stores it for this run and the next ones, and says what it
-// held, per kind, with the file and its date. A file that holds no IDs, or a damaged one, changes nothing.
+// held, per kind, with the file and its date. A file that holds no IDs, or a damaged one, changes nothing;
+// one that holds fewer than half as many IDs as the table in use replaces it only if the user says so.
 void importGameIds(FormInstance &window, const Text &path);
 
 // The main window's import button: the chooser, then importGameIds with the chosen file.

@@ -32,6 +32,8 @@ class tst_GameIds : public QObject
 private Q_SLOTS:
     void importFromTheMainWindow_data();
     void importFromTheMainWindow();
+    void junkNeverReplacesTheTable_data();
+    void junkNeverReplacesTheTable();
     void cancelledChooserChangesNothing();
     void exportNamesUnknownIds_data();
     void exportNamesUnknownIds();
@@ -94,6 +96,74 @@ void tst_GameIds::importFromTheMainWindow()
     QCOMPARE(run.host.messages[0].title, title);
     QVERIFY(run.host.opened.isEmpty());
     // The table in use and the one the next run reads are the same.
+    QCOMPARE(counts(run.gameIds), stored);
+    ids::IdStore nextRun(run.folder.filePath(u"data"_s));
+    QCOMPARE(counts(nextRun), stored);
+}
+
+void tst_GameIds::junkNeverReplacesTheTable_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<std::optional<MessageAnswer>>("answer"); // to the question, if it is asked
+    QTest::addColumn<QString>("stored");                      // the kinds of the table afterwards
+
+    const QString kept = u"方块 40 个"_s;
+    QTest::newRow("a 7-byte junk file") << QByteArray("\"<x:y>\n") << std::optional<MessageAnswer>() << kept;
+    QByteArray noise(200, Qt::Uninitialized);
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    QTest::newRow("random bytes and one line in the form of an item")
+        << noise + "\n\"<minecraft:stone>\",\"Stone\"\n" << std::optional<MessageAnswer>() << kept;
+    QByteArray random(4 * 1024 * 1024, Qt::Uninitialized);
+    quint32 seed = 12345;
+    for (char &byte : random) {
+        seed = seed * 1103515245 + 12345;
+        byte = char(seed >> 24);
+    }
+    QTest::newRow("4 MB of random bytes") << random << std::optional<MessageAnswer>() << kept;
+    QTest::newRow("a real log, smaller but more than half")
+        << fixtureLog() << std::optional<MessageAnswer>()
+        << u"物品 9 个，方块 4 个，流体 3 个，气体 2 个，实体 3 个，矿物词典 3 个"_s;
+    const QByteArray small("Blocks:\n<block:minecraft:stone>, Stone\n<block:minecraft:dirt>, Dirt\n");
+    QTest::newRow("a smaller real log, replaced") << small << std::optional(MessageAnswer::Ok) << u"方块 2 个"_s;
+    QTest::newRow("a smaller real log, kept") << small << std::optional(MessageAnswer::Cancel) << kept;
+}
+
+void tst_GameIds::junkNeverReplacesTheTable()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(std::optional<MessageAnswer>, answer);
+    QFETCH(QString, stored);
+    Run run;
+    ids::IdTableBuilder earlier;
+    for (int i = 0; i < 40; ++i)
+        earlier.add(ids::IdKind::Block, u"minecraft:block_%1"_s.arg(i));
+    QVERIFY(run.gameIds.replace(earlier.take()));
+
+    const QString path = run.path(u"picked.log"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    if (answer)
+        run.host.answerNextMessage(*answer);
+    run.main.dropFile(path);
+
+    QVERIFY(!run.host.messages.isEmpty());
+    if (answer) {
+        QCOMPARE(run.host.messages[0].text, u"新的ID表只有 2 个ID，现在的表有 40 个，替换吗？"_s);
+        QCOMPARE(run.host.messages[0].buttons, MessageButtons::OkCancel);
+        // Cancel keeps the table without another word; OK imports as always.
+        QCOMPARE(run.host.messages.size(), *answer == MessageAnswer::Ok ? 2 : 1);
+        if (*answer == MessageAnswer::Ok)
+            QVERIFY(run.host.messages[1].text.startsWith(u"已导入游戏ID表：方块 2 个\r\n"_s));
+    } else {
+        QCOMPARE(run.host.messages.size(), 1);
+        QCOMPARE(run.host.messages[0].buttons, MessageButtons::Ok);
+        const bool imported = stored != u"方块 40 个"_s;
+        QCOMPARE(run.host.messages[0].text.startsWith(u"已导入游戏ID表："_s), imported);
+        if (!imported)
+            QVERIFY(run.host.messages[0].text.endsWith(u"游戏ID表没有改变。"_s));
+    }
     QCOMPARE(counts(run.gameIds), stored);
     ids::IdStore nextRun(run.folder.filePath(u"data"_s));
     QCOMPARE(counts(nextRun), stored);
