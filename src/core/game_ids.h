@@ -5,6 +5,10 @@
 
 namespace qm {
 
+// The stored table of the pack's IDs, read from disk the first time it is asked for (empty when this run keeps
+// none). If the stored file is damaged, the user is told so, once per run, when something first asks.
+const ids::IdTable &gameIdTable(Session &session);
+
 // The chooser for a crafttweaker.log or a world's level.dat.
 FileChooserSpec gameIdChooser();
 
