@@ -47,7 +47,8 @@ Text bytesToText(const Bytes &bytes)
     const qsizetype nul = bytes.indexOf('\0');
     // A leading byte-order mark is part of the bytes (a box may start with U+FEFF, and then the exported file
     // does): it is kept, so that the text gives the same bytes back. QString::fromUtf8 would drop it.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     return utf8.decode(nul < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(nul));
 }
 

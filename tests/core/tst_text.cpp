@@ -43,6 +43,8 @@ void tst_Text::bytes()
     QCOMPARE(textToBytes(u"\uFEFFa"_s), Bytes("\xEF\xBB\xBF" "a"));
     QCOMPARE(bytesToText(Bytes("\xEF\xBB\xBF" "a")), u"\uFEFFa"_s);
     QCOMPARE(bytesToText(Bytes("\xEF\xBB\xBF\xEF\xBB\xBF")), u"\uFEFF\uFEFF"_s);
+    // A sequence cut short at the end is a replacement character, as anywhere else.
+    QCOMPARE(bytesToText(Bytes("a\xC5")), u"a\uFFFD"_s);
 }
 
 void tst_Text::intToText_data()
