@@ -156,13 +156,15 @@ void tst_BulkImport::failedWriteKeepsLastImport()
 void tst_BulkImport::listFileFaultKeepsLastImport_data()
 {
     QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("reason");
     for (const WriteFaultCase &fault : writeFaults())
-        QTest::newRow(fault.name) << int(fault.fault);
+        QTest::newRow(fault.name) << int(fault.fault) << QString::fromUtf8(fault.reason);
 }
 
 void tst_BulkImport::listFileFaultKeepsLastImport()
 {
     QFETCH(int, fault);
+    QFETCH(QString, reason);
     Run run;
     importList(run, u"minecraft:stone\r\nminecraft:dirt"_s);
     run.host.messages.clear();
@@ -181,9 +183,8 @@ void tst_BulkImport::listFileFaultKeepsLastImport()
     QCOMPARE(run.session.state.ImportedIdText, u"minecraft:stone\r\nminecraft:dirt"_s);
     QCOMPARE(run.session.state.ImportedIdCount, u"2"_s);
     QCOMPARE(run.host.messages.size(), 1);
-    const QString head = u"写入失败，列表没有保存：\r\n"_s + QDir::toNativeSeparators(path) + u"\r\n原因："_s;
-    QVERIFY2(run.host.messages[0].text.startsWith(head) && run.host.messages[0].text.size() > head.size(),
-             qPrintable(run.host.messages[0].text));
+    QCOMPARE(run.host.messages[0].text,
+             u"写入失败，列表没有保存：\r\n"_s + QDir::toNativeSeparators(path) + u"\r\n原因："_s + reason);
 }
 
 void tst_BulkImport::batchFollowsTheImport()
