@@ -65,7 +65,9 @@ ArrangedOutsideFile::ArrangedOutsideFile(OutsideKind kind, const QString &where,
         break;
     case OutsideKind::CharDevice:
 #ifdef Q_OS_UNIX
-        path = u"/dev/zero"_s;
+        // A link to the device, so that the device has the name the reader expects.
+        if (!QFile::link(u"/dev/zero"_s, where))
+            unavailable = u"cannot link to /dev/zero"_s;
 #else
         unavailable = u"needs /dev/zero"_s;
 #endif

@@ -11,7 +11,7 @@ namespace qm::test {
 enum class OutsideKind {
     Regular,    // a plain file holding the bytes
     Fifo,       // a named pipe that nobody writes to
-    CharDevice, // a character device that never ends (/dev/zero)
+    CharDevice, // a character device that never ends (a link to /dev/zero)
     Folder,     // a folder
     Unreadable, // a plain file that the user may not read
 };
@@ -36,7 +36,7 @@ public:
 
     // Empty when the thing could be made on this system; otherwise why not.
     QString unavailable;
-    // Where it is: path itself, or the device standing in for it.
+    // Where it is.
     QString path;
 
     // Drops root for a child process (QProcess::setChildProcessModifier), so that permissions count there too.

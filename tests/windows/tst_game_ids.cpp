@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "level_dat_writer.h"
+#include "outside_files.h"
 #include "scripted_host.h"
 
 #include <QDir>
@@ -34,6 +35,10 @@ private Q_SLOTS:
     void importFromTheMainWindow();
     void junkNeverReplacesTheTable_data();
     void junkNeverReplacesTheTable();
+    void onlyARegularFileIsRead_data();
+    void onlyARegularFileIsRead();
+    void damagedStoreIsSaidOnce_data();
+    void damagedStoreIsSaidOnce();
     void cancelledChooserChangesNothing();
     void exportNamesUnknownIds_data();
     void exportNamesUnknownIds();
@@ -167,6 +172,94 @@ void tst_GameIds::junkNeverReplacesTheTable()
     QCOMPARE(counts(run.gameIds), stored);
     ids::IdStore nextRun(run.folder.filePath(u"data"_s));
     QCOMPARE(counts(nextRun), stored);
+}
+
+void tst_GameIds::onlyARegularFileIsRead_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("reason"); // empty when the file is imported
+    for (const OutsideCase &kind : outsideKinds()) {
+        const char *reason = kind.kind == OutsideKind::Regular      ? ""
+                             : kind.kind == OutsideKind::Unreadable ? "没有权限"
+                                                                    : "这不是一个普通文件";
+        QTest::newRow(kind.name) << int(kind.kind) << QString::fromUtf8(reason);
+    }
+}
+
+void tst_GameIds::onlyARegularFileIsRead()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, reason);
+    Run run;
+    ids::IdTableBuilder earlier;
+    earlier.add(ids::IdKind::Block, u"minecraft:bedrock"_s);
+    QVERIFY(run.gameIds.replace(earlier.take()));
+    const QString path = run.path(u"crafttweaker.log"_s);
+    {
+        const ArrangedOutsideFile arranged(OutsideKind(kind), path, fixtureLog());
+        if (!arranged.unavailable.isEmpty())
+            QSKIP(qPrintable(arranged.unavailable));
+        // Through the button, as a picked file: a pipe would hold up the window for ever.
+        run.host.chooseNextFile(path);
+        run.main.click(u"修改工作台配方13");
+    }
+    QCOMPARE(run.host.messages.size(), 1);
+    if (reason.isEmpty()) {
+        QVERIFY(run.host.messages[0].text.startsWith(u"已导入游戏ID表：物品 9 个"_s));
+        return;
+    }
+    QCOMPARE(run.host.messages[0].text,
+             u"无法读取文件：%1\r\n原因：%2\r\n游戏ID表没有改变。"_s.arg(QDir::toNativeSeparators(path), reason));
+    QCOMPARE(counts(run.gameIds), u"方块 1 个"_s);
+}
+
+void tst_GameIds::damagedStoreIsSaidOnce_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // the stored file, or how to damage the good one ("cut", "flip")
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cut short") << QByteArray("cut") << u"校验和不符，文件内容已被改动或不完整"_s;
+    QTest::newRow("one bit flipped") << QByteArray("flip") << u"校验和不符，文件内容已被改动或不完整"_s;
+    QTest::newRow("a few bytes") << QByteArray("QM") << u"文件不完整（只有 2 字节）"_s;
+    QTest::newRow("another file") << QByteArray("recipes.remove(<minecraft:stone>);\r\n")
+                                  << u"这不是游戏ID表的文件"_s;
+}
+
+void tst_GameIds::damagedStoreIsSaidOnce()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, reason);
+    {
+        Run earlier;
+        ids::IdTableBuilder ids;
+        ids.add(ids::IdKind::Item, u"minecraft:stone"_s);
+        QVERIFY(earlier.gameIds.replace(ids.take()));
+        QFile file(earlier.gameIds.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        if (stored == "cut")
+            bytes.chop(3);
+        else if (stored == "flip")
+            bytes[bytes.size() - 2] = char(bytes[bytes.size() - 2] ^ 4);
+        else
+            bytes = stored;
+        stored = bytes;
+    }
+    Run run;
+    QFile file(run.gameIds.filePath());
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(stored) == stored.size());
+    file.close();
+
+    // The first export that holds its script against the table says it, the next ones do not.
+    run.session.state.ExportPayload = "furnace.remove(<minecraft:stone>);\r\n";
+    run.exportAs(u"first"_s);
+    run.exportAs(u"second"_s);
+    QStringList texts;
+    for (const ShownMessage &message : std::as_const(run.host.messages))
+        texts.append(message.text);
+    QCOMPARE(texts, (QStringList{u"游戏ID表已损坏，请重新导入：%1"_s.arg(reason), u"写入完成！"_s, u"写入完成！"_s}));
+    QVERIFY(run.gameIds.table().isEmpty());
 }
 
 void tst_GameIds::cancelledChooserChangesNothing()
