@@ -46,8 +46,7 @@ void importIds(FormInstance &window)
     const Text path = idListFile(window.session());
     Text reason;
     if (!writeFile(path, *bytes, &reason)) {
-        messageBox(window.session(),
-                   u"写入失败，列表没有保存：\r\n%1\r\n原因：%2"_s.arg(shownPath(path), reason),
+        messageBox(window.session(), u"写入失败，列表没有保存：\r\n%1\r\n原因：%2"_s.arg(shownPath(path), reason),
                    MessageButtons::Ok, u"错误"_s);
         return;
     }

@@ -88,8 +88,7 @@ void writeScript(FormInstance &window)
     Text reason;
     if (!writeFile(path, window.state().ExportPayload, &reason)) {
         window.setProgress(u"进度条1", 0);
-        messageBox(window.session(),
-                   u"写入失败，文件没有保存：\r\n%1\r\n原因：%2"_s.arg(shownPath(path), reason),
+        messageBox(window.session(), u"写入失败，文件没有保存：\r\n%1\r\n原因：%2"_s.arg(shownPath(path), reason),
                    MessageButtons::Ok, u"错误"_s);
         return;
     }

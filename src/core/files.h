@@ -5,8 +5,7 @@
 
 namespace qm {
 
-// The whole file, or empty bytes when it cannot be read.
-Bytes readFile(const Text &path);
+// Files are read with readOutsideFile (outside_file.h): whatever the user names may be anything.
 
 // Replaces the file atomically: either the new bytes are all there or the old file is untouched.
 // An empty path, a folder and a symbolic link fail. On failure, reason (if given) says why, in

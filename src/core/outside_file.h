@@ -13,7 +13,7 @@ inline constexpr qint64 largestOutsideFile = qint64(1024) * 1024 * 1024;
 struct OutsideFile
 {
     QByteArray bytes;
-    QString error; // empty when the file was read; otherwise why not, in Chinese
+    QString error;         // empty when the file was read; otherwise why not, in Chinese
     bool tooLarge = false; // refused for its size alone
     bool ok() const { return error.isEmpty(); }
 };

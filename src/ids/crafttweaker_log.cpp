@@ -318,7 +318,6 @@ private:
     List m_list = List::None;
     int m_displayColumn = 1;
     QString m_lastLiquid; // the liquid whose description lines may follow
-
 };
 
 } // namespace

@@ -117,19 +117,10 @@ void tst_CheckCli::run()
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(u"DISPLAY"_s);
-    environment.remove(u"WAYLAND_DISPLAY"_s);
-    environment.remove(u"QT_QPA_PLATFORM"_s);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(m_dir.path());
-    process.start(QStringLiteral(QUILLMERE_BINARY), arguments);
-    QVERIFY(process.waitForFinished(30000));
-    const QString stdOut = QString::fromUtf8(process.readAllStandardOutput());
-    const QString stdErr = QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), status);
+    const Result result = quillmere(m_dir.path(), arguments);
+    const QString &stdOut = result.out;
+    const QString &stdErr = result.err;
+    QCOMPARE(result.status, status);
     if (arguments.contains(u"--help"_s)) {
         QVERIFY2(stdOut.startsWith(u"Usage: quillmere [--check FILE|DIR...]\n"_s), qPrintable(stdOut));
         QVERIFY(stdOut.contains(u"--check FILE|DIR..."_s));
@@ -151,12 +142,11 @@ void tst_CheckCli::onlyRegularFilesAreRead_data()
         using qm::test::OutsideKind;
         // A folder is checked as the folder it is: here, one with nothing in it.
         const bool read = kind.kind == OutsideKind::Regular || kind.kind == OutsideKind::Folder;
-        const char *err = read                                   ? ""
-                          : kind.kind == OutsideKind::Unreadable ? "quillmere: x.zs: 没有权限\n"
-                                                                 : "quillmere: x.zs: 这不是一个普通文件\n";
         QTest::newRow(kind.name) << int(kind.kind)
-                                 << (kind.kind == OutsideKind::Regular ? 1 : kind.kind == OutsideKind::Folder ? 0 : 2)
-                                 << QString::fromUtf8(err);
+                                 << (kind.kind == OutsideKind::Regular  ? 1
+                                     : kind.kind == OutsideKind::Folder ? 0
+                                                                        : 2)
+                                 << (read ? QString() : u"quillmere: x.zs: %1\n"_s.arg(qm::test::refusal(kind.kind)));
     }
 }
 
@@ -205,8 +195,8 @@ void tst_CheckCli::unreadableBelowAFolder()
     QTemporaryDir folder;
     write(folder.filePath(u"pack/scripts/a.zs"_s), "print(1);\r\n");
     write(folder.filePath(u"pack/scripts/sub/b.zs"_s), "print(2);\r\n");
-    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                    | QFile::ExeOther;
+    const QFile::Permissions open =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
     for (const QString &path : {u""_s, u"pack"_s, u"pack/scripts"_s, u"pack/scripts/sub"_s})
         QVERIFY(QFile::setPermissions(folder.filePath(path), open));
     QVERIFY(QFile::setPermissions(folder.filePath(locked), QFile::Permissions(permissions)));

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bulk_import.h"
 #include "files.h"
+#include "outside_files.h"
 #include "scripted_host.h"
 #include "statement.h"
-#include "outside_files.h"
 #include "write_faults.h"
 
 #include <QDir>
@@ -160,9 +160,10 @@ void tst_BulkImport::nulIsRefusedWithItsLine()
     run.host.messages.clear();
     importList(run, list);
     QCOMPARE(run.host.messages.size(), 1);
-    QCOMPARE(run.host.messages[0].text,
-             u"列表第 %1 行有一个空字符（U+0000），它无法保存在列表文件中，列表没有写入。\r\n请删除这个字符后再写入。"_s.arg(
-                 line));
+    QCOMPARE(
+        run.host.messages[0].text,
+        u"列表第 %1 行有一个空字符（U+0000），它无法保存在列表文件中，列表没有写入。\r\n请删除这个字符后再写入。"_s.arg(
+            line));
     QCOMPARE(run.host.messages[0].title, u"错误"_s);
     // The last import stands, and a batch still follows it without a word.
     QCOMPARE(fileBytes(run.path(u"临时文件.txt"_s)), Bytes("minecraft:stone\r\nminecraft:cobblestone"));
@@ -178,12 +179,8 @@ void tst_BulkImport::batchReadsOnlyARegularListFile_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("reason"); // empty when the batch runs
-    for (const OutsideCase &kind : outsideKinds()) {
-        const char *reason = kind.kind == OutsideKind::Regular      ? ""
-                             : kind.kind == OutsideKind::Unreadable ? "没有权限"
-                                                                    : "这不是一个普通文件";
-        QTest::newRow(kind.name) << int(kind.kind) << QString::fromUtf8(reason);
-    }
+    for (const OutsideCase &kind : outsideKinds())
+        QTest::newRow(kind.name) << int(kind.kind) << refusal(kind.kind);
 }
 
 void tst_BulkImport::batchReadsOnlyARegularListFile()
@@ -203,7 +200,9 @@ void tst_BulkImport::batchReadsOnlyARegularListFile()
         out = pressBatchRow(run, true);
     }
     if (reason.isEmpty()) {
-        QCOMPARE(out, u"addStage('s1','a');\r\ntoggleSpawner('a',true);\r\naddStage('s1','b');\r\ntoggleSpawner('b',true);\r\n"_s);
+        QCOMPARE(
+            out,
+            u"addStage('s1','a');\r\ntoggleSpawner('a',true);\r\naddStage('s1','b');\r\ntoggleSpawner('b',true);\r\n"_s);
         QVERIFY(run.host.messages.isEmpty());
         return;
     }

@@ -197,10 +197,10 @@ void tst_Export::failedWriteIsReported()
     run.main.click(u"修改工作台配方1");
     QDir::setCurrent(before);
     QCOMPARE(run.host.messages.size(), 1);
-    QCOMPARE(run.host.messages[0].text, u"写入失败，文件没有保存：\r\n"_s
-                                            + QDir::toNativeSeparators(QDir(run.folder.path()).absoluteFilePath(
-                                                u"nosuchdir/sub/x.zs"_s))
-                                            + u"\r\n原因：文件或文件夹不存在"_s);
+    QCOMPARE(run.host.messages[0].text,
+             u"写入失败，文件没有保存：\r\n"_s
+                 + QDir::toNativeSeparators(QDir(run.folder.path()).absoluteFilePath(u"nosuchdir/sub/x.zs"_s))
+                 + u"\r\n原因：文件或文件夹不存在"_s);
     QVERIFY(!QFile::exists(run.path(u"nosuchdir"_s)));
 }
 
@@ -249,7 +249,8 @@ void tst_Export::faultKeepsOldFileAndPayload()
     QCOMPARE(progress, 0);
     QCOMPARE(run.host.messages.size(), 1);
     const ShownMessage &message = run.host.messages[0];
-    QCOMPARE(message.text, u"写入失败，文件没有保存：\r\n"_s + QDir::toNativeSeparators(target) + u"\r\n原因："_s + reason);
+    QCOMPARE(message.text,
+             u"写入失败，文件没有保存：\r\n"_s + QDir::toNativeSeparators(target) + u"\r\n原因："_s + reason);
     QCOMPARE(message.title, u"错误"_s);
 }
 

@@ -57,9 +57,9 @@ private Q_SLOTS:
 void tst_Files::readMissingGivesNothing()
 {
     QTemporaryDir dir;
-    QCOMPARE(readFile(dir.filePath(u"missing.zs"_s)), Bytes());
-    QCOMPARE(readFile({}), Bytes());
-    QCOMPARE(readFile(dir.path()), Bytes());
+    QCOMPARE(readOutsideFile(dir.filePath(u"missing.zs"_s)).bytes, Bytes());
+    QCOMPARE(readOutsideFile({}).bytes, Bytes());
+    QCOMPARE(readOutsideFile(dir.path()).bytes, Bytes());
 }
 
 void tst_Files::writeReplacesWholeFile_data()
@@ -135,12 +135,8 @@ void tst_Files::outsideFileIsReadOnlyWhenRegular_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("error");
-    for (const OutsideCase &kind : outsideKinds()) {
-        const char *error = kind.kind == OutsideKind::Regular      ? ""
-                            : kind.kind == OutsideKind::Unreadable ? "没有权限"
-                                                                   : "这不是一个普通文件";
-        QTest::newRow(kind.name) << int(kind.kind) << QString::fromUtf8(error);
-    }
+    for (const OutsideCase &kind : outsideKinds())
+        QTest::newRow(kind.name) << int(kind.kind) << refusal(kind.kind);
 }
 
 void tst_Files::outsideFileIsReadOnlyWhenRegular()

@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(!text.contains(QChar(0)));
     const qsizetype nul = bytes.indexOf('\0');
     const QByteArrayView head = nul < 0 ? bytes : bytes.first(nul);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     const Text decoded = utf8.decode(head);
     FUZZ_CHECK(text == decoded);
     if (!utf8.hasError())

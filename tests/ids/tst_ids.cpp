@@ -174,10 +174,11 @@ void tst_Ids::craftTweakerLog_data()
                       "Water\n<gas:hydrogen>, Hydrogen\nminecraft:pig -- Pig\n")
         << QString();
     QTest::newRow("a list ends at the first line of another form")
-        << QByteArray("Blocks:\n<block:minecraft:stone>, Stone\nA total of 1 blocks\n<block:minecraft:dirt>, Dirt\n"
-                      "List of all registered Items:\n\"<minecraft:stone>\",\"Stone\"\n\n\"<minecraft:dirt>\",\"Dirt\"\n"
-                      "Liquids:\n<liquid:water>\n- Name: water\nOther text\n- Display Name: Water\n<liquid:lava>\n"
-                      "Ore entries for <ore:ingotIron> :\n-<minecraft:iron_ingot>\n<gas:hydrogen>\n")
+        << QByteArray(
+               "Blocks:\n<block:minecraft:stone>, Stone\nA total of 1 blocks\n<block:minecraft:dirt>, Dirt\n"
+               "List of all registered Items:\n\"<minecraft:stone>\",\"Stone\"\n\n\"<minecraft:dirt>\",\"Dirt\"\n"
+               "Liquids:\n<liquid:water>\n- Name: water\nOther text\n- Display Name: Water\n<liquid:lava>\n"
+               "Ore entries for <ore:ingotIron> :\n-<minecraft:iron_ingot>\n<gas:hydrogen>\n")
         << u"item minecraft:stone | Stone\nblock minecraft:stone | Stone\nfluid water | \nore ingotIron | \n"_s;
     QTest::newRow("no IDs at all") << QByteArray("Hello\n\n<html>\n\"just\",\"csv\"\n\xff\xfe\n") << QString();
 }

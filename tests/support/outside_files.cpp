@@ -26,10 +26,22 @@ constexpr uid_t nobody = 65534;
 QList<OutsideCase> outsideKinds()
 {
     return {
-        {"regular file", OutsideKind::Regular}, {"named pipe", OutsideKind::Fifo},
+        {"regular file", OutsideKind::Regular},        {"named pipe", OutsideKind::Fifo},
         {"character device", OutsideKind::CharDevice}, {"folder", OutsideKind::Folder},
         {"unreadable file", OutsideKind::Unreadable},
     };
+}
+
+QString refusal(OutsideKind kind)
+{
+    switch (kind) {
+    case OutsideKind::Regular:
+        return {};
+    case OutsideKind::Unreadable:
+        return u"没有权限"_s;
+    default:
+        return u"这不是一个普通文件"_s;
+    }
 }
 
 void ArrangedOutsideFile::becomeUnprivileged()
@@ -77,8 +89,8 @@ ArrangedOutsideFile::ArrangedOutsideFile(OutsideKind kind, const QString &where,
         return;
 #ifdef Q_OS_UNIX
     // Others may reach the folder, but not read the file.
-    QFile::setPermissions(QFileInfo(where).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                                 | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(QFileInfo(where).absolutePath(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(where, QFile::WriteOwner);
     if (geteuid() == 0) {
         if (setresgid(nobody, nobody, 0) != 0 || setresuid(nobody, nobody, 0) != 0)

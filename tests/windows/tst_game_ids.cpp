@@ -117,8 +117,8 @@ void tst_GameIds::junkNeverReplacesTheTable_data()
     QByteArray noise(200, Qt::Uninitialized);
     for (qsizetype i = 0; i < noise.size(); ++i)
         noise[i] = char((i * 7919 + 13) % 251);
-    QTest::newRow("random bytes and one line in the form of an item")
-        << noise + "\n\"<minecraft:stone>\",\"Stone\"\n" << std::optional<MessageAnswer>() << kept;
+    QTest::newRow("random bytes and one line in the form of an item") << noise + "\n\"<minecraft:stone>\",\"Stone\"\n"
+                                                                      << std::optional<MessageAnswer>() << kept;
     QByteArray random(4 * 1024 * 1024, Qt::Uninitialized);
     quint32 seed = 12345;
     for (char &byte : random) {
@@ -178,12 +178,8 @@ void tst_GameIds::onlyARegularFileIsRead_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("reason"); // empty when the file is imported
-    for (const OutsideCase &kind : outsideKinds()) {
-        const char *reason = kind.kind == OutsideKind::Regular      ? ""
-                             : kind.kind == OutsideKind::Unreadable ? "没有权限"
-                                                                    : "这不是一个普通文件";
-        QTest::newRow(kind.name) << int(kind.kind) << QString::fromUtf8(reason);
-    }
+    for (const OutsideCase &kind : outsideKinds())
+        QTest::newRow(kind.name) << int(kind.kind) << refusal(kind.kind);
 }
 
 void tst_GameIds::onlyARegularFileIsRead()
@@ -220,8 +216,7 @@ void tst_GameIds::damagedStoreIsSaidOnce_data()
     QTest::newRow("cut short") << QByteArray("cut") << u"校验和不符，文件内容已被改动或不完整"_s;
     QTest::newRow("one bit flipped") << QByteArray("flip") << u"校验和不符，文件内容已被改动或不完整"_s;
     QTest::newRow("a few bytes") << QByteArray("QM") << u"文件不完整（只有 2 字节）"_s;
-    QTest::newRow("another file") << QByteArray("recipes.remove(<minecraft:stone>);\r\n")
-                                  << u"这不是游戏ID表的文件"_s;
+    QTest::newRow("another file") << QByteArray("recipes.remove(<minecraft:stone>);\r\n") << u"这不是游戏ID表的文件"_s;
 }
 
 void tst_GameIds::damagedStoreIsSaidOnce()
