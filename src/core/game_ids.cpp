@@ -46,7 +46,8 @@ void importGameIds(FormInstance &window, const Text &path)
     }
     // A file that lists far fewer IDs than the table in use is more likely a stray or partial log than the
     // pack's new table: the user decides.
-    const qsizetype current = gameIdTable(session).size();
+    // A damaged stored table is not said here: the import is what the user does about it.
+    const qsizetype current = session.gameIds->table().size();
     const qsizetype coming = imported.table->size();
     if (coming * 2 < current
         && messageBox(session, u"新的ID表只有 %1 个ID，现在的表有 %2 个，替换吗？"_s.arg(coming).arg(current),

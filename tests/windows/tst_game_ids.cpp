@@ -39,6 +39,7 @@ private Q_SLOTS:
     void onlyARegularFileIsRead();
     void damagedStoreIsSaidOnce_data();
     void damagedStoreIsSaidOnce();
+    void importOverADamagedStoreRepairsIt();
     void cancelledChooserChangesNothing();
     void exportNamesUnknownIds_data();
     void exportNamesUnknownIds();
@@ -255,6 +256,27 @@ void tst_GameIds::damagedStoreIsSaidOnce()
         texts.append(message.text);
     QCOMPARE(texts, (QStringList{u"游戏ID表已损坏，请重新导入：%1"_s.arg(reason), u"写入完成！"_s, u"写入完成！"_s}));
     QVERIFY(run.gameIds.table().isEmpty());
+}
+
+void tst_GameIds::importOverADamagedStoreRepairsIt()
+{
+    Run run;
+    QFile file(run.gameIds.filePath());
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("damaged") > 0);
+    file.close();
+    const QString log = run.path(u"crafttweaker.log"_s);
+    QFile source(log);
+    QVERIFY(source.open(QIODevice::WriteOnly) && source.write(fixtureLog()) > 0);
+    source.close();
+    // The import is what the damage asks for: it is not told of, neither now nor later.
+    run.main.dropFile(log);
+    run.session.state.ExportPayload = "furnace.remove(<minecraft:stone>);\r\n";
+    run.exportAs(u"after"_s);
+    QStringList texts;
+    for (const ShownMessage &message : std::as_const(run.host.messages))
+        texts.append(message.text.section(u'：', 0, 0));
+    QCOMPARE(texts, (QStringList{u"已导入游戏ID表"_s, u"写入完成！"_s}));
 }
 
 void tst_GameIds::cancelledChooserChangesNothing()
