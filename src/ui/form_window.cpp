@@ -261,7 +261,7 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
         }
         ids::IdStore *gameIds = instance.session().gameIds;
         if (auto *box = qobject_cast<QLineEdit *>(widget); box && spec.idBox.kind && gameIds) {
-            new IdCompleter(box, *gameIds, *spec.idBox.kind, spec.idBox.form);
+            new IdCompleter(box, instance.session(), *spec.idBox.kind, spec.idBox.form);
             // Read the stored table once the window is up, before the first keystroke needs it.
             if (!gameIds->isLoaded())
                 QTimer::singleShot(0, this, [gameIds] { gameIds->ranker(); });
