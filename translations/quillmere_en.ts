@@ -1388,7 +1388,7 @@ Reason: %2</translation>
         </message>
         <message>
             <source>这个文件太大（超过 1 GB），不是 crafttweaker.log 也不是 level.dat：%1</source>
-            <translation>This file is too large (over 1 GB) to be a crafttweaker.log or a level.dat: %1</translation>
+            <translation type="vanished">This file is too large (over 1 GB) to be a crafttweaker.log or a level.dat: %1</translation>
         </message>
         <message>
             <source>这个 level.dat 已损坏或不完整：%1
@@ -1452,7 +1452,7 @@ Reason: %2</translation>
         </message>
         <message>
             <source>文件太大（超过 %1 MB）</source>
-            <translation>the file is too large (over %1 MB)</translation>
+            <translation type="vanished">the file is too large (over %1 MB)</translation>
         </message>
         <message>
             <source>无法创建主窗口：%1</source>
@@ -1583,8 +1583,86 @@ Reason: %2</translation>
             <translation>%1 (likely cause: %2)</translation>
         </message>
         <message>
-            <source>%1，%2</source>
-            <translation>%1, %2</translation>
+            <source>%1 %2 个，%3</source>
+            <translation>%1: %2, %3</translation>
+        </message>
+        <message>
+            <source>文件或文件夹不存在</source>
+            <translation>the file or folder does not exist</translation>
+        </message>
+        <message>
+            <source>没有权限</source>
+            <translation>permission denied</translation>
+        </message>
+        <message>
+            <source>磁盘空间已满</source>
+            <translation>the disk is full</translation>
+        </message>
+        <message>
+            <source>文件太大</source>
+            <translation>the file is too large</translation>
+        </message>
+        <message>
+            <source>文件名或路径太长</source>
+            <translation>the file name or path is too long</translation>
+        </message>
+        <message>
+            <source>磁盘是只读的</source>
+            <translation>the disk is read-only</translation>
+        </message>
+        <message>
+            <source>未知错误</source>
+            <translation>unknown error</translation>
+        </message>
+        <message>
+            <source>列表第 %1 行有一个空字符（U+0000），它无法保存在列表文件中，列表没有写入。
+请删除这个字符后再写入。</source>
+            <translation>Line %1 of the list holds a null character (U+0000), which the list file cannot hold; the list was not written.
+Delete the character, then write again.</translation>
+        </message>
+        <message>
+            <source>游戏ID表已损坏，请重新导入：%1</source>
+            <translation>The game ID table is damaged, please import it again: %1</translation>
+        </message>
+        <message>
+            <source>新的ID表只有 %1 个ID，现在的表有 %2 个，替换吗？</source>
+            <translation>The new ID table holds only %1 IDs, the current one %2. Replace it?</translation>
+        </message>
+        <message>
+            <source>文件内容不完整</source>
+            <translation>the file is incomplete</translation>
+        </message>
+        <message>
+            <source>文件不完整（只有 %1 字节）</source>
+            <translation>the file is incomplete (only %1 bytes)</translation>
+        </message>
+        <message>
+            <source>文件末尾有多余的数据</source>
+            <translation>extra data at the end of the file</translation>
+        </message>
+        <message>
+            <source>文件的格式版本是 %1，这个程序读取的是 %2</source>
+            <translation>the file is of format version %1, this program reads version %2</translation>
+        </message>
+        <message>
+            <source>校验和不符，文件内容已被改动或不完整</source>
+            <translation>the checksum does not match: the file was changed or is incomplete</translation>
+        </message>
+        <message>
+            <source>这不是游戏ID表的文件</source>
+            <translation>this is not a game ID table file</translation>
+        </message>
+        <message>
+            <source>这个文件太大（超过 %1），不是 crafttweaker.log 也不是 level.dat：%2</source>
+            <translation>This file is too large (over %1) to be a crafttweaker.log or a level.dat: %2</translation>
+        </message>
+        <message>
+            <source>文件太大（超过 %1）</source>
+            <translation>the file is too large (over %1)</translation>
+        </message>
+        <message>
+            <source>%1 字节</source>
+            <translation>%1 bytes</translation>
         </message>
     </context>
     <context>

@@ -232,6 +232,13 @@ void tst_Translations::messagesInEnglish_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
     QTest::newRow("whole message") << u"写入完成！"_s << u"Written!"_s;
+    QTest::newRow("the system's reason")
+        << u"写入失败，文件没有保存：\r\nD:\\pack\\a.zs\r\n原因：磁盘空间已满"_s
+        << u"Writing failed, the file was not saved:\nD:\\pack\\a.zs\nReason: the disk is full"_s;
+    QTest::newRow("damaged table")
+        << u"游戏ID表已损坏，请重新导入：校验和不符，文件内容已被改动或不完整"_s
+        << u"The game ID table is damaged, please import it again: the checksum does not match: the file was changed "
+           "or is incomplete"_s;
     QTest::newRow("title") << u"信息："_s << u"Information:"_s;
     QTest::newRow("reason inside a pattern")
         << u"写入失败，文件没有保存：\r\n/home/a/脚本.zs\r\n原因：这是一个文件夹，不是文件"_s
@@ -261,6 +268,7 @@ void tst_Translations::messagesInEnglish_data()
     QTest::newRow("argument holding a placeholder")
         << u"第 %2 行已与上次导入的不同"_s << u"line %2 differs from the one imported"_s;
     QTest::newRow("unknown text stays") << u"没有这条消息"_s << u"没有这条消息"_s;
+    QTest::newRow("unknown text with a comma stays") << u"没有这条消息，真的"_s << u"没有这条消息，真的"_s;
     QTest::newRow("English stays") << u"Device not ready"_s << u"Device not ready"_s;
 }
 
@@ -270,6 +278,8 @@ void tst_Translations::messagesInEnglish()
     QFETCH(QString, shown);
     QCOMPARE(english(message), shown);
     QCOMPARE(displayMessage(message), toLf(message));
+    // A scenario test fails on a message that would stay Chinese in English.
+    QCOMPARE(messageTranslator().isKnown(message), shown != toLf(message) || !hasChinese(message));
 }
 
 void tst_Translations::messagesShownByThePressOfAButton()
