@@ -18,7 +18,7 @@ namespace {
 
 // The game's token kinds; K... are its keywords.
 // clang-format off
-enum T : unsigned char {
+enum TokenKind : unsigned char {
     End, Error, Id, IntValue, FloatValue, StringValue,
     AOpen, AClose, SqOpen, SqClose, Dot2, Dot, Comma,
     PlusAssign, Plus, MinusAssign, Minus, MulAssign, Mul, DivAssign, Div, ModAssign, Mod,
@@ -33,7 +33,7 @@ enum T : unsigned char {
 struct Keyword
 {
     std::string_view text;
-    T type;
+    TokenKind type;
 };
 
 // clang-format off
@@ -49,7 +49,7 @@ constexpr Keyword keywords[] = {
 };
 // clang-format on
 
-T keywordOrId(const unsigned char *text, qsizetype size)
+TokenKind keywordOrId(const unsigned char *text, qsizetype size)
 {
     const std::string_view word(reinterpret_cast<const char *>(text), size_t(size));
     for (const Keyword &keyword : keywords) {
@@ -61,7 +61,7 @@ T keywordOrId(const unsigned char *text, qsizetype size)
 
 struct Token
 {
-    T type = End;
+    TokenKind type = End;
     Position start;
     Position end; // right after the token: where the reader stands while this token is the lookahead
     qsizetype begin = 0;
@@ -91,17 +91,18 @@ bool isHex(int c)
 // Operators by their first character: the token alone, and up to two characters that make a pair with it.
 struct Operator
 {
-    T single = End;
-    char second = 0;
-    T pair = End;
-    char second2 = 0;
-    T pair2 = End;
+    TokenKind single = End;
+    char second = 0; // "+" then "=" makes "+="
+    TokenKind pair = End;
+    char otherSecond = 0; // "|" then "|" makes "||", where "|" then "=" makes "|="
+    TokenKind otherPair = End;
 };
 
 constexpr std::array<Operator, 128> operators = [] {
     std::array<Operator, 128> table{};
-    const auto set = [&table](char first, T single, char second = 0, T pair = End, char second2 = 0, T pair2 = End) {
-        table[size_t(first)] = {single, second, pair, second2, pair2};
+    const auto set = [&table](char first, TokenKind single, char second = 0, TokenKind pair = End, char otherSecond = 0,
+                              TokenKind otherPair = End) {
+        table[size_t(first)] = {single, second, pair, otherSecond, otherPair};
     };
     set('{', AOpen), set('}', AClose), set('[', SqOpen), set(']', SqClose), set('(', BrOpen), set(')', BrClose);
     set(',', Comma), set(';', Semicolon), set('?', Quest), set(':', Colon), set('$', Dollar);
@@ -234,9 +235,9 @@ private:
             if (op.second != 0 && at() == op.second) {
                 advance();
                 token.type = op.pair;
-            } else if (op.second2 != 0 && at() == op.second2) {
+            } else if (op.otherSecond != 0 && at() == op.otherSecond) {
                 advance();
-                token.type = op.pair2;
+                token.type = op.otherPair;
             }
             return;
         }
@@ -411,7 +412,7 @@ private:
 
     // --- the token stream ---
 
-    bool at(T type) const { return m_cur.type == type; }
+    bool at(TokenKind type) const { return m_cur.type == type; }
     bool atWord(const char *word) const
     {
         const qsizetype size = qsizetype(std::strlen(word));
@@ -436,7 +437,7 @@ private:
         return token;
     }
 
-    bool optional(T type)
+    bool optional(TokenKind type)
     {
         if (m_cur.type != type)
             return false;
@@ -445,7 +446,7 @@ private:
     }
 
     // A missing token is reported where the game's reader stands: right after the lookahead token.
-    void required(T type, const char *what, Cause cause = Cause::None)
+    void required(TokenKind type, const char *what, Cause cause = Cause::None)
     {
         if (m_cur.type == type)
             return advance();
@@ -529,7 +530,7 @@ private:
                 if (inBlock && at(AClose))
                     break;
             }
-            const T type = m_cur.type;
+            const TokenKind type = m_cur.type;
             advance();
             if (type == BrOpen || type == SqOpen || type == AOpen)
                 ++depth;
@@ -619,7 +620,7 @@ private:
         required(AOpen, "{");
         while (at(KVal) || at(KVar) || at(KStatic) || at(KZenConstructor) || at(KFunction)) {
             guarded(true, [this] {
-                const T keyword = next().type;
+                const TokenKind keyword = next().type;
                 if (keyword == KZenConstructor) {
                     required(BrOpen, "(");
                     while (!optional(BrClose)) {
@@ -817,7 +818,7 @@ private:
     }
 
     // Levels from || (0) down to * / % (7); comparisons (5) do not chain.
-    static bool isOperator(int level, T type)
+    static bool isOperator(int level, TokenKind type)
     {
         switch (level) {
         case 0:
@@ -930,27 +931,13 @@ private:
             bracket();
             return;
         case SqOpen:
-            next();
-            while (!optional(SqClose)) {
-                assignment();
-                if (!optional(Comma)) {
-                    required(SqClose, "] or ,");
-                    return;
-                }
-            }
-            return;
+            return literal(SqClose, "] or ,", [this] { assignment(); });
         case AOpen:
-            next();
-            while (!optional(AClose)) {
+            return literal(AClose, "} or ,", [this] {
                 assignment();
                 required(Colon, ":");
                 assignment();
-                if (!optional(Comma)) {
-                    required(AClose, "} or ,");
-                    return;
-                }
-            }
-            return;
+            });
         case BrOpen:
             next();
             assignment();
@@ -959,7 +946,7 @@ private:
         default:
             break;
         }
-        const T before = m_prev.type;
+        const TokenKind before = m_prev.type;
         const Token last = next();
         Cause cause = Cause::None;
         if (last.type == Comma || last.type == BrClose || last.type == SqClose || last.type == Semicolon) {
@@ -973,13 +960,25 @@ private:
         fail(last.start, Kind::Unexpected, tokenText(last), cause);
     }
 
+    // [a, b] and {k: v, ...}: elements separated by commas, a trailing comma allowed; the opening one is next.
+    template <typename F>
+    void literal(TokenKind close, const char *closeOrComma, F &&element)
+    {
+        next();
+        while (!optional(close)) {
+            element();
+            if (!optional(Comma))
+                return required(close, closeOrComma);
+        }
+    }
+
     // <minecraft:stone:1>: the tokens up to ">" name a game object. Nothing in it, or nothing after its
     // last ":", names none.
     void bracket()
     {
         const Token open = next();
         int count = 0;
-        T lastType = End;
+        TokenKind lastType = End;
         while (true) {
             const Token token = next();
             if (token.type == Gt)
