@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace qm::check {
 
@@ -393,6 +394,8 @@ private:
     bool m_reported = false; // the lookahead is an error token already reported
     bool m_finished = false;
     int m_depth = 0;
+    // The brackets read and not yet closed, innermost last: "(", "[" or "{".
+    std::vector<TokenKind> m_open;
 
     struct Depth
     {
@@ -421,6 +424,10 @@ private:
 
     void advance()
     {
+        if (m_cur.type == BrOpen || m_cur.type == SqOpen || m_cur.type == AOpen)
+            m_open.push_back(m_cur.type);
+        else if ((m_cur.type == BrClose || m_cur.type == SqClose || m_cur.type == AClose) && !m_open.empty())
+            m_open.pop_back();
         m_prev = m_cur;
         m_cur = m_lexer.next();
         m_reported = false;
@@ -501,12 +508,13 @@ private:
         return token.type == Error ? QString() : m_lexer.text(token.begin, std::min<qsizetype>(token.size, 60));
     }
 
-    // Runs one statement; after a failure, skips to where the next statement likely starts: past a ";" that
-    // ends its line, before a "}" that closes the block, or at the first token of a later line.
+    // Runs one statement; after a failure, skips the rest of it, so that each statement gives one problem at
+    // most and the next problem is one of its own.
     template <typename F>
     void guarded(bool inBlock, F &&parse)
     {
         const qsizetype start = m_cur.begin;
+        const size_t open = m_open.size();
         try {
             if (at(Error))
                 failLex(m_cur);
@@ -514,31 +522,33 @@ private:
         } catch (const Failure &) {
             if (m_finished)
                 throw;
-            recover(inBlock, start);
+            recover(inBlock, start, open);
         }
     }
 
-    void recover(bool inBlock, qsizetype start)
+    // Skips to the end of the failed statement: the brackets it opened are closed first, so that a statement
+    // over several lines is skipped whole. Then it ends at a ";" that ends its line, before a "}" that closes
+    // the block, or at the first token of a later line. A ";" that ends its line directly inside "(" or "["
+    // ends it too, since no statement goes on there: those brackets were never closed.
+    void recover(bool inBlock, qsizetype start, size_t open)
     {
         m_skipping = true;
         const int lastLine = m_prev.end.line;
-        int depth = 0;
+        const auto depth = [this, open] { return qsizetype(m_open.size()) - qsizetype(open); };
         while (!at(End)) {
-            if (m_cur.begin > start && depth <= 0) {
+            if (m_cur.begin > start && depth() <= 0) {
                 if (m_cur.firstOnLine && m_cur.start.line > lastLine)
                     break;
                 if (inBlock && at(AClose))
                     break;
             }
+            const bool insideArguments = depth() > 0 && m_open.back() != AOpen;
             const TokenKind type = m_cur.type;
             advance();
-            if (type == BrOpen || type == SqOpen || type == AOpen)
-                ++depth;
-            else if (type == BrClose || type == SqClose || type == AClose)
-                --depth;
-            else if (type == Semicolon && depth <= 0 && (m_cur.firstOnLine || at(End) || at(AClose)))
+            if (type == Semicolon && (depth() <= 0 || insideArguments) && (m_cur.firstOnLine || at(End) || at(AClose)))
                 break;
         }
+        m_open.resize(std::min(m_open.size(), open));
         m_skipping = false;
     }
 
