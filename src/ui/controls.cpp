@@ -185,6 +185,13 @@ CaptionLabel::CaptionLabel(const Text &text, QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void CaptionLabel::setCaption(const Text &text)
+{
+    m_caption = displayed(text);
+    m_font.forget();
+    update();
+}
+
 int CaptionLabel::neededHeight() const
 {
     return neededRect(font(), m_caption, width(), labelFlags).height();
@@ -204,6 +211,14 @@ CaptionButton::CaptionButton(const Text &caption, QWidget *parent)
     setAutoDefault(false);
     setDefault(false);
     setAccessibleName(toLf(caption).trimmed());
+}
+
+void CaptionButton::setCaption(const Text &caption)
+{
+    m_caption = displayed(caption);
+    setAccessibleName(toLf(caption).trimmed());
+    m_font.forget();
+    update();
 }
 
 void CaptionButton::paintEvent(QPaintEvent *)

@@ -23,6 +23,8 @@ class FittedFont
 {
 public:
     const QFont &font(const QFont &base, const QString &text, QSize area, int flags);
+    // The text changed: work the font out again.
+    void forget() { m_known = false; }
 
 private:
     QFont m_base;
@@ -38,6 +40,7 @@ class CaptionLabel : public QWidget
 public:
     CaptionLabel(const Text &text, QWidget *parent);
     QString caption() const { return m_caption; }
+    void setCaption(const Text &text);
     // The height the caption needs at the widget's width.
     int neededHeight() const;
 
@@ -56,6 +59,7 @@ class CaptionButton : public QPushButton
 public:
     CaptionButton(const Text &caption, QWidget *parent);
     QString caption() const { return m_caption; }
+    void setCaption(const Text &caption);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

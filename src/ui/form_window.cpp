@@ -21,6 +21,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QCollator>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -47,6 +50,23 @@ QFont terminalFont(const QFont &windowFont)
         font.setPointSize(windowFont.pointSize());
     return font;
 }
+
+// A row of a list view sorts by any column the way people read it: "file2" before "file10", "9:3" before "10:1".
+class ListRow final : public QTreeWidgetItem
+{
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        static const QCollator collator = [] {
+            QCollator numeric;
+            numeric.setNumericMode(true);
+            return numeric;
+        }();
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        return collator.compare(text(column), other.text(column)) < 0;
+    }
+};
 
 QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
 {
@@ -107,6 +127,20 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
     }
     case ControlKind::CommonDlg:
         return nullptr;
+    case ControlKind::ListView: {
+        auto *list = new QTreeWidget(parent);
+        list->setColumnCount(int(spec.items.size()));
+        list->setHeaderLabels(spec.items);
+        list->setRootIsDecorated(false);
+        list->setUniformRowHeights(true);
+        list->setAlternatingRowColors(true);
+        list->setSelectionBehavior(QAbstractItemView::SelectRows);
+        list->setSortingEnabled(true);
+        list->sortByColumn(-1, Qt::AscendingOrder); // in the order added until the user picks a column
+        list->header()->setSectionResizeMode(QHeaderView::Interactive);
+        list->header()->setStretchLastSection(true);
+        return list;
+    }
     }
     return nullptr;
 }
@@ -192,6 +226,62 @@ public:
     {
         if (auto *bar = qobject_cast<QProgressBar *>(m_controls[control]))
             bar->setValue(qBound(0, position, 100));
+    }
+
+    void setCaption(int control, const Text &caption) override
+    {
+        if (auto *button = qobject_cast<CaptionButton *>(m_controls[control]))
+            button->setCaption(caption);
+        else if (auto *label = qobject_cast<CaptionLabel *>(m_controls[control]))
+            label->setCaption(caption);
+    }
+
+    void setToolTip(int control, const Text &tip) override
+    {
+        if (QWidget *widget = m_controls[control])
+            widget->setToolTip(toLf(tip));
+    }
+
+    QList<QStringList> rows(int control) const override
+    {
+        QList<QStringList> rows;
+        auto *list = qobject_cast<QTreeWidget *>(m_controls[control]);
+        if (!list)
+            return rows;
+        // In the order added, whatever order the user sorted them into.
+        rows.resize(list->topLevelItemCount());
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *item = list->topLevelItem(i);
+            QStringList texts;
+            for (int column = 0; column < list->columnCount(); ++column)
+                texts.append(item->text(column));
+            rows[item->data(0, Qt::UserRole).toInt()] = texts;
+        }
+        return rows;
+    }
+
+    void appendRows(int control, const QList<QStringList> &rows) override
+    {
+        auto *list = qobject_cast<QTreeWidget *>(m_controls[control]);
+        if (!list)
+            return;
+        const int first = list->topLevelItemCount();
+        QList<QTreeWidgetItem *> items;
+        items.reserve(rows.size());
+        for (const QStringList &row : rows) {
+            auto *item = new ListRow(row);
+            item->setData(0, Qt::UserRole, first + int(items.size()));
+            for (int column = 0; column < row.size(); ++column)
+                item->setToolTip(column, row[column]);
+            items.append(item);
+        }
+        list->addTopLevelItems(items);
+    }
+
+    void clearRows(int control) override
+    {
+        if (auto *list = qobject_cast<QTreeWidget *>(m_controls[control]))
+            list->clear();
     }
 
 private:

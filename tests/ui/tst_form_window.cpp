@@ -20,8 +20,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QTimer>
 #include <QWindow>
 
@@ -199,6 +201,18 @@ void tst_FormWindow::everyTemplateBuilds()
         }
         case ControlKind::CommonDlg:
             break;
+        case ControlKind::ListView: {
+            auto *list = qobject_cast<QTreeWidget *>(widget);
+            QVERIFY2(list, name);
+            QCOMPARE(list->geometry(), spec.geometry);
+            QStringList headings;
+            for (int i = 0; i < list->columnCount(); ++i)
+                headings.append(list->headerItem()->text(i));
+            QCOMPARE(headings, spec.items);
+            QVERIFY(list->isSortingEnabled());
+            QCOMPARE(list->topLevelItemCount(), 0);
+            break;
+        }
         }
     }
 }
