@@ -23,7 +23,6 @@
 #include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 #include <QTimer>
 #include <QWindow>
 
