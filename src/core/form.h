@@ -324,6 +324,6 @@ void openModal(Session &session, QStringView windowId);
 
 inline const Text defaultMessageTitle = QStringLiteral("信息：");
 MessageAnswer messageBox(Session &session, const Text &text, MessageButtons buttons = MessageButtons::Ok,
-               const Text &title = defaultMessageTitle);
+                         const Text &title = defaultMessageTitle);
 
 } // namespace qm

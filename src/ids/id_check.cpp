@@ -22,7 +22,9 @@ const QSet<QString> &otherHandlers()
     return handlers;
 }
 
-struct Known
+} // namespace
+
+struct IdChecker::Known
 {
     const IdTable &table;
     std::array<QSet<QString>, idKindCount> ids;
@@ -89,6 +91,8 @@ struct Known
     }
 };
 
+namespace {
+
 int editDistance(QStringView a, QStringView b, int bound)
 {
     std::vector<int> previous(size_t(b.size()) + 1), current(size_t(b.size()) + 1);
@@ -136,18 +140,34 @@ QString suggestion(const IdTable &table, IdKind kind, QStringView inside)
 
 } // namespace
 
+IdChecker::IdChecker(const IdTable &table)
+    : m_known(std::make_unique<Known>(table))
+{}
+
+IdChecker::~IdChecker() = default;
+
 QList<UnknownId> findUnknownIds(const IdTable &table, QStringView script, qsizetype suggested)
 {
+    if (table.isEmpty())
+        return {};
+    return IdChecker(table).find(script, suggested);
+}
+
+QList<UnknownId> IdChecker::find(QStringView script, qsizetype suggested) const
+{
     QList<UnknownId> unknown;
+    const Known &known = *m_known;
+    const IdTable &table = known.table;
     if (table.isEmpty())
         return unknown;
-    const Known known(table);
     int line = 1;
+    qsizetype lineStart = 0;
     const qsizetype n = script.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = script[i];
         if (c == u'\n') {
             ++line;
+            lineStart = i + 1;
         } else if (c == u'"' || c == u'\'') {
             // A string: up to its closing quote on the same line.
             for (++i; i < n && script[i] != c && script[i] != u'\n'; ++i) {
@@ -161,8 +181,10 @@ QList<UnknownId> findUnknownIds(const IdTable &table, QStringView script, qsizet
                 ++i;
         } else if (c == u'/' && i + 1 < n && script[i + 1] == u'*') {
             for (i += 2; i + 1 < n && !(script[i] == u'*' && script[i + 1] == u'/'); ++i) {
-                if (script[i] == u'\n')
+                if (script[i] == u'\n') {
                     ++line;
+                    lineStart = i + 1;
+                }
             }
             ++i;
         } else if (c == u'<') {
@@ -176,7 +198,7 @@ QList<UnknownId> findUnknownIds(const IdTable &table, QStringView script, qsizet
             IdKind kind = IdKind::Item;
             const std::optional<bool> held = known.holds(inside, &kind);
             if (held && !*held) {
-                UnknownId found{line, script.sliced(i, end - i + 1).toString(), {}};
+                UnknownId found{line, int(i - lineStart) + 1, script.sliced(i, end - i + 1).toString(), {}};
                 if (unknown.size() < suggested)
                     found.suggestion = suggestion(table, kind, inside);
                 unknown.append(std::move(found));

@@ -36,7 +36,12 @@ IdImport importIdFile(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failure(u"无法读取文件：%1\r\n原因：%2"_s.arg(shown, file.errorString()));
+    return importIdBytes(bytes, path, QFileInfo(file).lastModified());
+}
 
+IdImport importIdBytes(const QByteArray &bytes, const QString &path, const QDateTime &date)
+{
+    const QString shown = QDir::toNativeSeparators(path);
     IdTable table;
     if (looksGzipped(bytes)) {
         QString reason;
@@ -53,9 +58,8 @@ IdImport importIdFile(const QString &path)
                            u"（在游戏里执行 /ct names display unloc、/ct blocks、/ct liquids、/ct entities、"
                            u"/ct oredict 和 /ct gases 后，导入游戏文件夹里的 crafttweaker.log）"_s.arg(shown));
     }
-    const QFileInfo info(file);
-    table.sourceFile = QDir::toNativeSeparators(info.absoluteFilePath());
-    table.sourceDate = info.lastModified();
+    table.sourceFile = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    table.sourceDate = date;
     return {std::move(table), {}};
 }
 

@@ -8,9 +8,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +23,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
-#include <QCollator>
-#include <QHeaderView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 

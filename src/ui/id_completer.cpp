@@ -86,8 +86,8 @@ void IdCompleter::typed(const QString &text)
     m_model->setRows(std::move(rows));
     // As wide as the IDs and names need, though the box is narrow.
     QRect under = m_box->rect();
-    const int needed = popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width()
-                       + 2 * popup->frameWidth() + 8;
+    const int needed =
+        popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width() + 2 * popup->frameWidth() + 8;
     under.setWidth(std::clamp(needed, m_box->width(), 520));
     m_completer->complete(under);
     popup->setCurrentIndex(m_model->index(0));

@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
 
