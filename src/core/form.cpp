@@ -410,11 +410,21 @@ bool FormInstance::openChooser(QStringView chooser)
     const int i = index(chooser, ControlKind::CommonDlg);
     if (i < 0)
         return false;
-    const std::optional<Text> chosen = m_session.host.chooseFile(m_form.controls[i].chooser, text(chooser));
+    FileChooserSpec spec = m_form.controls[i].chooser;
+    if (m_chooserFolders.contains(i))
+        spec.initialDirectory = m_chooserFolders.value(i);
+    const std::optional<Text> chosen = m_session.host.chooseFile(spec, text(chooser));
     if (!chosen)
         return false;
     m_chosenFiles[i] = *chosen;
     return true;
+}
+
+void FormInstance::setChooserFolder(QStringView chooser, const Text &folder)
+{
+    const int i = index(chooser, ControlKind::CommonDlg);
+    if (i >= 0)
+        m_chooserFolders[i] = folder;
 }
 
 void FormInstance::click(QStringView button)

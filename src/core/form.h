@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 
 #include <functional>
@@ -18,6 +19,7 @@
 namespace qm {
 
 class FormInstance;
+class PackChoice;
 class Session;
 namespace ids {
 class IdStore;
@@ -258,6 +260,10 @@ public:
     const WindowCatalog *catalog;
     // The pack's imported IDs, kept between runs; none where a run keeps no table.
     ids::IdStore *gameIds = nullptr;
+    // The pack folder the user works in, remembered between runs; none where a run remembers none.
+    PackChoice *pack = nullptr;
+    // Every file this run has written (absolute, clean paths): replacing one of them asks nothing.
+    QSet<Text> writtenFiles;
 
     const FormTemplate *findWindow(QStringView id) const;
 };
@@ -295,6 +301,8 @@ public:
     void clearRows(QStringView list);
     // A file chooser's open operation: true and the full path as its file name when a file was chosen.
     bool openChooser(QStringView chooser);
+    // The folder the chooser opens in from now on, instead of its template's.
+    void setChooserFolder(QStringView chooser, const Text &folder);
 
     void click(QStringView button);
     void runCreated();
@@ -313,6 +321,7 @@ private:
     Session &m_session;
     std::unique_ptr<ControlBackend> m_backend;
     QHash<int, Text> m_chosenFiles;
+    QHash<int, Text> m_chooserFolders;
     QHash<int, Text> m_captions;
     QHash<int, Text> m_toolTips;
 };

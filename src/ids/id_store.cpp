@@ -30,6 +30,8 @@ const IdTable &IdStore::table()
             if (std::optional<IdTable> stored = IdTable::fromBytes(file.readAll()))
                 m_table = std::move(*stored);
         }
+        if (std::function<void()> hook = std::exchange(m_onFirstUse, {}))
+            hook();
     }
     return m_table;
 }
