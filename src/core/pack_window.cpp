@@ -97,10 +97,10 @@ QStringList problemRow(const pack::PackProblem &problem, qsizetype problemsOfFil
     return {problem.file,
             placeText(problem),
             problem.problem,
-            problem.lineText,
             problem.nearest,
             problem.fromGame ? u"游戏上次启动"_s : u"本程序检查"_s,
-            QString::number(problemsOfFile)};
+            QString::number(problemsOfFile),
+            problem.lineText};
 }
 
 // The rows of one file's problems.
@@ -210,7 +210,7 @@ const FormTemplate &packCheckWindow()
                          label("标签1", {8, 8, 752, 40}, ""),
                          progressBar("进度条1", {768, 20, 176, 16}),
                          listView("列表1", {8, 56, 936, 464},
-                                  {"文件", "行:列", "问题", "该行内容", "最接近的ID", "来源", "本文件问题数"}),
+                                  {"文件", "行:列", "问题", "最接近的ID", "来源", "本文件问题数", "该行内容"}),
                      },
                      {});
         window.shown = runPackCheck;

@@ -63,7 +63,7 @@ public:
             numeric.setNumericMode(true);
             return numeric;
         }();
-        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        const int column = treeWidget() ? treeWidget()->header()->sortIndicatorSection() : 0;
         return collator.compare(text(column), other.text(column)) < 0;
     }
 };
@@ -135,10 +135,20 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
         list->setUniformRowHeights(true);
         list->setAlternatingRowColors(true);
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
-        list->setSortingEnabled(true);
-        list->sortByColumn(-1, Qt::AscendingOrder); // in the order added until the user picks a column
-        list->header()->setSectionResizeMode(QHeaderView::Interactive);
-        list->header()->setStretchLastSection(true);
+        // Rows stay in the order added until the user clicks a heading; a second click turns the order round.
+        QHeaderView *header = list->header();
+        header->setSectionsClickable(true);
+        header->setSortIndicatorShown(false);
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        header->setStretchLastSection(true);
+        QObject::connect(header, &QHeaderView::sectionClicked, list, [list, header](int column) {
+            const bool again = header->isSortIndicatorShown() && header->sortIndicatorSection() == column
+                               && header->sortIndicatorOrder() == Qt::AscendingOrder;
+            const Qt::SortOrder order = again ? Qt::DescendingOrder : Qt::AscendingOrder;
+            header->setSortIndicatorShown(true);
+            header->setSortIndicator(column, order);
+            list->sortItems(column, order);
+        });
         return list;
     }
     }
@@ -276,6 +286,13 @@ public:
             items.append(item);
         }
         list->addTopLevelItems(items);
+        // The columns fit the first rows; later ones keep the widths the user may have set since.
+        if (first == 0) {
+            for (int column = 0; column + 1 < list->columnCount(); ++column)
+                list->resizeColumnToContents(column);
+        }
+        if (list->header()->isSortIndicatorShown())
+            list->sortItems(list->header()->sortIndicatorSection(), list->header()->sortIndicatorOrder());
     }
 
     void clearRows(int control) override

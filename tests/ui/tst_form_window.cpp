@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,7 +209,7 @@ void tst_FormWindow::everyTemplateBuilds()
             for (int i = 0; i < list->columnCount(); ++i)
                 headings.append(list->headerItem()->text(i));
             QCOMPARE(headings, spec.items);
-            QVERIFY(list->isSortingEnabled());
+            QVERIFY(list->header()->sectionsClickable());
             QCOMPARE(list->topLevelItemCount(), 0);
             break;
         }

@@ -303,14 +303,14 @@ void tst_Pack::theCheckWindowListsEveryProblem()
             QCOMPARE(check.progress(u"进度条1"), 100);
             const QList<QStringList> expected = {
                 // The game's errors first, marked as the game's.
-                {u"scripts/broken.zs"_s, u"2"_s, u"; expected"_s, u"print(1)"_s, QString(), u"游戏上次启动"_s, u"1"_s},
+                {u"scripts/broken.zs"_s, u"2"_s, u"; expected"_s, QString(), u"游戏上次启动"_s, u"1"_s, u"print(1)"_s},
                 {u"scripts/sub/late.zs"_s, QString(), u"Error executing sub/late.zs: java.lang.NullPointerException"_s,
-                 QString(), QString(), u"游戏上次启动"_s, u"1"_s},
+                 QString(), u"游戏上次启动"_s, u"1"_s, QString()},
                 // Then this program's, one file at a time.
-                {u"scripts/broken.zs"_s, u"3:6"_s, u"这里缺少“;”"_s, u"print(2);"_s, QString(), u"本程序检查"_s,
-                 u"2"_s},
+                {u"scripts/broken.zs"_s, u"3:6"_s, u"这里缺少“;”"_s, QString(), u"本程序检查"_s, u"2"_s,
+                 u"print(2);"_s},
                 {u"scripts/broken.zs"_s, u"4:16"_s, u"游戏ID表里没有这个物品：<minecraft:iron_ingto>"_s,
-                 u"recipes.remove(<minecraft:iron_ingto>);"_s, u"<minecraft:iron_ingot>"_s, u"本程序检查"_s, u"2"_s},
+                 u"<minecraft:iron_ingot>"_s, u"本程序检查"_s, u"2"_s, u"recipes.remove(<minecraft:iron_ingto>);"_s},
             };
             QCOMPARE(check.rows(u"列表1"), expected);
             QCOMPARE(check.text(u"标签1"),
