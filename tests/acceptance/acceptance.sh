@@ -22,8 +22,10 @@ trap cleanup EXIT
 
 # The program writes relative paths and its list file into its own folder: give it a fresh one.
 cp "$binary" "$work/quillmere"
-# The imported game IDs go to the program's data folder: a fresh one, not the user's.
+# The imported game IDs go to the program's data folder, the chosen pack to its settings: fresh ones, not the
+# user's.
 export XDG_DATA_HOME="$work/data"
+export XDG_CONFIG_HOME="$work/config"
 cp "$fixtures/../../fixtures/ids/crafttweaker.log" "$work/crafttweaker.log"
 
 exec 3>"$work/display"
@@ -302,6 +304,46 @@ confirm
 close "$export" "导出"
 close "$stages" "GameStage"
 same_bytes "$work/stages.zs" "$fixtures/stages.zs"
+
+echo "pack: a fixture pack chosen through the button and its folder chooser, exports into it, its check"
+cp -r "$fixtures/../../fixtures/pack" "$work/pack"
+cp "$work/pack/scripts/recipes.zs" "$work/hand-written.zs"
+click "$main" 528 148
+pack=$(window "整合包")
+click "$pack" 88 28
+chooser=$(window "选择整合包文件夹")
+typing "$work/pack"
+key Return
+sleep 0.5
+xdotool search --onlyvisible --name "^选择整合包文件夹\$" >/dev/null 2>&1 && key Return
+gone "选择整合包文件夹"
+grep -q "folder=$work/pack" "$work/config/Quillmere/Quillmere.conf" || fail "the chosen pack was not remembered"
+close "$pack" "整合包"
+# A bare name goes into the pack's scripts folder.
+click "$main" 64 148
+export=$(window "导出")
+click "$export" 400 36
+typing "tweaks"
+click "$export" 184 40
+confirm
+same_bytes "$work/pack/scripts/tweaks.zs" "$fixtures/stages.zs"
+# A hand-written script of the pack is not replaced without a question; Cancel keeps it.
+click "$export" 400 36
+key ctrl+a
+typing "recipes"
+click "$export" 184 40
+question=$(window "信息：")
+xdotool windowfocus --sync "$question" 2>/dev/null || true
+key Escape
+gone "信息："
+close "$export" "导出"
+same_bytes "$work/pack/scripts/recipes.zs" "$work/hand-written.zs"
+click "$main" 528 148
+pack=$(window "整合包")
+click "$pack" 344 28
+check=$(window "检查整合包脚本")
+close "$check" "检查整合包脚本"
+close "$pack" "整合包"
 
 echo "closing the main window ends the program with exit code 0"
 close "$main" Quillmere
