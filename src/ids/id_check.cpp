@@ -13,13 +13,17 @@ namespace qm::ids {
 namespace {
 
 // Bracket handlers that name no ID of the table's kinds: left alone.
-const QSet<QString> &otherHandlers()
+constexpr QStringView otherHandlers[] = {
+    u"blockstate",  u"enchantment",  u"potion",     u"biome", u"biometype",   u"aspect",   u"infusion", u"infuse",
+    u"creativetab", u"damagesource", u"recipetype", u"mod",   u"ticmaterial", u"tictrait", u"stage",    u"cotfluid"};
+
+bool isOtherHandler(QStringView handler)
 {
-    static const QSet<QString> handlers = {u"blockstate"_s,  u"enchantment"_s,  u"potion"_s,     u"biome"_s,
-                                           u"biometype"_s,   u"aspect"_s,       u"infusion"_s,   u"infuse"_s,
-                                           u"creativetab"_s, u"damagesource"_s, u"recipetype"_s, u"mod"_s,
-                                           u"ticmaterial"_s, u"tictrait"_s,     u"stage"_s,      u"cotfluid"_s};
-    return handlers;
+    for (QStringView other : otherHandlers) {
+        if (handler.compare(other, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -53,14 +57,14 @@ struct IdChecker::Known
         const qsizetype colon = inside.indexOf(u':');
         if (colon <= 0 || colon == inside.size() - 1)
             return std::nullopt;
-        const QString handler = inside.first(colon).toString().toLower();
+        const QStringView handler = inside.first(colon);
         const QStringView rest = inside.sliced(colon + 1);
         static const std::pair<const char16_t *, IdKind> named[] = {
             {u"ore", IdKind::Ore}, {u"block", IdKind::Block},   {u"liquid", IdKind::Fluid},
             {u"gas", IdKind::Gas}, {u"entity", IdKind::Entity},
         };
         for (const auto &[name, namedKind] : named) {
-            if (handler == QStringView(name)) {
+            if (handler.compare(QStringView(name), Qt::CaseInsensitive) == 0) {
                 *kind = namedKind;
                 if (!has(namedKind))
                     return std::nullopt;
@@ -71,10 +75,10 @@ struct IdChecker::Known
                 return ids[size_t(namedKind)].contains(id.toString());
             }
         }
-        if (otherHandlers().contains(handler) || !has(IdKind::Item))
+        if (!has(IdKind::Item) || isOtherHandler(handler))
             return std::nullopt;
         *kind = IdKind::Item;
-        const QStringView item = handler == u"item" ? rest : inside;
+        const QStringView item = handler.compare(u"item", Qt::CaseInsensitive) == 0 ? rest : inside;
         const qsizetype first = item.indexOf(u':');
         if (first <= 0)
             return std::nullopt;

@@ -132,8 +132,7 @@ void checkPackFiles(const QList<PackFile> &files, const ids::IdChecker *ids, Wor
             done(i, std::move(problems));
         }
     };
-    const qsizetype threads =
-        std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1, std::min<qsizetype>(files.size(), 8));
+    const qsizetype threads = std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1, files.size());
     std::vector<std::thread> workers;
     for (qsizetype i = 1; i < threads; ++i)
         workers.emplace_back(work);

@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <ctime>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -78,21 +80,30 @@ int main(int argc, char *argv[])
     if (!store.replace(table()))
         qFatal("cannot store the table");
 
-    QList<double> runs;
+    // Each run: the folder walked, the table gathered, every file checked. The processor time of all threads
+    // shows what an idle machine with enough cores would take apart from the walk and the table.
+    QList<double> runs, walks, tables, processor;
     qsizetype problems = 0;
     qint64 bytes = 0;
     for (int run = 0; run < 5; ++run) {
         problems = 0;
+        const std::clock_t cpu = std::clock();
+        QElapsedTimer phase;
         runs.append(qm::bench::timed(
             [&] {
+                phase.start();
                 const qm::pack::PackLayout layout = qm::pack::readPackLayout(pack);
                 const QList<qm::pack::PackFile> files = qm::pack::packFiles(layout);
+                walks.append(double(phase.nsecsElapsed()) / 1e6);
+                phase.start();
                 const qm::ids::IdChecker checker(store.table());
+                tables.append(double(phase.nsecsElapsed()) / 1e6);
                 qm::pack::checkPackFiles(
                     files, &checker, qm::pack::Wording::Chinese,
                     [&](qsizetype, QList<qm::pack::PackProblem> found) { problems += found.size(); });
             },
             false));
+        processor.append(double(std::clock() - cpu) * 1000.0 / CLOCKS_PER_SEC);
     }
     for (const QFileInfo &file : QDir(pack + u"/scripts"_s).entryInfoList(QDir::Files))
         bytes += file.size();
@@ -101,6 +112,10 @@ int main(int argc, char *argv[])
     std::printf("pack check: %d scripts, %.1f MB, %d IDs, %lld problems: best %.0f ms, median %.0f ms\n", scriptCount,
                 double(bytes) / (1024 * 1024), tableSize, static_cast<long long>(problems),
                 *std::min_element(runs.begin(), runs.end()), qm::bench::median(runs));
+    std::printf("  of which: folder walk %.0f ms, table %.0f ms (medians); processor time of all threads %.0f ms, "
+                "on %u hardware threads\n",
+                qm::bench::median(walks), qm::bench::median(tables), qm::bench::median(processor),
+                std::thread::hardware_concurrency());
 
     // The window, filled on a real event loop.
     qm::ui::QtHost host;
