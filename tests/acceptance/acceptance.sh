@@ -96,6 +96,17 @@ confirm() {
     gone "信息："
 }
 
+# Types a path into Qt's own file chooser with this title and takes it.
+choose() {
+    window "$1" >/dev/null
+    typing "$2"
+    key Return
+    # The chooser's own completion list may take the first Enter.
+    sleep 0.5
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && key Return
+    gone "$1"
+}
+
 same_bytes() {
     [ -f "$1" ] || fail "$1 was not written"
     cmp "$1" "$2" || fail "$1 differs from $2: $(od -c "$1" | head -n 8)"
@@ -219,13 +230,7 @@ same_bytes "$work/machinery.zs" "$fixtures/machinery.zs"
 
 echo "game IDs: a log imported through the button and its chooser, IDs completed in the furnace window"
 click "$main" 408 148
-chooser=$(window "导入游戏ID表")
-typing "$work/crafttweaker.log"
-key Return
-# The chooser's own completion list may take the first Enter.
-sleep 0.5
-xdotool search --onlyvisible --name "^导入游戏ID表\$" >/dev/null 2>&1 && key Return
-gone "导入游戏ID表"
+choose "导入游戏ID表" "$work/crafttweaker.log"
 confirm
 [ -s "$work/data/Quillmere/game-ids.dat" ] || fail "the game ID table was not stored"
 click "$main" 408 44
@@ -311,12 +316,7 @@ cp "$work/pack/scripts/recipes.zs" "$work/hand-written.zs"
 click "$main" 528 148
 pack=$(window "整合包")
 click "$pack" 88 28
-chooser=$(window "选择整合包文件夹")
-typing "$work/pack"
-key Return
-sleep 0.5
-xdotool search --onlyvisible --name "^选择整合包文件夹\$" >/dev/null 2>&1 && key Return
-gone "选择整合包文件夹"
+choose "选择整合包文件夹" "$work/pack"
 grep -q "folder=$work/pack" "$work/config/Quillmere/Quillmere.conf" || fail "the chosen pack was not remembered"
 close "$pack" "整合包"
 # A bare name goes into the pack's scripts folder.
