@@ -88,9 +88,6 @@ public:
     {
         m_values[size_t(control)].progress = qBound(0, position, 100);
     }
-    // The instance keeps captions and tooltips itself; there is nothing to show them on.
-    void setCaption(int, const Text &) override {}
-    void setToolTip(int, const Text &) override {}
     QList<QStringList> rows(int control) const override { return m_values[size_t(control)].rows; }
     void appendRows(int control, const QList<QStringList> &rows) override { m_values[size_t(control)].rows += rows; }
     void clearRows(int control) override { m_values[size_t(control)].rows.clear(); }

@@ -182,13 +182,14 @@ public:
     virtual void setChecked(int control, bool checked) = 0;
     virtual int progress(int control) const = 0;
     virtual void setProgress(int control, int position) = 0;
-    // A button's or label's caption, and any control's tooltip, once changed from the template's.
-    virtual void setCaption(int control, const Text &caption) = 0;
-    virtual void setToolTip(int control, const Text &tip) = 0;
-    // The rows of a list view, each one text per column.
-    virtual QList<QStringList> rows(int control) const = 0;
-    virtual void appendRows(int control, const QList<QStringList> &rows) = 0;
-    virtual void clearRows(int control) = 0;
+    // A button's or label's caption, and any control's tooltip, once changed from the template's. The instance
+    // keeps them itself: a backend with nothing to show them on ignores them.
+    virtual void setCaption(int, const Text &) {}
+    virtual void setToolTip(int, const Text &) {}
+    // The rows of a list view, each one text per column. A backend for windows without one holds none.
+    virtual QList<QStringList> rows(int) const { return {}; }
+    virtual void appendRows(int, const QList<QStringList> &) {}
+    virtual void clearRows(int) {}
 };
 
 enum class MessageButtons { Ok = 0, OkCancel = 1 };

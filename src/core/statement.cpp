@@ -42,6 +42,19 @@ Piece Piece::blankChoice(const char *box, const char *ifBlank, const char *other
     return piece;
 }
 
+Piece Piece::escaped(const char *name)
+{
+    return Piece(Kind::Escaped, QString::fromUtf8(name));
+}
+
+Piece Piece::cells(std::initializer_list<const char *> names)
+{
+    Piece piece(Kind::Cells, {});
+    for (const char *name : names)
+        piece.m_names.append(QString::fromUtf8(name));
+    return piece;
+}
+
 Piece Piece::unquoted() const
 {
     Piece piece = *this;
@@ -65,7 +78,33 @@ Text withoutEnclosingQuotes(const Text &text)
     return text;
 }
 
+// A grid cell that holds no ingredient: nothing but blanks, or the "null" of an empty slot.
+bool isEmptyCell(const Text &text)
+{
+    const Text trimmed = text.trimmed();
+    return trimmed.isEmpty() || trimmed == u"null";
+}
+
 } // namespace
+
+Text zenStringBody(const Text &text)
+{
+    // The escapes that both ZenScript's tokenizer and its unescaping know.
+    static constexpr std::pair<char16_t, const char16_t *> escapes[] = {
+        {u'\\', u"\\\\"}, {u'"', u"\\\""}, {u'\'', u"\\'"}, {u'\r', u"\\r"}, {u'\n', u"\\n"},
+    };
+    Text body;
+    body.reserve(text.size());
+    for (const QChar c : text) {
+        const auto *escape = std::find_if(std::begin(escapes), std::end(escapes),
+                                          [c](const auto &entry) { return entry.first == c.unicode(); });
+        if (escape != std::end(escapes))
+            body += QStringView(escape->second);
+        else
+            body += c;
+    }
+    return body;
+}
 
 Target::Target(const char *box)
     : m_box(QString::fromUtf8(box))
@@ -96,13 +135,19 @@ void Target::assign(FormInstance &window, const Text &text) const
         window.setText(m_box, text);
 }
 
+Statement gridRows()
+{
+    // The grid, row by row.
+    // clang-format off
+    return {"[[",     ctl("a"), ",", ctl("b"), ",", ctl("c"), "],[",
+            ctl("d"), ",",      ctl("e"), ",", ctl("f"), "],[",
+            ctl("g"), ",",      ctl("h"), ",", ctl("i"), "]]"};
+    // clang-format on
+}
+
 Statement shapedOverGrid(const char *head, const char *name, const char *output, const char *count)
 {
-    // clang-format off: the grid, row by row
-    return {head,     ctl(name), "',<",    ctl(output), ">*",     ctl(count), ",[[",     ctl("a"), ",",
-            ctl("b"), ",",       ctl("c"), "],[",       ctl("d"), ",",        ctl("e"),  ",",      ctl("f"),
-            "],[",    ctl("g"),  ",",      ctl("h"),    ",",      ctl("i"),   "]]);\r\n"};
-    // clang-format on
+    return Statement{head, ctl(name), "',<", ctl(output), ">*", ctl(count), ","} + gridRows() + Statement{");\r\n"};
 }
 
 void renderTo(Text &out, const Statement &statement, FormInstance &window, const Text &id)
@@ -125,6 +170,22 @@ void renderTo(Text &out, const Statement &statement, FormInstance &window, const
         case Piece::Kind::BlankChoice:
             text = isBlank(window.text(piece.text())) ? piece.ifBlank() : piece.otherwise();
             break;
+        case Piece::Kind::Escaped: {
+            // Quotes typed around the text are taken off before the text is escaped, not after.
+            const Text typed = window.text(piece.text());
+            out += zenStringBody(piece.isUnquoted() ? withoutEnclosingQuotes(typed) : typed);
+            continue;
+        }
+        case Piece::Kind::Cells: {
+            QStringList filled;
+            for (const Text &name : piece.names()) {
+                const Text cell = window.text(name);
+                if (!isEmptyCell(cell))
+                    filled.append(cell);
+            }
+            text = filled.join(u',');
+            break;
+        }
         }
         out += piece.isUnquoted() ? withoutEnclosingQuotes(text) : text;
     }
@@ -250,6 +311,18 @@ Handler finishAndExport(Text RunState::*buffer)
         window.state().ExportPayload = textToBytes(window.state().*buffer);
         openModal(window.session(), exportWindow());
     };
+}
+
+Handler appendNamedRecipe(const char *box, const char *nameBox, Statement statement)
+{
+    return
+        [append = appendToBox(box, std::move(statement)), nameBox = QString::fromUtf8(nameBox)](FormInstance &window) {
+            RunState &state = window.state();
+            state.SavedRecipeName = window.text(nameBox);
+            appendRandomSuffix(window, nameBox);
+            append(window);
+            window.setText(nameBox, state.SavedRecipeName);
+        };
 }
 
 void appendRandomSuffix(FormInstance &window, QStringView box)

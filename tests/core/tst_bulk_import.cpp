@@ -15,16 +15,6 @@ using namespace qm::test;
 
 namespace {
 
-// Imports the list through the main window's bulk-import button.
-void importList(Run &run, const QString &list)
-{
-    run.host.expect(u"BulkImportWindow"_s, [&](FormInstance &window) {
-        window.setText(u"编辑框1", list);
-        window.click(u"按钮1");
-    });
-    run.main.click(u"修改工作台配方11");
-}
-
 // A row with a batch switch, as the stage windows have them.
 const FormTemplate &batchRow()
 {

@@ -88,4 +88,19 @@ Bytes fileBytes(const QString &path)
     return file.readAll();
 }
 
+void type(FormInstance &window, const QStringList &typed)
+{
+    for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
+        window.setText(typed[i], typed[i + 1]);
+}
+
+void importList(Run &run, const QString &list)
+{
+    run.host.expect(u"BulkImportWindow"_s, [&](FormInstance &window) {
+        window.setText(u"编辑框1", list);
+        window.click(u"按钮1");
+    });
+    run.main.click(u"修改工作台配方11");
+}
+
 } // namespace qm::test

@@ -70,4 +70,9 @@ struct Run
 
 Bytes fileBytes(const QString &path);
 
+// Types name, value, name, value, ... into the window.
+void type(FormInstance &window, const QStringList &typed);
+// Imports the list through the main window's bulk-import button; its message is among the host's messages.
+void importList(Run &run, const QString &list);
+
 } // namespace qm::test

@@ -135,6 +135,8 @@ void tst_Catalog::multiLineBoxesAsTabled_data()
         {u"FusionWindow", u"编辑框5", {0, 480, 584, 168}, true},
         {u"CodeTerminalWindow", u"编辑框1", {0, 0, 896, 280}, true},
         {u"BulkImportWindow", u"编辑框1", {0, 32, 496, 584}, false},
+        {u"CraftingMoreWindow", u"编辑框1", {16, 368, 752, 208}, true},
+        {u"JeiWindow", u"编辑框1", {8, 400, 760, 160}, true},
     };
     for (const BoxRow &row : rows) {
         const QString window = QString::fromUtf16(row.window);
@@ -260,6 +262,14 @@ void tst_Catalog::idBoxesAsTabled_data()
         {u"CrusherWindow", u"编辑框7", &itemBox},
         {u"EnrichmentWindow", u"编辑框7", &itemOrOreBox}, // the same box, read as the input
         {u"ThermalEvaporationWindow", u"编辑框2", &fluidBox},
+        {u"CraftingMoreWindow", u"编辑框2", nullptr}, // a recipe's registry name
+        {u"CraftingMoreWindow", u"i", &bracketedItemOrOreBox},
+        {u"CraftingMoreWindow", u"编辑框13", &itemBox},
+        {u"JeiWindow", u"编辑框2", &itemOrOreBox}, // removeAndHide takes any ingredient
+        {u"JeiWindow", u"编辑框3", &itemBox},      // hide and addItem take an item
+        {u"JeiWindow", u"编辑框4", &itemBox},
+        {u"JeiWindow", u"编辑框5", nullptr}, // a category's UID
+        {u"JeiWindow", u"编辑框6", &itemOrOreBox},
     };
     for (const IdBoxCase &row : rows) {
         const QString window = QString::fromUtf16(row.window);

@@ -66,7 +66,7 @@ struct PackRun : Run
             host.chooseNextFile(QDir::toNativeSeparators(folder));
             window.click(u"按钮1");
         });
-        main.click(u"整合包按钮");
+        main.click(u"修改工作台配方14");
     }
     // Exports the payload from the main window's export button with this name, as typed.
     void exportTyped(const QString &name, const QString &format = {})
@@ -105,14 +105,14 @@ void tst_Pack::choosingAPack()
 {
     PackRun run;
     run.makePack();
-    QCOMPARE(run.main.text(u"整合包按钮"), u"整合包"_s);
-    QCOMPARE(run.main.toolTip(u"整合包按钮"), u"还没有选择整合包文件夹"_s);
+    QCOMPARE(run.main.text(u"修改工作台配方14"), u"整合包"_s);
+    QCOMPARE(run.main.toolTip(u"修改工作台配方14"), u"还没有选择整合包文件夹"_s);
     run.choose(run.pack());
     QCOMPARE(run.host.messages.size(), 0);
     QCOMPARE(run.choice.folder(), run.pack());
     // The main window keeps its title and label; the button names the folder on a second line.
-    QCOMPARE(run.main.text(u"整合包按钮"), u"整合包\r\npack"_s);
-    QCOMPARE(run.main.toolTip(u"整合包按钮"), u"整合包文件夹："_s + QDir::toNativeSeparators(run.pack()));
+    QCOMPARE(run.main.text(u"修改工作台配方14"), u"整合包\r\npack"_s);
+    QCOMPARE(run.main.toolTip(u"修改工作台配方14"), u"整合包文件夹："_s + QDir::toNativeSeparators(run.pack()));
     QCOMPARE(run.main.text(u"标签5"), u"方框内请添加该物品的命名空间ID"_s);
 
     // What the window shows of it, and that a later run remembers it.
@@ -132,10 +132,10 @@ void tst_Pack::choosingAPack()
         PackChoice later(run.path(u"settings.ini"_s));
         QCOMPARE(later.folder(), run.pack());
     }
-    run.main.click(u"整合包按钮");
+    run.main.click(u"修改工作台配方14");
     QCOMPARE(run.choice.folder(), QString());
     QCOMPARE(PackChoice(run.path(u"settings.ini"_s)).folder(), QString());
-    QCOMPARE(run.main.text(u"整合包按钮"), u"整合包"_s);
+    QCOMPARE(run.main.text(u"修改工作台配方14"), u"整合包"_s);
     QVERIFY(run.host.pending().isEmpty());
 }
 
@@ -151,7 +151,7 @@ void tst_Pack::aFolderThatIsNoPackIsRefused()
              "（CraftTweaker 的脚本），用 CraftTweaker 启动过游戏后还有 crafttweaker.log；"
              "通常也有 config、mods 和 saves。"_s.arg(QDir::toNativeSeparators(run.path(u"other"_s))));
     QCOMPARE(run.host.messages[0].title, u"错误"_s);
-    QCOMPARE(run.main.text(u"整合包按钮"), u"整合包"_s);
+    QCOMPARE(run.main.text(u"修改工作台配方14"), u"整合包"_s);
 }
 
 void tst_Pack::exportGoesIntoThePack_data()
@@ -319,7 +319,7 @@ void tst_Pack::theCheckWindowListsEveryProblem()
         });
         window.click(u"按钮3");
     });
-    run.main.click(u"整合包按钮");
+    run.main.click(u"修改工作台配方14");
     QVERIFY(run.host.pending().isEmpty());
 }
 
@@ -336,7 +336,7 @@ void tst_Pack::aCleanPackSaysSo()
         });
         window.click(u"按钮3");
     });
-    run.main.click(u"整合包按钮");
+    run.main.click(u"修改工作台配方14");
     QVERIFY(run.host.pending().isEmpty());
 }
 

@@ -24,24 +24,6 @@ QString outputBox(const QString &id)
     return id == u"GameStageWindow" ? u"编辑框1"_s : u"编辑框2"_s;
 }
 
-// Imports the list through the main window's bulk-import button.
-void importList(Run &run, const QString &list)
-{
-    run.host.expect(u"BulkImportWindow"_s, [&](FormInstance &window) {
-        window.setText(u"编辑框1", list);
-        window.click(u"按钮1");
-    });
-    run.main.click(u"修改工作台配方11");
-    run.host.messages.clear();
-}
-
-// Types name, value, name, value, ... into the window.
-void type(FormInstance &window, const QStringList &typed)
-{
-    for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
-        window.setText(typed[i], typed[i + 1]);
-}
-
 // The batch rows of each window, in table order: switch, button, id box.
 struct BatchRow
 {
@@ -260,6 +242,7 @@ void tst_Stages::oneSwitchTicked()
     QFETCH(QString, appended);
     Run run;
     importList(run, u"minecraft:zombie\r\nminecraft:creeper"_s);
+    run.host.messages.clear();
     FormInstance form(stageWindow(window), run.session);
     form.runCreated();
     const QString opened = form.text(outputBox(window));
@@ -305,6 +288,7 @@ void tst_Stages::batchOverShortenedFile()
     QFETCH(QString, button);
     Run run;
     importList(run, u"minecraft:zombie\r\nminecraft:creeper"_s);
+    run.host.messages.clear();
     // Changed outside the program after the import: one of the two lines is gone.
     QFile changed(run.path(u"临时文件.txt"_s));
     QVERIFY(changed.open(QIODevice::WriteOnly | QIODevice::Truncate));
