@@ -8,7 +8,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCollator>
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
@@ -51,6 +50,43 @@ QFont terminalFont(const QFont &windowFont)
     return font;
 }
 
+// Texts compared as people read them: runs of digits by their value ("9" before "10"), letters in any case.
+int naturalCompare(QStringView a, QStringView b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype endA = i;
+            qsizetype endB = j;
+            while (endA < a.size() && a[endA].isDigit())
+                ++endA;
+            while (endB < b.size() && b[endB].isDigit())
+                ++endB;
+            QStringView x = a.sliced(i, endA - i);
+            QStringView y = b.sliced(j, endB - j);
+            while (x.size() > 1 && x.front() == u'0')
+                x = x.sliced(1);
+            while (y.size() > 1 && y.front() == u'0')
+                y = y.sliced(1);
+            if (x.size() != y.size())
+                return x.size() < y.size() ? -1 : 1;
+            if (const int order = x.compare(y))
+                return order;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        if (const int order = a.sliced(i, 1).compare(b.sliced(j, 1), Qt::CaseInsensitive))
+            return order;
+        ++i;
+        ++j;
+    }
+    const qsizetype restA = a.size() - i;
+    const qsizetype restB = b.size() - j;
+    return restA == restB ? 0 : (restA < restB ? -1 : 1);
+}
+
 // A row of a list view sorts by any column the way people read it: "file2" before "file10", "9:3" before "10:1".
 class ListRow final : public QTreeWidgetItem
 {
@@ -58,13 +94,8 @@ public:
     using QTreeWidgetItem::QTreeWidgetItem;
     bool operator<(const QTreeWidgetItem &other) const override
     {
-        static const QCollator collator = [] {
-            QCollator numeric;
-            numeric.setNumericMode(true);
-            return numeric;
-        }();
         const int column = treeWidget() ? treeWidget()->header()->sortIndicatorSection() : 0;
-        return collator.compare(text(column), other.text(column)) < 0;
+        return naturalCompare(text(column), other.text(column)) < 0;
     }
 };
 
