@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quillmere --check, run as a user runs it: no display and no platform chosen.
+#include "level_dat_writer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -60,6 +62,11 @@ void tst_CheckCli::initTestCase()
     write(m_dir.filePath(u"clean-game/scripts/ok.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
     write(m_dir.filePath(u"clean-game/crafttweaker.log"_s), "\"<minecraft:stone>\",\"Stone\"\n");
     QVERIFY(QDir(m_dir.path()).mkpath(u"not-a-pack/mods"_s));
+    // A pack that was never started with CraftTweaker: its world names the items, without metas.
+    write(m_dir.filePath(u"world-only/scripts/a.zs"_s),
+          "recipes.remove(<minecraft:stone:3>);\r\nrecipes.remove(<minecraft:dirt>);\r\n");
+    write(m_dir.filePath(u"world-only/saves/New World/level.dat"_s),
+          qm::test::levelDat({u"minecraft:stone"_s}, {u"minecraft:stone"_s}, {}));
 }
 
 void tst_CheckCli::run_data()
@@ -96,6 +103,13 @@ void tst_CheckCli::run_data()
     QTest::newRow("--ids from a pack folder")
         << QStringList{u"--check"_s, u"--ids"_s, u"game"_s, u"game/scripts"_s} << 1
         << unknownIds + u"game/scripts/sub/broken.zs:2:6: ; expected\n"_s << QString();
+    QTest::newRow("--ids from a level.dat")
+        << QStringList{u"--check"_s, u"--ids"_s, u"world-only/saves/New World/level.dat"_s, u"world-only/scripts"_s}
+        << 1 << u"world-only/scripts/a.zs:2:16: unknown item <minecraft:dirt>; nearest <minecraft:stone>\n"_s
+        << QString();
+    QTest::newRow("--check-pack: a pack with a world and no log")
+        << QStringList{u"--check-pack"_s, u"world-only"_s} << 1
+        << u"world-only/scripts/a.zs:2:16: unknown item <minecraft:dirt>; nearest <minecraft:stone>\n"_s << QString();
     QTest::newRow("--ids: known IDs only")
         << QStringList{u"--check"_s, u"--ids"_s, u"game"_s, u"clean-game/scripts/ok.zs"_s} << 0 << QString()
         << QString();
