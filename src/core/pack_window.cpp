@@ -124,23 +124,27 @@ void runPackCheck(FormInstance &window)
     const QList<pack::PackFile> files = pack::packFiles(layout);
     const ids::IdTable table = session.gameIds ? session.gameIds->table() : ids::IdTable();
 
-    // The game's own errors first: they are few, and what the user met last.
-    const QList<pack::PackProblem> game = pack::gameProblems(layout, pack::readPackGameErrors(layout));
-    QHash<QString, qsizetype> gameCounts;
-    for (const pack::PackProblem &problem : game)
-        ++gameCounts[problem.file];
-    QList<QStringList> gameRows;
-    for (const pack::PackProblem &problem : game)
-        gameRows.append(problemRow(problem, gameCounts.value(problem.file)));
-    window.appendRows(u"列表1", gameRows);
-
     std::mutex mutex;
     QList<QStringList> ready;
     qsizetype done = 0;
     qsizetype found = 0;
     qsizetype shownDone = -1;
+    qsizetype gameErrors = 0;
     session.host.runAside(
         [&] {
+            // The game's own errors first: they are few, and what the user met last.
+            const QList<pack::PackProblem> game = pack::gameProblems(layout, pack::readPackGameErrors(layout));
+            QHash<QString, qsizetype> gameCounts;
+            for (const pack::PackProblem &problem : game)
+                ++gameCounts[problem.file];
+            QList<QStringList> gameRows;
+            for (const pack::PackProblem &problem : game)
+                gameRows.append(problemRow(problem, gameCounts.value(problem.file)));
+            {
+                const std::lock_guard lock(mutex);
+                ready += std::move(gameRows);
+                gameErrors = game.size();
+            }
             const ids::IdChecker checker(table);
             pack::checkPackFiles(files, table.isEmpty() ? nullptr : &checker, pack::Wording::Chinese,
                                  [&](qsizetype, QList<pack::PackProblem> problems) {
@@ -168,8 +172,8 @@ void runPackCheck(FormInstance &window)
     window.setProgress(u"进度条1", 100);
     Text summary = found == 0 ? u"检查了 %1 个文件，没有发现问题，整合包是干净的。"_s.arg(files.size())
                               : u"检查了 %1 个文件，发现 %2 处问题。"_s.arg(files.size()).arg(found);
-    if (!game.isEmpty())
-        summary += u"游戏上次启动时报告了 %1 处脚本错误（%2）。"_s.arg(game.size())
+    if (gameErrors > 0)
+        summary += u"游戏上次启动时报告了 %1 处脚本错误（%2）。"_s.arg(gameErrors)
                        .arg(layout.logDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s));
     else if (layout.hasLog)
         summary += u"游戏上次启动时没有报告脚本错误。"_s;
