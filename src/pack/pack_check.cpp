@@ -2,7 +2,6 @@
 #include "pack_check.h"
 
 #include "check.h"
-#include "outside_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,15 +21,6 @@ namespace {
 
 // A script of a pack is small; a file far larger than any is not read.
 constexpr qint64 largestScript = qint64(256) * 1024 * 1024;
-
-// The limit given is the size read at once: a limit near the file's own size keeps two thousand reads from
-// each taking (and handing back) a quarter of a gigabyte of address space, which costs every thread of the
-// check. A file that grows meanwhile past that is refused as too large, as any other change under the reader.
-OutsideFile readScript(const QString &path)
-{
-    const qint64 size = QFileInfo(path).size();
-    return readOutsideFile(path, std::min(largestScript, size + 64 * 1024));
-}
 
 // The text of a 1-based line, without its line break.
 class Lines
@@ -92,7 +82,7 @@ QList<PackFile> packFiles(const PackLayout &layout)
 
 QList<PackProblem> checkPackFile(const PackFile &file, const ids::IdChecker *ids, Wording wording)
 {
-    const OutsideFile read = readScript(file.path);
+    const OutsideFile read = readPackFile(file.path, largestScript);
     if (!read.ok()) {
         const QString problem =
             wording == Wording::English ? u"cannot be read: %1"_s.arg(read.error) : u"无法读取：%1"_s.arg(read.error);
@@ -155,7 +145,7 @@ QList<GameError> readPackGameErrors(const PackLayout &layout)
 {
     if (!layout.hasLog)
         return {};
-    const OutsideFile log = readOutsideFile(logFile(layout.folder));
+    const OutsideFile log = readPackFile(logFile(layout.folder));
     return log.ok() ? readGameErrors(log.bytes) : QList<GameError>();
 }
 
@@ -168,7 +158,8 @@ QList<PackProblem> gameProblems(const PackLayout &layout, const QList<GameError>
         if (error.line > 0) {
             auto it = scripts.find(error.file);
             if (it == scripts.end())
-                it = scripts.insert(error.file, readScript(QDir(layout.folder).filePath(error.file)).bytes);
+                it = scripts.insert(error.file,
+                                    readPackFile(QDir(layout.folder).filePath(error.file), largestScript).bytes);
             text = Lines(*it).line(error.line);
         }
         problems.append({error.file, error.line, 0, error.message, text, {}, true});

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pack_layout.h"
 
-#include "outside_file.h"
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -31,6 +29,11 @@ QString fusionFolder(const QString &pack)
 QString fusionFile(const QString &pack)
 {
     return QDir(fusionFolder(pack)).filePath(u"CustomFusionRecipes.json"_s);
+}
+
+OutsideFile readPackFile(const QString &path, qint64 limit)
+{
+    return readOutsideFile(path, std::min(limit, QFileInfo(path).size() + 64 * 1024));
 }
 
 bool isBelow(const QString &path, const QString &folder)
@@ -106,7 +109,7 @@ namespace {
 
 ids::IdImport importPackFile(const QString &path, const QDateTime &date)
 {
-    const OutsideFile file = readOutsideFile(path);
+    const OutsideFile file = readPackFile(path);
     if (!file.ok())
         return {std::nullopt, u"无法读取文件：%1\r\n原因：%2\r\n游戏ID表没有改变。"_s.arg(
                                   QDir::toNativeSeparators(path), file.error)};
