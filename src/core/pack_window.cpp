@@ -170,8 +170,13 @@ void runPackCheck(FormInstance &window)
             }
         });
     window.setProgress(u"进度条1", 100);
-    Text summary = found == 0 ? u"检查了 %1 个文件，没有发现问题，整合包是干净的。"_s.arg(files.size())
-                              : u"检查了 %1 个文件，发现 %2 处问题。"_s.arg(files.size()).arg(found);
+    Text summary;
+    if (found == 0 && gameErrors == 0)
+        summary = u"检查了 %1 个文件，没有发现问题，整合包是干净的。"_s.arg(files.size());
+    else if (found == 0)
+        summary = u"检查了 %1 个文件，本程序没有发现问题。"_s.arg(files.size());
+    else
+        summary = u"检查了 %1 个文件，发现 %2 处问题。"_s.arg(files.size()).arg(found);
     if (gameErrors > 0)
         summary += u"游戏上次启动时报告了 %1 处脚本错误（%2）。"_s.arg(gameErrors)
                        .arg(layout.logDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s));

@@ -98,6 +98,7 @@ private Q_SLOTS:
     void theTableFollowsThePack_data();
     void theTableFollowsThePack();
     void theCheckWindowListsEveryProblem();
+    void aCleanPackSaysSo_data();
     void aCleanPackSaysSo();
 };
 
@@ -323,16 +324,37 @@ void tst_Pack::theCheckWindowListsEveryProblem()
     QVERIFY(run.host.pending().isEmpty());
 }
 
+void tst_Pack::aCleanPackSaysSo_data()
+{
+    QTest::addColumn<QByteArray>("log"); // empty: the game never ran with CraftTweaker
+    QTest::addColumn<int>("gameRows");
+    QTest::addColumn<QString>("summary"); // %1: the log's date
+    QTest::newRow("no log") << QByteArray() << 0 << u"检查了 2 个文件，没有发现问题，整合包是干净的。"_s;
+    QTest::newRow("the game said nothing either")
+        << QByteArray("[INITIALIZATION][CLIENT][INFO] Loading scripts\n") << 0
+        << u"检查了 2 个文件，没有发现问题，整合包是干净的。游戏上次启动时没有报告脚本错误。"_s;
+    QTest::newRow("the game did: the scripts may have been fixed since, or the game knows more")
+        << QByteArray("[INITIALIZATION][CLIENT][ERROR] clean.zs:1 > Could not resolve <minecraft : stone>\n") << 1
+        << u"检查了 2 个文件，本程序没有发现问题。游戏上次启动时报告了 1 处脚本错误（%1）。"_s;
+}
+
 void tst_Pack::aCleanPackSaysSo()
 {
+    QFETCH(QByteArray, log);
+    QFETCH(int, gameRows);
+    QFETCH(QString, summary);
     PackRun run;
     write(run.pack(u"scripts/clean.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
     write(run.pack(u"config/brandon3055/CustomFusionRecipes.json"_s), "[]");
+    if (!log.isEmpty())
+        write(run.pack(u"crafttweaker.log"_s), log);
+    const QString date =
+        QFileInfo(run.pack(u"crafttweaker.log"_s)).lastModified().toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s);
     run.choose(run.pack());
-    run.host.expect(u"PackWindow"_s, [&run](FormInstance &window) {
-        run.host.expect(u"PackCheckWindow"_s, [](FormInstance &check) {
-            QCOMPARE(check.rows(u"列表1"), QList<QStringList>());
-            QCOMPARE(check.text(u"标签1"), u"检查了 2 个文件，没有发现问题，整合包是干净的。"_s);
+    run.host.expect(u"PackWindow"_s, [&](FormInstance &window) {
+        run.host.expect(u"PackCheckWindow"_s, [&](FormInstance &check) {
+            QCOMPARE(check.rows(u"列表1").size(), gameRows);
+            QCOMPARE(check.text(u"标签1"), summary.contains(u"%1") ? summary.arg(date) : summary);
         });
         window.click(u"按钮3");
     });
