@@ -30,12 +30,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(u"Quillmere"_s);
     QApplication::setApplicationVersion(u"1.0.0.5"_s);
     QApplication::setDesktopFileName(u"quillmere"_s);
-    QApplication::setWindowIcon(qm::ui::pictureIcon(u":/quillmere/quillmere.png"_s));
     QApplication::setFont(qm::ui::FormWindow::defaultFont());
-    // The program speaks Chinese; so do Qt's own buttons and file chooser where a translation is installed.
     QTranslator qtTranslator;
-    if (qtTranslator.load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
 
     // Relative export paths land in the program's own folder.
     const qm::Text folder = qm::runDirectory();
@@ -52,7 +48,15 @@ int main(int argc, char *argv[])
     qm::followPackIdsOnFirstUse(session);
     try {
         qm::FormInstance main(qm::mainWindow(), session);
-        host.showMain(main);
+        qm::ui::FormWindow *window = host.showMain(main);
+        // What the main window's first frame does not show waits until that frame is on the screen.
+        QObject::connect(window, &qm::ui::FormWindow::firstFramePainted, window, [&qtTranslator] {
+            QApplication::setWindowIcon(qm::ui::pictureIcon(u":/quillmere/quillmere.png"_s));
+            // The program speaks Chinese; so do Qt's own buttons and file chooser where a translation is
+            // installed.
+            if (qtTranslator.load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                QApplication::installTranslator(&qtTranslator);
+        });
         QApplication::exec();
     } catch (const std::exception &error) {
         QMessageBox::critical(nullptr, u"Quillmere"_s,

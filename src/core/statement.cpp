@@ -119,8 +119,84 @@ Text Target::text(FormInstance &window) const
     return m_buffer ? window.state().*m_buffer : window.text(m_box);
 }
 
+namespace {
+
+// The end of the line that starts at start, its line break included.
+qsizetype endOfLine(const Text &text, qsizetype start)
+{
+    const qsizetype lineBreak = text.indexOf(u'\n', start);
+    return lineBreak < 0 ? text.size() : lineBreak + 1;
+}
+
+bool isLineBlank(QStringView line)
+{
+    return line.trimmed().isEmpty();
+}
+
+// A line that holds one import and nothing else: "import a.b.c;" with blanks around, or without its ";".
+bool isImportLine(QStringView line)
+{
+    const QStringView trimmed = line.trimmed();
+    if (!trimmed.startsWith(u"import") || trimmed.size() <= 6 || !trimmed[6].isSpace())
+        return false;
+    const qsizetype semicolon = trimmed.indexOf(u';');
+    return semicolon < 0 || semicolon == trimmed.size() - 1;
+}
+
+bool isCommentLine(QStringView line)
+{
+    const QStringView trimmed = line.trimmed();
+    return trimmed.startsWith(u'#') || trimmed.startsWith(u"//");
+}
+
+// Where an import line may go in a script: ZenScript takes imports only before every other statement, so
+// right after the last of the leading import lines (blank and comment lines between them are passed over),
+// or at the very start when the script opens with anything else.
+qsizetype importPosition(const Text &script)
+{
+    qsizetype position = 0;
+    for (qsizetype lineStart = 0; lineStart < script.size();) {
+        const qsizetype lineEnd = endOfLine(script, lineStart);
+        const QStringView line = QStringView(script).sliced(lineStart, lineEnd - lineStart);
+        if (isImportLine(line))
+            position = lineEnd;
+        else if (!isLineBlank(line) && !isCommentLine(line))
+            break;
+        lineStart = lineEnd;
+    }
+    return position;
+}
+
+// Text made of import lines alone (blank lines aside).
+bool isImportText(const Text &text)
+{
+    bool anyImport = false;
+    for (qsizetype lineStart = 0; lineStart < text.size();) {
+        const qsizetype lineEnd = endOfLine(text, lineStart);
+        const QStringView line = QStringView(text).sliced(lineStart, lineEnd - lineStart);
+        if (isImportLine(line))
+            anyImport = true;
+        else if (!isLineBlank(line))
+            return false;
+        lineStart = lineEnd;
+    }
+    return anyImport;
+}
+
+} // namespace
+
 void Target::append(FormInstance &window, const Text &text) const
 {
+    // An import goes among the script's leading imports; below any other statement the game would reject the
+    // whole file. Everything else, and an import that lands at the end anyway, is added to the end.
+    if (isImportText(text)) {
+        const Text current = this->text(window);
+        const qsizetype position = importPosition(current);
+        if (position < current.size()) {
+            assign(window, current.left(position) + text + current.sliced(position));
+            return;
+        }
+    }
     if (m_buffer)
         (window.state().*m_buffer).append(text);
     else

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls.h"
 
+#include "caption_breaks.h"
+
 #include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -171,11 +173,17 @@ const QFont &FittedFont::font(const QFont &base, const QString &text, QSize area
 {
     if (!m_known || area != m_area || base != m_base) {
         m_fitted = fittingFont(base, text, area, flags);
+        m_shown = withoutLoneCharacters(text, m_fitted, area.width());
         m_base = base;
         m_area = area;
         m_known = true;
     }
     return m_fitted;
+}
+
+QStringList FittedFont::shownLines() const
+{
+    return wrappedLines(m_shown, m_fitted, m_area.width());
 }
 
 CaptionLabel::CaptionLabel(const Text &text, QWidget *parent)
@@ -192,6 +200,12 @@ void CaptionLabel::setCaption(const Text &text)
     update();
 }
 
+QStringList CaptionLabel::shownLines() const
+{
+    m_font.font(font(), m_caption, size(), labelFlags);
+    return m_font.shownLines();
+}
+
 int CaptionLabel::neededHeight() const
 {
     return neededRect(font(), m_caption, width(), labelFlags).height();
@@ -201,7 +215,7 @@ void CaptionLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setFont(m_font.font(font(), m_caption, size(), labelFlags));
-    style()->drawItemText(&painter, rect(), labelFlags, palette(), isEnabled(), m_caption, QPalette::WindowText);
+    style()->drawItemText(&painter, rect(), labelFlags, palette(), isEnabled(), m_font.shown(), QPalette::WindowText);
 }
 
 CaptionButton::CaptionButton(const Text &caption, QWidget *parent)
@@ -221,6 +235,19 @@ void CaptionButton::setCaption(const Text &caption)
     update();
 }
 
+QRect CaptionButton::captionArea(const QStyleOptionButton &option) const
+{
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(1, 0, -1, 0);
+}
+
+QStringList CaptionButton::shownLines() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    m_font.font(font(), m_caption, captionArea(option).size(), buttonFlags);
+    return m_font.shownLines();
+}
+
 void CaptionButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -228,9 +255,9 @@ void CaptionButton::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(1, 0, -1, 0);
+    const QRect area = captionArea(option);
     painter.setFont(m_font.font(font(), m_caption, area.size(), buttonFlags));
-    style()->drawItemText(&painter, area, buttonFlags, palette(), isEnabled(), m_caption, QPalette::ButtonText);
+    style()->drawItemText(&painter, area, buttonFlags, palette(), isEnabled(), m_font.shown(), QPalette::ButtonText);
 }
 
 MultiLineBox::MultiLineBox(QWidget *parent)

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QWidget>
 
@@ -18,18 +19,25 @@ QIcon pictureIcon(const QString &resource);
 // The largest font, from the given one down to 7 points, in which text fits the area when wrapped.
 QFont fittingFont(const QFont &font, const QString &text, QSize area, int flags);
 
-// The fitting font of a caption, worked out again only when the widget's font or size changes.
+// The fitting font of a caption, and the caption as drawn in it, worked out again only when the widget's font
+// or size changes.
 class FittedFont
 {
 public:
     const QFont &font(const QFont &base, const QString &text, QSize area, int flags);
     // The text changed: work the font out again.
     void forget() { m_known = false; }
+    // The text of the last font(): wrapped in that font, no line holds one character alone where a break of
+    // its own can help it (see withoutLoneCharacters).
+    const QString &shown() const { return m_shown; }
+    // Its lines as drawn.
+    QStringList shownLines() const;
 
 private:
     QFont m_base;
     QSize m_area;
     QFont m_fitted;
+    QString m_shown;
     bool m_known = false;
 };
 
@@ -41,6 +49,8 @@ public:
     CaptionLabel(const Text &text, QWidget *parent);
     QString caption() const { return m_caption; }
     void setCaption(const Text &text);
+    // The caption's lines as they are drawn at the widget's size.
+    QStringList shownLines() const;
     // The height the caption needs at the widget's width.
     int neededHeight() const;
 
@@ -49,7 +59,7 @@ protected:
 
 private:
     QString m_caption;
-    FittedFont m_font;
+    mutable FittedFont m_font;
 };
 
 // A push button whose caption wraps onto more lines instead of being clipped.
@@ -60,13 +70,18 @@ public:
     CaptionButton(const Text &caption, QWidget *parent);
     QString caption() const { return m_caption; }
     void setCaption(const Text &caption);
+    // The caption's lines as they are drawn at the button's size.
+    QStringList shownLines() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Where the caption is drawn, within the button's face.
+    QRect captionArea(const QStyleOptionButton &option) const;
+
     QString m_caption;
-    FittedFont m_font;
+    mutable FittedFont m_font;
 };
 
 // A multi-line box whose text uses CR LF line breaks, as the program's statements do.

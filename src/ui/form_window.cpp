@@ -23,7 +23,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <limits>
 
@@ -358,8 +357,10 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
+    // The window's own icon is made once its first frame is on the screen: the frame does not wait for it.
     if (!form.icon.isEmpty())
-        setWindowIcon(pictureIcon(form.icon));
+        connect(this, &FormWindow::firstFramePainted, this,
+                [this] { setWindowIcon(pictureIcon(m_instance.form().icon)); });
 
     // The controls sit on a canvas of the template's client size. On a screen smaller than the window the
     // canvas scrolls inside the window; on any other screen the view is exactly the canvas.
@@ -371,9 +372,8 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
     m_canvas = new QWidget;
     m_canvas->setObjectName(u"canvas"_s);
     m_view->setWidget(m_canvas);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    // The view fills the window, which has a fixed size: no layout, which would ask the view for a size hint
+    // taken from its font and so load the fonts before the window can be shown.
     fitClientArea();
 
     for (const ControlSpec &spec : form.controls) {
@@ -392,8 +392,6 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
             widget->setEnabled(false);
             widget->hide();
         }
-        if (auto *label = qobject_cast<CaptionLabel *>(widget))
-            growToFit(label, form.outerSize);
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             connect(button, &QPushButton::clicked, this, [this, name = spec.name] { m_instance.click(name); });
         }
@@ -405,6 +403,18 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
                 QTimer::singleShot(0, this, [gameIds] { gameIds->ranker(); });
         }
     }
+    // Measuring the captions loads the fonts: that waits until the window has been asked to show, as in any
+    // plain Qt window, and is done before the first frame is painted.
+    QMetaObject::invokeMethod(
+        this,
+        [this, client = form.outerSize] {
+            for (QWidget *widget : std::as_const(m_controls)) {
+                if (auto *label = qobject_cast<CaptionLabel *>(widget))
+                    growToFit(label, client);
+            }
+        },
+        Qt::QueuedConnection);
+    m_canvas->installEventFilter(this);
     setAcceptDrops(bool(form.dropped));
     // A button that overlaps a box stays visible and clickable above it.
     for (QWidget *widget : std::as_const(m_controls)) {
@@ -456,6 +466,22 @@ void FormWindow::fitClientArea()
         room = room.boundedTo(available);
     }
     setFixedSize(room);
+}
+
+bool FormWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_canvas && event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        // Queued: the frame is on its way to the screen once the painting that begins here is done.
+        QMetaObject::invokeMethod(this, &FormWindow::firstFramePainted, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FormWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    m_view->setGeometry(rect());
 }
 
 void FormWindow::ensureVisible(QWidget *control)

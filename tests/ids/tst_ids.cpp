@@ -179,13 +179,22 @@ void tst_Ids::levelDat_data()
     QTest::newRow("items, blocks and fluids")
         << qm::test::levelDat({u"minecraft:stone"_s, u"mekanism:ingot"_s, u"minecraft:stone"_s},
                               {u"minecraft:stone"_s, u"mekanism:oreblock"_s},
-                              {u"minecraft:water"_s, u"mekanism:steam"_s})
+                              {u"minecraft:water"_s, u"mekanism:steam"_s, u"tconstruct:iron"_s})
         << u"item minecraft:stone | \n"
            "item mekanism:ingot | \n"
            "block minecraft:stone | \n"
            "block mekanism:oreblock | \n"
            "fluid water | \n"
-           "fluid steam | \n"_s;
+           "fluid steam | \n"
+           "fluid iron | \n"_s;
+    QTest::newRow("fluids under Forge, capital F")
+        << qm::test::levelDat({}, {}, {u"minecraft:lava"_s, u"tconstruct:iron"_s}, "Forge")
+        << u"fluid lava | \n"
+           "fluid iron | \n"_s;
+    // Only these two spellings are Forge's; a fluid named without its mod is taken whole.
+    QTest::newRow("fluids under another compound")
+        << qm::test::levelDat({}, {}, {u"minecraft:lava"_s}, "FORGE") << QString();
+    QTest::newRow("a fluid without its mod") << qm::test::levelDat({}, {}, {u"honey"_s}) << u"fluid honey | \n"_s;
     NbtWriter vanilla;
     vanilla.beginCompound("").beginCompound("Data").integer("version", 19133).end().end();
     QTest::newRow("a world saved without Forge") << qm::test::gzip(vanilla.bytes()) << QString();
