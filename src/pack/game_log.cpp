@@ -25,7 +25,8 @@ QList<GameError> readGameErrors(QByteArrayView log)
     static const QRegularExpression withLine(
         u"^(?:\\[[^\\]]*\\]: )?(?:Error parsing )?(.+?\\.zs):(\\d+)(?: -- | > )(.*)$"_s);
     static const QRegularExpression withoutLine(
-        u"^(?:\\[[^\\]]*\\]: )?((?:Could not load script|Error loading|Error executing) (.+?\\.zs): .*)$"_s);
+        u"^(?:\\[[^\\]]*\\]: )?((?:Could not load script|Error loading|Error executing) (?:\\[\\d+:[^\\]]*\\]: )?"
+        u"(.+?\\.zs)(?: at [^:]*)?: .*)$"_s);
     QList<GameError> errors;
     qsizetype start = 0;
     while (start < log.size()) {

@@ -19,9 +19,11 @@ struct GameError
 // message, one line, then any stack trace. The messages that name a script are
 //   "[crafttweaker | SIDE_CLIENT]: Error parsing NAME:LINE -- EXPLANATION"     (the parser)
 //   "NAME:LINE > MESSAGE"                                                      (the compiler)
-//   "[crafttweaker | SIDE_CLIENT]: Could not load script NAME: ..." and "Error loading NAME: ...", and
-//   "[crafttweaker]: Error executing NAME: ..."                                (no line)
-// where NAME is the script's path below scripts/. Errors that name no script are left out.
+//   "[crafttweaker | SIDE_CLIENT]: Could not load script FILE: ..." and "... Error loading FILE: ...", and
+//   "[crafttweaker]: Error executing FILE: ..."                                (no line)
+// where NAME is the script's path below scripts/ and FILE is how the loader names a script file:
+// "[" + priority + ":" + loader + "]: " + NAME, and " at " + the zip or folder when it came from one.
+// Errors that name no script are left out.
 QList<GameError> readGameErrors(QByteArrayView log);
 
 } // namespace qm::pack

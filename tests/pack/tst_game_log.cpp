@@ -25,10 +25,16 @@ void tst_GameLog::errors_data()
         << QByteArray("[INITIALIZATION][SERVER][ERROR] machines/mek.zs:3 > Could not resolve <gas : oxgen>\r\n")
         << QStringList{u"scripts/machines/mek.zs:3: Could not resolve <gas : oxgen>"_s};
     QTest::newRow("an error without a line")
-        << QByteArray("[POSTINITIALIZATION][CLIENT][ERROR] [crafttweaker]: Error executing late.zs: "
-                      "java.lang.NullPointerException\n"
+        << QByteArray("[POSTINITIALIZATION][CLIENT][ERROR] [crafttweaker]: Error executing [0:crafttweaker]: "
+                      "late.zs: java.lang.NullPointerException\n"
                       "java.lang.NullPointerException\n\tat crafttweaker.Foo.bar(Foo.java:1)\n")
-        << QStringList{u"scripts/late.zs:0: Error executing late.zs: java.lang.NullPointerException"_s};
+        << QStringList{
+               u"scripts/late.zs:0: Error executing [0:crafttweaker]: late.zs: java.lang.NullPointerException"_s};
+    QTest::newRow("a script that could not be read, from a zip")
+        << QByteArray("[INITIALIZATION][CLIENT][ERROR] [crafttweaker | SIDE_CLIENT]: Could not load script "
+                      "[10:crafttweaker]: sub/a.zs at extra.zip: Stream closed\n")
+        << QStringList{u"scripts/sub/a.zs:0: Could not load script [10:crafttweaker]: sub/a.zs at extra.zip: "
+                       "Stream closed"_s};
     QTest::newRow("warnings, information, dump lines and errors that name no script are left out")
         << QByteArray("[INITIALIZATION][CLIENT][WARNING] a.zs:1 > deprecated\n"
                       "[INITIALIZATION][CLIENT][INFO] [crafttweaker | SIDE_CLIENT]: Loading Script: a.zs\n"

@@ -34,8 +34,8 @@ const QByteArray logWithIds = "[PREINITIALIZATION][CLIENT][INFO] CraftTweaker: B
                               "[INITIALIZATION][CLIENT][INFO] Loading scripts\n"
                               "[INITIALIZATION][CLIENT][ERROR] [crafttweaker | SIDE_CLIENT]: Error parsing "
                               "broken.zs:2 -- ; expected\n"
-                              "[INITIALIZATION][CLIENT][ERROR] [crafttweaker | SIDE_CLIENT]: Error executing "
-                              "sub/late.zs: java.lang.NullPointerException\n"
+                              "[INITIALIZATION][CLIENT][ERROR] [crafttweaker]: Error executing "
+                              "[0:crafttweaker]: sub/late.zs: java.lang.NullPointerException\n"
                               "[INITIALIZATION][CLIENT][WARNING] clean.zs:1 > a warning is no script error\n"
                               "[INITIALIZATION][CLIENT][ERROR] CraftTweaker: an error that names no script\n";
 
@@ -305,8 +305,9 @@ void tst_Pack::theCheckWindowListsEveryProblem()
             const QList<QStringList> expected = {
                 // The game's errors first, marked as the game's.
                 {u"scripts/broken.zs"_s, u"2"_s, u"; expected"_s, QString(), u"游戏上次启动"_s, u"1"_s, u"print(1)"_s},
-                {u"scripts/sub/late.zs"_s, QString(), u"Error executing sub/late.zs: java.lang.NullPointerException"_s,
-                 QString(), u"游戏上次启动"_s, u"1"_s, QString()},
+                {u"scripts/sub/late.zs"_s, QString(),
+                 u"Error executing [0:crafttweaker]: sub/late.zs: java.lang.NullPointerException"_s, QString(),
+                 u"游戏上次启动"_s, u"1"_s, QString()},
                 // Then this program's, one file at a time.
                 {u"scripts/broken.zs"_s, u"3:6"_s, u"这里缺少“;”"_s, QString(), u"本程序检查"_s, u"2"_s,
                  u"print(2);"_s},
