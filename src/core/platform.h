@@ -10,4 +10,13 @@ namespace qm::platform {
 // nothing, since the streams are already there.
 void attachParentConsole();
 
+// Why a file operation failed, for the reasons the program says in its own words; Other for the rest, whose
+// explanation is the system's own text.
+enum class SystemError { None, Other, Missing, NoPermission, DiskFull, TooLarge, NameTooLong, ReadOnly, IsFolder };
+
+// The system's error code of this thread (errno, GetLastError): cleared before a file operation, so that
+// afterwards it tells what made that operation fail and nothing earlier.
+void clearSystemError();
+SystemError lastSystemError();
+
 } // namespace qm::platform

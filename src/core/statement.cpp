@@ -34,10 +34,10 @@ Piece Piece::batchId()
     return Piece(Kind::BatchId, {});
 }
 
-Piece Piece::blankChoice(const char *box, const char *ifBlank, const char *otherwise)
+Piece Piece::blankChoice(const char *box, const char *whenBlank, const char *otherwise)
 {
     Piece piece(Kind::BlankChoice, QString::fromUtf8(box));
-    piece.m_ifBlank = QString::fromUtf8(ifBlank);
+    piece.m_whenBlank = QString::fromUtf8(whenBlank);
     piece.m_otherwise = QString::fromUtf8(otherwise);
     return piece;
 }
@@ -244,7 +244,7 @@ void renderTo(Text &out, const Statement &statement, FormInstance &window, const
             text = id;
             break;
         case Piece::Kind::BlankChoice:
-            text = isBlank(window.text(piece.text())) ? piece.ifBlank() : piece.otherwise();
+            text = isBlank(window.text(piece.text())) ? piece.whenBlank() : piece.otherwise();
             break;
         case Piece::Kind::Escaped: {
             // Quotes typed around the text are taken off before the text is escaped, not after.

@@ -18,7 +18,7 @@ public:
     static Piece buffer(Text RunState::*buffer);
     static Piece batchId();
     // One of two fragments, chosen by whether the box is blank when the statement is made.
-    static Piece blankChoice(const char *box, const char *ifBlank, const char *otherwise);
+    static Piece blankChoice(const char *box, const char *whenBlank, const char *otherwise);
     // The control's text as the inside of a ZenScript string literal (see zenStringBody).
     static Piece escaped(const char *name);
     // The boxes that hold an ingredient, in order, joined by commas; blank and "null" boxes are left out.
@@ -30,7 +30,8 @@ public:
     const Text &text() const { return m_text; }
     Text RunState::*bufferMember() const { return m_buffer; }
     bool isUnquoted() const { return m_unquoted; }
-    const Text &ifBlank() const { return m_ifBlank; }
+    // A blank choice's fragments: the one for a blank box, the one for a box that holds text.
+    const Text &whenBlank() const { return m_whenBlank; }
     const Text &otherwise() const { return m_otherwise; }
     const QStringList &names() const { return m_names; }
 
@@ -41,7 +42,7 @@ private:
     Text m_text;
     Text RunState::*m_buffer = nullptr;
     bool m_unquoted = false;
-    Text m_ifBlank;
+    Text m_whenBlank;
     Text m_otherwise;
     QStringList m_names;
 };

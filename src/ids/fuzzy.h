@@ -49,7 +49,4 @@ private:
     std::unique_ptr<Index> m_index;
 };
 
-// The same for one ranking.
-QList<IdMatch> rankIds(const IdTable &table, BoxKind box, QStringView typed, qsizetype limit);
-
 } // namespace qm::ids

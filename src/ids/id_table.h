@@ -51,7 +51,8 @@ struct IdTable
 
     // The table as stored between runs, and back; a damaged or foreign byte string gives nothing.
     QByteArray toBytes() const;
-    static std::optional<IdTable> fromBytes(const QByteArray &bytes);
+    // reason (if given) says what is wrong with a damaged one.
+    static std::optional<IdTable> fromBytes(const QByteArray &bytes, QString *reason = nullptr);
 };
 
 // Gathers IDs as a reader finds them: the same ID twice is kept once, with the first display name found.

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "id_completer.h"
 #include "id_store.h"
+#include "multi_line_box.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -185,8 +186,9 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
     return nullptr;
 }
 
-// A label whose wrapped caption is taller than its box grows around its middle, within the window.
-void growToFit(CaptionLabel *label, QSize client)
+// A label whose wrapped caption is taller than its box grows around its middle, within the window's outer size
+// (the template's size, frame included): what lies beyond the client area is cut off by the canvas.
+void growToFit(CaptionLabel *label, QSize outerSize)
 {
     const int needed = label->neededHeight();
     if (needed <= label->height())
@@ -194,7 +196,7 @@ void growToFit(CaptionLabel *label, QSize client)
     QRect area = label->geometry();
     area.setTop(area.center().y() - needed / 2);
     area.setHeight(needed);
-    area = area.intersected(QRect(QPoint(0, 0), client));
+    area = area.intersected(QRect(QPoint(0, 0), outerSize));
     label->setGeometry(area);
 }
 
@@ -397,7 +399,7 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
         }
         ids::IdStore *gameIds = instance.session().gameIds;
         if (auto *box = qobject_cast<QLineEdit *>(widget); box && spec.idBox.kind && gameIds) {
-            new IdCompleter(box, *gameIds, *spec.idBox.kind, spec.idBox.form);
+            new IdCompleter(box, instance.session(), *spec.idBox.kind, spec.idBox.form);
             // Read the stored table once the window is up, before the first keystroke needs it.
             if (!gameIds->isLoaded())
                 QTimer::singleShot(0, this, [gameIds] { gameIds->ranker(); });
@@ -407,10 +409,10 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
     // plain Qt window, and is done before the first frame is painted.
     QMetaObject::invokeMethod(
         this,
-        [this, client = form.outerSize] {
+        [this, outerSize = form.outerSize] {
             for (QWidget *widget : std::as_const(m_controls)) {
                 if (auto *label = qobject_cast<CaptionLabel *>(widget))
-                    growToFit(label, client);
+                    growToFit(label, outerSize);
             }
         },
         Qt::QueuedConnection);

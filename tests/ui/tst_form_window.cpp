@@ -5,6 +5,7 @@
 #include "export_window.h"
 #include "form_window.h"
 #include "main_window.h"
+#include "multi_line_box.h"
 #include "qt_host.h"
 #include "vanilla_windows.h"
 

@@ -151,8 +151,7 @@ void tst_Catalog::multiLineBoxesAsTabled()
     QFETCH(QRect, geometry);
     QFETCH(bool, scrollBar);
     const FormTemplate *form = windowCatalog().value(window);
-    if (!form)
-        QSKIP("this window is not built yet");
+    QVERIFY2(form, qPrintable(window + u" is not in the catalog"_s));
     int multiLine = 0;
     for (const ControlSpec &control : form->controls) {
         if (control.kind != ControlKind::EditBox || !control.is(ControlFlag::MultiLine))
@@ -213,8 +212,7 @@ void tst_Catalog::comboBoxesAsTabled()
     QFETCH(bool, editable);
     QFETCH(QStringList, items);
     const FormTemplate *form = windowCatalog().value(window);
-    if (!form)
-        QSKIP("this window is not built yet");
+    QVERIFY2(form, qPrintable(window + u" is not in the catalog"_s));
     const int i = form->indexOf(combo);
     QVERIFY(i >= 0);
     const ControlSpec &control = form->controls[i];

@@ -73,11 +73,11 @@ void tst_MainWindow::everyButtonOpensItsWindow()
     QFETCH(QString, button);
     QFETCH(QString, window);
     Run run;
-    const bool built = windowCatalog().contains(window);
+    QVERIFY2(windowCatalog().contains(window), qPrintable(window + u" is not in the catalog"_s));
     run.main.click(button);
-    // A window not built yet opens nothing; every other opens exactly its own window, modally.
-    QCOMPARE(run.host.opened, built ? QStringList{window} : QStringList{});
-    QCOMPARE(run.host.deepest, built ? 1 : 0);
+    // Exactly its own window opens, modally.
+    QCOMPARE(run.host.opened, QStringList{window});
+    QCOMPARE(run.host.deepest, 1);
     QVERIFY(run.session.state.ExportPayload.isEmpty());
 }
 

@@ -29,6 +29,8 @@ void write(const QString &path, const QByteArray &bytes, const QDateTime &date =
 }
 
 const QByteArray logWithIds = "[PREINITIALIZATION][CLIENT][INFO] CraftTweaker: Building registry\n"
+                              "List of all registered Items:\n"
+                              "\"REGISTRY_NAME\",\"DISPLAY_NAME\"\n"
                               "\"<minecraft:stone>\",\"Stone\"\n"
                               "\"<minecraft:iron_ingot>\",\"Iron Ingot\"\n"
                               "[INITIALIZATION][CLIENT][INFO] Loading scripts\n"
