@@ -82,7 +82,7 @@ QList<PackFile> packFiles(const PackLayout &layout)
 
 QList<PackProblem> checkPackFile(const PackFile &file, const ids::IdChecker *ids, Wording wording)
 {
-    const OutsideFile read = readPackFile(file.path, largestScript);
+    const OutsideFile read = readOutsideFile(file.path, largestScript);
     if (!read.ok()) {
         const QString problem =
             wording == Wording::English ? u"cannot be read: %1"_s.arg(read.error) : u"无法读取：%1"_s.arg(read.error);
@@ -145,7 +145,7 @@ QList<GameError> readPackGameErrors(const PackLayout &layout)
 {
     if (!layout.hasLog)
         return {};
-    const OutsideFile log = readPackFile(logFile(layout.folder));
+    const OutsideFile log = readOutsideFile(logFile(layout.folder));
     return log.ok() ? readGameErrors(log.bytes) : QList<GameError>();
 }
 
@@ -159,7 +159,7 @@ QList<PackProblem> gameProblems(const PackLayout &layout, const QList<GameError>
             auto it = scripts.find(error.file);
             if (it == scripts.end())
                 it = scripts.insert(error.file,
-                                    readPackFile(QDir(layout.folder).filePath(error.file), largestScript).bytes);
+                                    readOutsideFile(QDir(layout.folder).filePath(error.file), largestScript).bytes);
             text = Lines(*it).line(error.line);
         }
         problems.append({error.file, error.line, 0, error.message, text, {}, true});

@@ -31,11 +31,6 @@ QString fusionFile(const QString &pack)
     return QDir(fusionFolder(pack)).filePath(u"CustomFusionRecipes.json"_s);
 }
 
-OutsideFile readPackFile(const QString &path, qint64 limit)
-{
-    return readOutsideFile(path, std::min(limit, QFileInfo(path).size() + 64 * 1024));
-}
-
 bool isBelow(const QString &path, const QString &folder)
 {
     if (folder.isEmpty())
@@ -109,7 +104,7 @@ namespace {
 
 ids::IdImport importPackFile(const QString &path, const QDateTime &date)
 {
-    const OutsideFile file = readPackFile(path);
+    const OutsideFile file = readOutsideFile(path);
     if (!file.ok())
         return {std::nullopt, u"无法读取文件：%1\r\n原因：%2\r\n游戏ID表没有改变。"_s.arg(
                                   QDir::toNativeSeparators(path), file.error)};

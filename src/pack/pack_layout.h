@@ -45,12 +45,6 @@ PackLayout readPackLayout(const QString &folder);
 // What the pack folder holds, in a few lines for the user.
 QString describeLayout(const PackLayout &layout);
 
-// Reads a file of the pack as outside input (readOutsideFile), asking for no more room at once than the file
-// needs: two thousand scripts read with a limit of hundreds of megabytes each would each take and hand back
-// that much address space, which costs every thread of a check. A file that grows meanwhile past its size
-// is refused as too large.
-OutsideFile readPackFile(const QString &path, qint64 limit = largestOutsideFile);
-
 // Whether the path names this file or one below this folder.
 bool isBelow(const QString &path, const QString &folder);
 
