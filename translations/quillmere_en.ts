@@ -1199,6 +1199,50 @@ not the ID in the box on the left</translation>
             <comment>tooltip</comment>
             <translation>Tinkers' Construct changes: fill in the stage</translation>
         </message>
+        <message>
+            <source>整合包</source>
+            <translation>Pack</translation>
+        </message>
+        <message>
+            <source>选择整合包文件夹</source>
+            <translation>Choose the pack folder</translation>
+        </message>
+        <message>
+            <source>清除</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>检查整合包脚本</source>
+            <translation>Check the pack's scripts</translation>
+        </message>
+        <message>
+            <source>文件</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>行:列</source>
+            <translation>Line:col</translation>
+        </message>
+        <message>
+            <source>问题</source>
+            <translation>Problem</translation>
+        </message>
+        <message>
+            <source>最接近的ID</source>
+            <translation>Nearest ID</translation>
+        </message>
+        <message>
+            <source>来源</source>
+            <translation>Found by</translation>
+        </message>
+        <message>
+            <source>本文件问题数</source>
+            <translation>In this file</translation>
+        </message>
+        <message>
+            <source>该行内容</source>
+            <translation>The line</translation>
+        </message>
     </context>
     <context>
         <name>Message</name>
@@ -1663,6 +1707,116 @@ Delete the character, then write again.</translation>
         <message>
             <source>%1 字节</source>
             <translation>%1 bytes</translation>
+        </message>
+        <message>
+            <source>%1 已存在，覆盖吗？</source>
+            <translation>%1 already exists. Replace it?</translation>
+        </message>
+        <message>
+            <source>无法从整合包更新游戏ID表：
+%1</source>
+            <translation>Cannot update the game ID table from the pack:
+%1</translation>
+        </message>
+        <message>
+            <source>这次运行不记住整合包文件夹。</source>
+            <translation>This run does not remember the pack folder.</translation>
+        </message>
+        <message>
+            <source>这个文件夹不是整合包文件夹：%1
+整合包文件夹是游戏的实例文件夹，里面有 scripts 文件夹（CraftTweaker 的脚本），用 CraftTweaker 启动过游戏后还有 crafttweaker.log；通常也有 config、mods 和 saves。</source>
+            <translation>This folder is not a pack folder: %1
+A pack folder is the game's instance folder: it holds a scripts folder (CraftTweaker's scripts) and, once the game has run with CraftTweaker, a crafttweaker.log; usually also config, mods and saves.</translation>
+        </message>
+        <message>
+            <source>请先选择整合包文件夹。</source>
+            <translation>Please choose the pack folder first.</translation>
+        </message>
+        <message>
+            <source>还没有选择整合包文件夹。</source>
+            <translation>No pack folder chosen yet.</translation>
+        </message>
+        <message>
+            <source>还没有选择整合包文件夹</source>
+            <translation>No pack folder chosen yet</translation>
+        </message>
+        <message>
+            <source>整合包文件夹就是游戏的实例文件夹：里面有 scripts、config、mods、saves，用 CraftTweaker 启动过游戏后还有 crafttweaker.log。</source>
+            <translation>The pack folder is the game's instance folder: it holds scripts, config, mods, saves and, once the game has run with CraftTweaker, crafttweaker.log.</translation>
+        </message>
+        <message>
+            <source>整合包文件夹：%1</source>
+            <translation>Pack folder: %1</translation>
+        </message>
+        <message>
+            <source>游戏ID表：还没有导入</source>
+            <translation>Game ID table: not imported yet</translation>
+        </message>
+        <message>
+            <source>游戏ID表：%1（来自 %2）</source>
+            <translation>Game ID table: %1 (from %2)</translation>
+        </message>
+        <message>
+            <source>脚本：scripts 文件夹里有 %1 个 .zs 文件</source>
+            <translation>Scripts: %1 .zs files in the scripts folder</translation>
+        </message>
+        <message>
+            <source>脚本：没有 scripts 文件夹</source>
+            <translation>Scripts: no scripts folder</translation>
+        </message>
+        <message>
+            <source>日志：crafttweaker.log，%1</source>
+            <translation>Log: crafttweaker.log, %1</translation>
+        </message>
+        <message>
+            <source>日志：没有 crafttweaker.log（还没有带 CraftTweaker 启动过游戏）</source>
+            <translation>Log: no crafttweaker.log (the game has not run with CraftTweaker yet)</translation>
+        </message>
+        <message>
+            <source>存档：没有</source>
+            <translation>Worlds: none</translation>
+        </message>
+        <message>
+            <source>存档：%1 个（最新：%2，%3）</source>
+            <translation>Worlds: %1 (latest: %2, %3)</translation>
+        </message>
+        <message>
+            <source>龙之研究配方：config/brandon3055/CustomFusionRecipes.json</source>
+            <translation>Fusion recipes: config/brandon3055/CustomFusionRecipes.json</translation>
+        </message>
+        <message>
+            <source>龙之研究配方：还没有 CustomFusionRecipes.json</source>
+            <translation>Fusion recipes: no CustomFusionRecipes.json yet</translation>
+        </message>
+        <message>
+            <source>正在检查 %1 ……</source>
+            <translation>Checking %1 …</translation>
+        </message>
+        <message>
+            <source>检查了 %1 个文件，没有发现问题，整合包是干净的。</source>
+            <translation>Checked %1 files and found no problem: the pack is clean.</translation>
+        </message>
+        <message>
+            <source>检查了 %1 个文件，本程序没有发现问题。</source>
+            <translation>Checked %1 files; this program found no problem.</translation>
+        </message>
+        <message>
+            <source>检查了 %1 个文件，发现 %2 处问题。</source>
+            <translation>Checked %1 files and found %2 problems.</translation>
+        </message>
+        <message>
+            <source>%1游戏上次启动时报告了 %2 处脚本错误（%3）。</source>
+            <translation>%1 At its last start the game reported %2 script errors (%3).</translation>
+        </message>
+        <message>
+            <source>%1游戏上次启动时没有报告脚本错误。</source>
+            <translation>%1 At its last start the game reported no script errors.</translation>
+        </message>
+        <message>
+            <source>整合包
+%1</source>
+            <translation>Pack
+%1</translation>
         </message>
     </context>
     <context>

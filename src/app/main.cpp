@@ -7,6 +7,7 @@
 #include "id_store.h"
 #include "language.h"
 #include "main_window.h"
+#include "pack_choice.h"
 #include "platform.h"
 #include "qt_host.h"
 
@@ -32,7 +33,7 @@ int main(int argc, char *argv[])
     QApplication::setFont(qm::ui::FormWindow::defaultFont());
     // Chinese whatever the system's language, unless the user chose English in the About window; --lang on the
     // command line wins over that choice.
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, u"Quillmere"_s, u"Quillmere"_s);
+    QSettings settings(QSettings::UserScope, u"Quillmere"_s, u"Quillmere"_s);
     qm::ui::useLanguage(qm::ui::startupLanguage(QApplication::arguments(), settings));
 
     // Relative export paths land in the program's own folder.
@@ -44,6 +45,10 @@ int main(int argc, char *argv[])
     // The imported game IDs; read only when a box first completes one.
     qm::ids::IdStore gameIds(qm::ids::IdStore::defaultFolder());
     session.gameIds = &gameIds;
+    // The pack folder the user works in; the table follows it from the first ID box or check that asks.
+    qm::PackChoice pack;
+    session.pack = &pack;
+    qm::followPackIdsOnFirstUse(session);
     try {
         qm::FormInstance main(qm::mainWindow(), session);
         qm::ui::FormWindow *window = host.showMain(main);

@@ -94,6 +94,33 @@ QStringList messagePatterns()
         u"这不是一个普通文件"_s,
         u"文件太大（超过 %1）"_s,
         u"%1 字节"_s,
+        // The pack folder, its window and its check (messages, and captions the windows set)
+        u"%1 已存在，覆盖吗？"_s,
+        u"无法从整合包更新游戏ID表：\n%1"_s,
+        u"这次运行不记住整合包文件夹。"_s,
+        u"这个文件夹不是整合包文件夹：%1\n整合包文件夹是游戏的实例文件夹，里面有 scripts 文件夹（CraftTweaker 的脚本），用 CraftTweaker 启动过游戏后还有 crafttweaker.log；通常也有 config、mods 和 saves。"_s,
+        u"请先选择整合包文件夹。"_s,
+        u"还没有选择整合包文件夹。"_s,
+        u"还没有选择整合包文件夹"_s,
+        u"整合包文件夹就是游戏的实例文件夹：里面有 scripts、config、mods、saves，用 CraftTweaker 启动过游戏后还有 crafttweaker.log。"_s,
+        u"整合包文件夹：%1"_s,
+        u"游戏ID表：还没有导入"_s,
+        u"游戏ID表：%1（来自 %2）"_s,
+        u"脚本：scripts 文件夹里有 %1 个 .zs 文件"_s,
+        u"脚本：没有 scripts 文件夹"_s,
+        u"日志：crafttweaker.log，%1"_s,
+        u"日志：没有 crafttweaker.log（还没有带 CraftTweaker 启动过游戏）"_s,
+        u"存档：没有"_s,
+        u"存档：%1 个（最新：%2，%3）"_s,
+        u"龙之研究配方：config/brandon3055/CustomFusionRecipes.json"_s,
+        u"龙之研究配方：还没有 CustomFusionRecipes.json"_s,
+        u"正在检查 %1 ……"_s,
+        u"检查了 %1 个文件，没有发现问题，整合包是干净的。"_s,
+        u"检查了 %1 个文件，本程序没有发现问题。"_s,
+        u"检查了 %1 个文件，发现 %2 处问题。"_s,
+        u"%1游戏上次启动时报告了 %2 处脚本错误（%3）。"_s,
+        u"%1游戏上次启动时没有报告脚本错误。"_s,
+        u"整合包\n%1"_s,
         // Start-up
         u"无法创建主窗口：%1"_s,
     };
@@ -116,6 +143,9 @@ QStringList displayTexts(const FormTemplate &form)
         case ControlKind::Button:
         case ControlKind::CheckBox:
             add(control.text);
+            break;
+        case ControlKind::ListView:
+            std::for_each(control.items.cbegin(), control.items.cend(), add);
             break;
         case ControlKind::CommonDlg:
             add(control.chooser.title);

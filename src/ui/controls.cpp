@@ -126,8 +126,8 @@ CaptionButton::CaptionButton(const Text &caption, QWidget *parent)
 void CaptionButton::setCaption(const Text &caption)
 {
     m_caption = displayed(caption);
-    m_font.forget();
     setAccessibleName(toLf(caption).trimmed());
+    m_font.forget();
     update();
 }
 

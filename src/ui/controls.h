@@ -31,7 +31,7 @@ class FittedFont
 {
 public:
     const QFont &font(const QFont &base, const QString &text, QSize area, int flags);
-    // The caption changed: work the font out again.
+    // The text changed: work the font out again.
     void forget() { m_known = false; }
     // The text of the last font(): wrapped in that font, no line holds one character alone where a break of
     // its own can help it (see withoutLoneCharacters).
@@ -54,9 +54,9 @@ class CaptionLabel : public QWidget
 public:
     CaptionLabel(const Text &text, QWidget *parent);
     QString caption() const { return m_caption; }
+    void setCaption(const Text &text);
     // The caption's lines as they are drawn at the widget's size.
     QStringList shownLines() const;
-    void setCaption(const Text &text);
     // The height the caption needs at the widget's width.
     int neededHeight() const;
 
@@ -75,9 +75,9 @@ class CaptionButton : public QPushButton
 public:
     CaptionButton(const Text &caption, QWidget *parent);
     QString caption() const { return m_caption; }
+    void setCaption(const Text &caption);
     // The caption's lines as they are drawn at the button's size.
     QStringList shownLines() const;
-    void setCaption(const Text &caption);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

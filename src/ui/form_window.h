@@ -60,6 +60,7 @@ private:
     QScrollArea *m_view = nullptr;
     QWidget *m_canvas = nullptr;
     QList<QWidget *> m_controls;
+    ControlBackend *m_backend = nullptr; // the instance's while the window binds it
     QMargins m_frame;
     bool m_painted = false;
 };

@@ -6,9 +6,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +76,7 @@ void QtHost::present(FormInstance &window, const std::function<void()> &created)
     created();
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.centre();
+    QTimer::singleShot(0, &dialog, [&window] { window.runShown(); });
     dialog.exec();
     m_chain.removeLast();
 }
@@ -92,6 +98,10 @@ std::optional<Text> QtHost::chooseFile(const FileChooserSpec &spec, const Text &
     QFileDialog dialog(topWindow(), displayText({}, spec.title));
     dialog.setAcceptMode(spec.saveChooser ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(spec.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (spec.chooseFolder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    }
     if (spec.saveChooser && !spec.overwritePrompt)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!spec.initialDirectory.isEmpty())
@@ -122,6 +132,26 @@ void QtHost::chooseLanguage(Language language)
     useLanguage(language);
     if (m_settings)
         storeLanguage(*m_settings, language);
+}
+
+void QtHost::runAside(const std::function<void()> &work, const std::function<void()> &poll)
+{
+    QEventLoop loop;
+    std::atomic<bool> done = false;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, &loop, [&] {
+        poll();
+        if (done)
+            loop.quit();
+    });
+    std::thread worker([&] {
+        work();
+        done = true;
+    });
+    ticks.start(40);
+    loop.exec();
+    worker.join();
+    poll();
 }
 
 } // namespace qm::ui

@@ -404,7 +404,8 @@ void tst_Translations::exportsAreTheSameInBothLanguages_data()
     QTest::addColumn<bool>("writes");
     // Windows that collect or show statements but write none of their own.
     const QStringList writeNothing = {u"AboutWindow"_s,        u"ExportWindow"_s,           u"BulkImportWindow"_s,
-                                      u"CodeTerminalWindow"_s, u"MekMachineSelectWindow"_s, u"MoreRecipesWindow"_s};
+                                      u"CodeTerminalWindow"_s, u"MekMachineSelectWindow"_s, u"MoreRecipesWindow"_s,
+                                      u"PackWindow"_s,         u"PackCheckWindow"_s};
     for (const FormTemplate *form : allWindows()) {
         if (form->id != u"MainWindow")
             QTest::newRow(qPrintable(form->id)) << form << !writeNothing.contains(form->id);
