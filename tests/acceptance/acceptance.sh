@@ -396,9 +396,11 @@ wait "$app" || status=$?
 [ "$status" -eq 0 ] || fail "exit code $status"
 
 echo "english: --lang en, the same presses export the same bytes"
-# A run as the crafting scenario above had it: no game ID table yet, whose check would add a message.
+# A run as the crafting scenario above had it: no game ID table yet, whose check would add a message, and no
+# pack chosen, which would take the export.
 rm -f "$work/crafting.zs"
 export XDG_DATA_HOME="$work/data-en"
+export XDG_CONFIG_HOME="$work/config-en"
 (cd "$work" && exec ./quillmere --lang en) >"$work/quillmere-en.log" 2>&1 &
 app=$!
 main=$(window Quillmere)
