@@ -1818,6 +1818,10 @@ A pack folder is the game's instance folder: it holds a scripts folder (CraftTwe
             <translation>Pack
 %1</translation>
         </message>
+        <message>
+            <source>整合包</source>
+            <translation>Pack</translation>
+        </message>
     </context>
     <context>
         <name>Hint</name>

@@ -374,6 +374,8 @@ void tst_Translations::aboutWindowSwitchesAtOnceAndRemembers()
     Session session(host, folder.path(), &windowCatalog());
     FormInstance main(mainWindow(), session);
     FormWindow mainWindow(main);
+    // The pack button's caption is set when the window opens, not by the table.
+    main.runCreated();
     FormInstance about(aboutWindow(), session);
     FormWindow aboutWindow(about);
     const auto caption = [&](const char *button) {
@@ -384,6 +386,7 @@ void tst_Translations::aboutWindowSwitchesAtOnceAndRemembers()
     about.click(u"English");
     QCOMPARE(caption("修改工作台配方"), u"Crafting table recipes"_s);
     QCOMPARE(caption("修改工作台配方5"), u"About\n "_s);
+    QCOMPARE(caption("修改工作台配方14"), u"Pack"_s);
     // A shortened translation carries its long form as the tooltip.
     QCOMPARE(caption("修改工作台配方1"), u"Export script\n "_s);
     QCOMPARE(mainWindow.control(u"修改工作台配方1")->toolTip(), u"Export as .zs script"_s);
@@ -393,6 +396,7 @@ void tst_Translations::aboutWindowSwitchesAtOnceAndRemembers()
 
     about.click(u"中文");
     QCOMPARE(caption("修改工作台配方"), u"修改工作台配方"_s);
+    QCOMPARE(caption("修改工作台配方14"), u"整合包"_s);
     QCOMPARE(aboutWindow.windowTitle(), u"关于"_s);
     QCOMPARE(storedLanguage(QSettings(file, QSettings::IniFormat)), Language::Chinese);
     QCOMPARE(currentLanguage(), Language::Chinese);
