@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check_command.h"
 #include "check.h"
+#include "platform.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -29,10 +29,11 @@ Without arguments, opens the main window.
   --help               Shows this text.
 )";
 
-void print(FILE *stream, const QString &text)
+using qm::platform::Stream;
+
+void print(Stream stream, const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    qm::platform::writeText(stream, text.toUtf8());
 }
 
 bool isFusionDocument(const QString &path)
@@ -45,12 +46,12 @@ int checkFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        print(stderr, u"quillmere: %1: %2\n"_s.arg(path, file.errorString()));
+        print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, file.errorString()));
         return 2;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        print(stderr, u"quillmere: %1: %2\n"_s.arg(path, file.errorString()));
+        print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, file.errorString()));
         return 2;
     }
     const QList<qm::check::Problem> problems =
@@ -59,7 +60,7 @@ int checkFile(const QString &path)
     for (const qm::check::Problem &problem : problems)
         out += u"%1:%2:%3: %4\n"_s.arg(path, QString::number(problem.line), QString::number(problem.column),
                                        qm::check::describe(problem));
-    print(stdout, out);
+    print(Stream::Output, out);
     return problems.isEmpty() ? 0 : 1;
 }
 
@@ -69,7 +70,7 @@ int checkFile(const QString &path)
 int runCommandLine(const QStringList &arguments)
 {
     if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
-        std::fputs(usage, stdout);
+        qm::platform::writeText(Stream::Output, usage);
         return 0;
     }
     QStringList paths;
@@ -88,8 +89,8 @@ int runCommandLine(const QStringList &arguments)
     if (wrong.isEmpty() && paths.isEmpty())
         wrong = u"--check needs a file or a folder"_s;
     if (!wrong.isEmpty()) {
-        print(stderr, u"quillmere: %1\n\n"_s.arg(wrong));
-        std::fputs(usage, stderr);
+        print(Stream::Error, u"quillmere: %1\n\n"_s.arg(wrong));
+        qm::platform::writeText(Stream::Error, usage);
         return 2;
     }
     int status = 0;
@@ -98,7 +99,7 @@ int runCommandLine(const QStringList &arguments)
         if (QFileInfo(path).isDir()) {
             QDirIterator it(path, {u"*.zs"_s, u"*.json"_s}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
             while (it.hasNext())
-                files.append(it.next());
+                files.append(QDir::toNativeSeparators(it.next()));
             files.sort();
         } else {
             files.append(path);

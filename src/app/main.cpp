@@ -8,6 +8,7 @@
 #include "main_window.h"
 #include "platform.h"
 #include "qt_host.h"
+#include "quillmere_version.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -27,13 +28,15 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Quillmere"_s);
-    QApplication::setApplicationVersion(u"1.0.0.5"_s);
+    QApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
     QApplication::setDesktopFileName(u"quillmere"_s);
     QApplication::setWindowIcon(qm::ui::pictureIcon(u":/quillmere/quillmere.png"_s));
     QApplication::setFont(qm::ui::FormWindow::defaultFont());
     // The program speaks Chinese; so do Qt's own buttons and file chooser where a translation is installed.
     QTranslator qtTranslator;
-    if (qtTranslator.load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // Qt's installed translations, or (the Windows folder) the file beside the program.
+    if (qtTranslator.load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || qtTranslator.load(u"qtbase_zh_CN"_s, QCoreApplication::applicationDirPath()))
         QApplication::installTranslator(&qtTranslator);
 
     // Relative export paths land in the program's own folder.
