@@ -39,6 +39,8 @@ private Q_SLOTS:
     void readMissingGivesNothing();
     void writeReplacesWholeFile_data();
     void writeReplacesWholeFile();
+    void writeToNativePath_data();
+    void writeToNativePath();
     void writeFaults_data();
     void writeFaults();
     void writeBeyondFileSizeLimit();
@@ -79,6 +81,34 @@ void tst_Files::writeReplacesWholeFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.zs"_s});
 }
 
+void tst_Files::writeToNativePath_data()
+{
+    QTest::addColumn<QString>("where"); // relative to a fresh folder, with / between the parts
+    QTest::newRow("Chinese name") << u"测试.zs"_s;
+    QTest::newRow("Chinese folder") << u"玩家/临时文件.txt"_s;
+    QTest::newRow("the game's scripts folder") << u"Users/玩家/AppData/Roaming/.minecraft/scripts/测试.zs"_s;
+}
+
+void tst_Files::writeToNativePath()
+{
+    // The path as the user types it: absolute (a drive letter on Windows), the system's own separators.
+    QFETCH(QString, where);
+    QTemporaryDir dir;
+    const QString qtPath = QDir(dir.path()).absoluteFilePath(where);
+    QVERIFY(QDir().mkpath(QFileInfo(qtPath).absolutePath()));
+    put(qtPath, "old");
+    const QString typed = QDir::toNativeSeparators(qtPath);
+#ifdef Q_OS_WIN
+    QVERIFY2(typed.at(1) == u':' && typed.contains(u'\\'), qPrintable(typed));
+#endif
+    Text reason;
+    QVERIFY2(writeFile(typed, "recipes.remove(<minecraft:stick>);\r\n", &reason), qPrintable(reason));
+    QCOMPARE(contents(qtPath), Bytes("recipes.remove(<minecraft:stick>);\r\n"));
+    QCOMPARE(readFile(typed), Bytes("recipes.remove(<minecraft:stick>);\r\n"));
+    QCOMPARE(QDir(QFileInfo(qtPath).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(qtPath).fileName()});
+}
+
 void tst_Files::writeFaults_data()
 {
     QTest::addColumn<QString>("where"); // relative to a fresh folder
@@ -86,7 +116,12 @@ void tst_Files::writeFaults_data()
     QTest::newRow("empty path") << QString() << false;
     QTest::newRow("missing folder") << u"no/such/folder/out.zs"_s << false;
     QTest::newRow("path is a folder") << u"folder"_s << false;
+#ifdef Q_OS_WIN
+    // A folder has no read-only attribute on Windows; a file has.
+    QTest::newRow("read-only file") << u"readonly.zs"_s << true;
+#else
     QTest::newRow("read-only folder") << u"locked/out.zs"_s << true;
+#endif
 #ifdef Q_OS_LINUX
     QTest::newRow("no permission even for root") << u"/proc/quillmere-out.zs"_s << false;
 #endif
@@ -109,8 +144,13 @@ void tst_Files::writeFaults()
             QSKIP("root writes into read-only folders");
 #endif
     }
+    if (where == u"readonly.zs")
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
     Text reason;
-    QVERIFY(!writeFile(path, "new bytes", &reason));
+    const bool written = writeFile(path, "new bytes", &reason);
+    if (where == u"readonly.zs")
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(!written);
     QVERIFY2(!reason.isEmpty(), "a failed write says why");
     if (oldFile)
         QCOMPARE(contents(path), Bytes("old"));
