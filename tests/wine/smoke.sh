@@ -111,6 +111,7 @@ app=$!
 main=$(window Quillmere)
 echo "main window after $(($(now) - start)) ms (including the check's 0.5 s settling time)"
 shot "$main" MainWindow
+size_at_100=$(xdotool getwindowgeometry "$main" | awk '/Geometry:/ { print $2 }')
 
 echo "crafting: shaped removal and a shaped recipe, committed and exported into the Chinese folder"
 click "$main" 288 44
@@ -190,4 +191,21 @@ close "$main" Quillmere
 wait "$app" || fail "the installed program ended with $?"
 "$wine" "$installed/uninstall.exe" /S _?="$(cd "$installed" && "$wine" winepath -w . 2>/dev/null | tr -d '\r')"
 [ ! -e "$installed/quillmere.exe" ] || fail "the uninstaller left quillmere.exe"
+echo "at 150 % display scaling the fixed-size windows scale as a whole"
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+wineserver --wait
+(cd "$folder" && exec "$wine" quillmere.exe) >"$work/scaled.log" 2>&1 &
+app=$!
+main=$(window Quillmere)
+size_at_150=$(xdotool getwindowgeometry "$main" | awk '/Geometry:/ { print $2 }')
+expected=$(awk -F x '{ printf "%dx%d", $1 * 1.5 + 0.5, $2 * 1.5 + 0.5 }' <<<"$size_at_100")
+[ "$size_at_150" = "$expected" ] || fail "at 150 % the main window is $size_at_150, not $expected ($size_at_100 at 100 %)"
+[ "$screenshots" = --screenshots ] && import -frame -window "$main" "$here/../../docs/screenshots/MainWindow-windows-150.png"
+click "$main" $((288 * 3 / 2)) $((44 * 3 / 2))
+crafting=$(window "合成")
+[ "$screenshots" = --screenshots ] && import -frame -window "$crafting" "$here/../../docs/screenshots/CraftingWindow-windows-150.png"
+close "$crafting" "合成"
+close "$main" Quillmere
+wait "$app" || fail "the scaled program ended with $?"
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 echo "smoke test passed"
