@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+
+#include <optional>
 
 // The few things the program asks of the operating system itself. One source file per platform implements
 // them (platform_posix.cpp, platform_windows.cpp); nothing else in the program includes a system header.
@@ -17,5 +20,11 @@ enum class Stream { Output, Error };
 // Writes UTF-8 text to standard output or standard error. A Windows console is given the characters, so that
 // Chinese file names read right whatever its code page; a file, a pipe or any other system gets the bytes.
 void writeText(Stream stream, const QByteArray &utf8);
+
+// GBK (Windows code page 936), the encoding of the bulk-import list. Qt has it through ICU on Linux; a Windows
+// Qt has no ICU, and the system converts instead. No bytes when a character has no GBK form.
+std::optional<QByteArray> toGbk(QStringView text);
+// Bytes that are no GBK still give text (with replacement characters); valid, if given, tells which.
+QString fromGbk(QByteArrayView bytes, bool *valid = nullptr);
 
 } // namespace qm::platform

@@ -58,4 +58,45 @@ void writeText(Stream stream, const QByteArray &utf8)
     std::fflush(file);
 }
 
+namespace {
+
+constexpr UINT gbk = 936;
+
+} // namespace
+
+std::optional<QByteArray> toGbk(QStringView text)
+{
+    if (text.isEmpty())
+        return QByteArray();
+    const auto *wide = reinterpret_cast<const wchar_t *>(text.utf16());
+    BOOL replaced = FALSE;
+    const int size =
+        WideCharToMultiByte(gbk, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), nullptr, 0, nullptr, &replaced);
+    if (size <= 0 || replaced)
+        return std::nullopt;
+    QByteArray bytes(size, Qt::Uninitialized);
+    WideCharToMultiByte(gbk, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), bytes.data(), size, nullptr, &replaced);
+    if (replaced)
+        return std::nullopt;
+    return bytes;
+}
+
+QString fromGbk(QByteArrayView bytes, bool *valid)
+{
+    if (valid)
+        *valid = true;
+    if (bytes.isEmpty())
+        return QString();
+    int size = MultiByteToWideChar(gbk, MB_ERR_INVALID_CHARS, bytes.data(), int(bytes.size()), nullptr, 0);
+    const DWORD flags = size > 0 ? MB_ERR_INVALID_CHARS : 0;
+    if (size <= 0) {
+        if (valid)
+            *valid = false;
+        size = MultiByteToWideChar(gbk, 0, bytes.data(), int(bytes.size()), nullptr, 0);
+    }
+    QString text(size, Qt::Uninitialized);
+    MultiByteToWideChar(gbk, flags, bytes.data(), int(bytes.size()), reinterpret_cast<wchar_t *>(text.data()), size);
+    return text;
+}
+
 } // namespace qm::platform

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void writeReplacesWholeFile();
     void writeToNativePath_data();
     void writeToNativePath();
+    void linkIsNeverWrittenThrough();
     void writeFaults_data();
     void writeFaults();
     void writeBeyondFileSizeLimit();
@@ -107,6 +108,23 @@ void tst_Files::writeToNativePath()
     QCOMPARE(readFile(typed), Bytes("recipes.remove(<minecraft:stick>);\r\n"));
     QCOMPARE(QDir(QFileInfo(qtPath).absolutePath()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QFileInfo(qtPath).fileName()});
+}
+
+void tst_Files::linkIsNeverWrittenThrough()
+{
+    // What QFile::link makes: a symbolic link, or on Windows a shortcut (.lnk), which a save would follow too.
+    QTemporaryDir dir;
+    const QString victim = dir.filePath(u"victim.zs"_s);
+    put(victim, "victim");
+    const QString link = dir.filePath(u"link.lnk"_s);
+    QVERIFY(QFile::link(victim, link));
+    Text reason;
+    QVERIFY(!writeFile(link, "new", &reason));
+    QCOMPARE(reason, u"这是一个符号链接，它所指向的文件没有被改写"_s);
+    QCOMPARE(contents(victim), Bytes("victim"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    // An ordinary file beside it is written.
+    QVERIFY(writeFile(dir.filePath(u"ordinary.zs"_s), "new"));
 }
 
 void tst_Files::writeFaults_data()

@@ -97,8 +97,13 @@ ArrangedFault::ArrangedFault(WriteFault fault, const QString &target)
         victim = folder.filePath(u"elsewhere/victim.zs"_s);
         put(victim, victimBytes);
         QFile::remove(m_target);
+#ifdef Q_OS_WIN
+        // QFile::link makes a shortcut there, which is a link only under a .lnk name (see tst_files).
+        unavailable = u"no symbolic links through Qt on Windows"_s;
+#else
         if (!QFile::link(victim, m_target))
             unavailable = u"cannot make a symbolic link"_s;
+#endif
         break;
     }
     case WriteFault::ReadOnlyFolder:
