@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #include <string>
 
 namespace qm::platform {
@@ -54,8 +56,13 @@ void writeText(Stream stream, const QByteArray &utf8)
         WriteConsoleW(handle, wide.data(), DWORD(wide.size()), &written, nullptr);
         return;
     }
+    // The same bytes as elsewhere: no CR added before each LF.
+    std::fflush(file);
+    const int previous = _setmode(_fileno(file), _O_BINARY);
     std::fwrite(utf8.constData(), 1, size_t(utf8.size()), file);
     std::fflush(file);
+    if (previous != -1)
+        _setmode(_fileno(file), previous);
 }
 
 namespace {
