@@ -1,7 +1,8 @@
 ; The Quillmere installer: for the current user (no administrator rights needed), into
 ; %LOCALAPPDATA%\Programs\Quillmere, with a Start-menu entry and an uninstaller. /S installs silently.
 ; makensis -INPUTCHARSET UTF8 -DVERSION=1.2.3.4 -DSTAGE=FOLDER -DICON=quillmere.ico -DOUTFILE=setup.exe installer.nsi
-Unicode true
+; A 64-bit installer for the 64-bit program.
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillmere"

@@ -98,6 +98,10 @@ shot() {
 # Milliseconds since the epoch.
 now() { date +%s%3N; }
 
+# 100 % display scaling to begin with, whatever an earlier run left.
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+wineserver --wait
+
 echo "the zip unpacks into a folder with a Chinese name and starts by its quillmere.exe"
 mkdir -p "$work/玩家/脚本"
 unzip -q "$zip" -d "$work/玩家/脚本"
@@ -198,8 +202,10 @@ wineserver --wait
 app=$!
 main=$(window Quillmere)
 size_at_150=$(xdotool getwindowgeometry "$main" | awk '/Geometry:/ { print $2 }')
-expected=$(awk -F x '{ printf "%dx%d", $1 * 1.5 + 0.5, $2 * 1.5 + 0.5 }' <<<"$size_at_100")
-[ "$size_at_150" = "$expected" ] || fail "at 150 % the main window is $size_at_150, not $expected ($size_at_100 at 100 %)"
+# Two pixels either way: the system rounds the scaled client area and frame apart.
+awk -F x -v scaled="$size_at_150" '{ split(scaled, s, "x")
+        dx = s[1] - $1 * 1.5; dy = s[2] - $2 * 1.5; exit !(dx * dx <= 4 && dy * dy <= 4) }' <<<"$size_at_100" \
+    || fail "at 150 % the main window is $size_at_150, not 1.5 times $size_at_100"
 [ "$screenshots" = --screenshots ] && import -frame -window "$main" "$here/../../docs/screenshots/MainWindow-windows-150.png"
 click "$main" $((288 * 3 / 2)) $((44 * 3 / 2))
 crafting=$(window "合成")
