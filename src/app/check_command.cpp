@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check_command.h"
 #include "check.h"
+#include "file_errors.h"
+#include "outside_file.h"
 #include "platform.h"
 
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -25,7 +26,8 @@ Without arguments, opens the main window.
                        display. A folder stands for every .zs and .json file below
                        it. Prints FILE:LINE:COL: message for each problem.
                        Exit status: 0 when every file is clean, 1 when a file has a
-                       problem, 2 when a file cannot be read or an argument is wrong.
+                       problem, 2 when a file, or a folder below DIR, cannot be
+                       read or an argument is wrong.
   --help               Shows this text.
 )";
 
@@ -44,24 +46,54 @@ bool isFusionDocument(const QString &path)
 // 0 clean, 1 problems, 2 unreadable.
 int checkFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, file.errorString()));
-        return 2;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, file.errorString()));
+    const OutsideFile file = readOutsideFile(path);
+    if (!file.ok()) {
+        print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, file.error));
         return 2;
     }
     const QList<qm::check::Problem> problems =
-        isFusionDocument(path) ? qm::check::checkFusionDocument(bytes) : qm::check::checkScript(bytes);
+        isFusionDocument(path) ? qm::check::checkFusionDocument(file.bytes) : qm::check::checkScript(file.bytes);
     QString out;
     for (const qm::check::Problem &problem : problems)
         out += u"%1:%2:%3: %4\n"_s.arg(path, QString::number(problem.line), QString::number(problem.column),
                                        qm::check::describe(problem));
     print(Stream::Output, out);
     return problems.isEmpty() ? 0 : 1;
+}
+
+bool isChecked(const QString &name)
+{
+    return name.endsWith(u".zs"_s, Qt::CaseInsensitive) || name.endsWith(u".json"_s, Qt::CaseInsensitive);
+}
+
+struct Found
+{
+    QStringList files;
+    QStringList unreadable; // "PATH: why", for what could not be looked into
+};
+
+// Every .zs and .json file below folder. A folder that cannot be read, or an entry that cannot be looked at,
+// is noted: what is in it may have problems. Links to folders are not followed.
+void collect(const QString &folder, Found &found)
+{
+    if (!QFileInfo(folder).isReadable()) {
+        found.unreadable.append(u"%1: 无法读取这个文件夹（没有权限），里面的文件没有检查"_s.arg(folder));
+        return;
+    }
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        platform::clearSystemError();
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink()) {
+            // Listed, but it cannot even be looked at (a folder that may be listed but not entered).
+            found.unreadable.append(u"%1: 无法查看（%2），没有检查"_s.arg(path, systemErrorReason(u"没有权限"_s)));
+        } else if (info.isDir() && !info.isSymLink()) {
+            collect(path, found);
+        } else if (isChecked(info.fileName())) {
+            found.files.append(QDir::toNativeSeparators(path));
+        }
+    }
 }
 
 } // namespace
@@ -95,17 +127,20 @@ int runCommandLine(const QStringList &arguments)
     }
     int status = 0;
     for (const QString &path : paths) {
-        QStringList files;
+        Found found;
         if (QFileInfo(path).isDir()) {
-            QDirIterator it(path, {u"*.zs"_s, u"*.json"_s}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files.append(QDir::toNativeSeparators(it.next()));
-            files.sort();
+            collect(path, found);
+            found.files.sort();
+            found.unreadable.sort();
         } else {
-            files.append(path);
+            found.files.append(path);
         }
-        for (const QString &file : files)
+        for (const QString &file : std::as_const(found.files))
             status = std::max(status, checkFile(file));
+        for (const QString &what : std::as_const(found.unreadable)) {
+            print(Stream::Error, u"quillmere: %1\n"_s.arg(what));
+            status = 2;
+        }
     }
     return status;
 }

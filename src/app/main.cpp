@@ -30,14 +30,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(u"Quillmere"_s);
     QApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
     QApplication::setDesktopFileName(u"quillmere"_s);
-    QApplication::setWindowIcon(qm::ui::pictureIcon(u":/quillmere/quillmere.png"_s));
     QApplication::setFont(qm::ui::FormWindow::defaultFont());
-    // The program speaks Chinese; so do Qt's own buttons and file chooser where a translation is installed.
     QTranslator qtTranslator;
-    // Qt's installed translations, or (the Windows folder) the file beside the program.
-    if (qtTranslator.load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        || qtTranslator.load(u"qtbase_zh_CN"_s, QCoreApplication::applicationDirPath()))
-        QApplication::installTranslator(&qtTranslator);
 
     // Relative export paths land in the program's own folder.
     const qm::Text folder = qm::runDirectory();
@@ -50,7 +44,16 @@ int main(int argc, char *argv[])
     session.gameIds = &gameIds;
     try {
         qm::FormInstance main(qm::mainWindow(), session);
-        host.showMain(main);
+        qm::ui::FormWindow *window = host.showMain(main);
+        // What the main window's first frame does not show waits until that frame is on the screen.
+        QObject::connect(window, &qm::ui::FormWindow::firstFramePainted, window, [&qtTranslator] {
+            QApplication::setWindowIcon(qm::ui::pictureIcon(u":/quillmere/quillmere.png"_s));
+            // The program speaks Chinese; so do Qt's own buttons and file chooser where a translation is
+            // installed: Qt's own, or (the Windows folder) the file beside the program.
+            if (qtTranslator.load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                || qtTranslator.load(u"qtbase_zh_CN"_s, QCoreApplication::applicationDirPath()))
+                QApplication::installTranslator(&qtTranslator);
+        });
         QApplication::exec();
     } catch (const std::exception &error) {
         QMessageBox::critical(nullptr, u"Quillmere"_s,

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bulk_import.h"
 
+#include "file_errors.h"
 #include "files.h"
+#include "outside_file.h"
 #include "platform.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -15,12 +18,20 @@ namespace {
 
 QStringList readIdList(const Session &session)
 {
-    return splitLines(decodeIdList(readFile(idListFile(session))));
+    return splitLines(decodeIdList(readOutsideFile(idListFile(session)).bytes));
 }
 
 void importIds(FormInstance &window)
 {
     const Text list = window.text(u"编辑框1");
+    // The list file is read back as text, which ends at a NUL: the lines after it would be lost.
+    if (const qsizetype nul = list.indexOf(QChar(0)); nul >= 0) {
+        messageBox(window.session(),
+                   u"列表第 %1 行有一个空字符（U+0000），它无法保存在列表文件中，列表没有写入。\r\n"
+                   "请删除这个字符后再写入。"_s.arg(QStringView(list).first(nul).count(u"\r\n") + 1),
+                   MessageButtons::Ok, u"错误"_s);
+        return;
+    }
     Text offending;
     const std::optional<Bytes> bytes = encodeIdList(list, &offending);
     if (!bytes) {
@@ -33,8 +44,7 @@ void importIds(FormInstance &window)
     const Text path = idListFile(window.session());
     Text reason;
     if (!writeFile(path, *bytes, &reason)) {
-        messageBox(window.session(),
-                   u"写入失败，列表没有保存：\r\n%1\r\n原因：%2"_s.arg(QDir::toNativeSeparators(path), reason),
+        messageBox(window.session(), u"写入失败，列表没有保存：\r\n%1\r\n原因：%2"_s.arg(shownPath(path), reason),
                    MessageButtons::Ok, u"错误"_s);
         return;
     }
@@ -94,13 +104,13 @@ QStringList batchIds(Session &session)
     const Text path = idListFile(session);
     // Why the file no longer holds the import, or nothing when it does.
     const Text changed = [&]() -> Text {
-        QFile file(path);
-        if (!file.exists())
+        if (!QFileInfo::exists(path))
             return u"文件已不存在"_s;
-        if (!file.open(QIODevice::ReadOnly))
-            return file.errorString();
+        const OutsideFile file = readOutsideFile(path);
+        if (!file.ok())
+            return file.error;
         bool valid = false;
-        const QStringList lines = splitLines(decodeIdList(file.readAll(), &valid));
+        const QStringList lines = splitLines(decodeIdList(file.bytes, &valid));
         if (!valid)
             return u"文件内容不是GBK编码的文本"_s;
         if (lines.size() < imported.size())
@@ -114,7 +124,7 @@ QStringList batchIds(Session &session)
     if (!changed.isEmpty()) {
         messageBox(session,
                    u"批量导入的列表文件在导入之后被改动过，这次没有生成任何语句：\r\n%1\r\n原因：%2\r\n"
-                   "请重新批量导入物品或方块id。"_s.arg(QDir::toNativeSeparators(path), changed),
+                   "请重新批量导入物品或方块id。"_s.arg(shownPath(path), changed),
                    MessageButtons::Ok, u"提醒"_s);
         return {};
     }

@@ -2,7 +2,9 @@
 #include "export_window.h"
 
 #include "check.h"
+#include "file_errors.h"
 #include "files.h"
+#include "game_ids.h"
 #include "id_check.h"
 #include "id_store.h"
 
@@ -86,18 +88,16 @@ void writeScript(FormInstance &window)
     Text reason;
     if (!writeFile(path, window.state().ExportPayload, &reason)) {
         window.setProgress(u"进度条1", 0);
-        messageBox(window.session(),
-                   u"写入失败，文件没有保存：\r\n%1\r\n原因：%2"_s.arg(QDir::toNativeSeparators(path), reason),
+        messageBox(window.session(), u"写入失败，文件没有保存：\r\n%1\r\n原因：%2"_s.arg(shownPath(path), reason),
                    MessageButtons::Ok, u"错误"_s);
         return;
     }
-    window.setProgress(u"进度条1", 100);
     const bool fusionDocument = extension == u".json";
     // The fusion document names its items without brackets: only scripts are held against the table. The
     // table is loaded here and copied (its lists are shared, not duplicated), so the check owns what it reads.
     ids::IdTable table;
-    if (!fusionDocument && window.session().gameIds)
-        table = window.session().gameIds->table();
+    if (!fusionDocument)
+        table = gameIdTable(window.session());
     // The check reads only what was written: it runs while the user reads that the file is saved, so that
     // even a script of many megabytes does not hold up the export.
     std::future<Text> checked =

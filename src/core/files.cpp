@@ -1,25 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files.h"
 
+#include "file_errors.h"
+#include "platform.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
 namespace qm {
-
-Bytes readFile(const Text &path)
-{
-    if (path.isEmpty())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 bool writeFile(const Text &path, const Bytes &bytes, Text *reason)
 {
@@ -40,19 +32,22 @@ bool writeFile(const Text &path, const Bytes &bytes, Text *reason)
     // Unbuffered: a buffered short write would only show at commit, which in Qt 6.4 still renames the partial
     // file over the old one. Writing the rest again after a short write gives the system's reason for it.
     QSaveFile file(path);
+    platform::clearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
+        return fail(fileErrorReason(file));
     for (qsizetype written = 0; written < bytes.size();) {
+        platform::clearSystemError();
         const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
         if (step <= 0) {
-            const Text why = file.errorString();
+            const Text why = fileErrorReason(file);
             file.cancelWriting();
             return fail(why);
         }
         written += step;
     }
+    platform::clearSystemError();
     if (!file.commit())
-        return fail(file.errorString());
+        return fail(fileErrorReason(file));
     return true;
 }
 

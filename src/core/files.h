@@ -5,11 +5,11 @@
 
 namespace qm {
 
-// The whole file, or empty bytes when it cannot be read.
-Bytes readFile(const Text &path);
+// Files are read with readOutsideFile (outside_file.h): whatever the user names may be anything.
 
 // Replaces the file atomically: either the new bytes are all there or the old file is untouched.
-// An empty path, a folder and a symbolic link fail. On failure, reason (if given) receives the system's explanation.
+// An empty path, a folder and a symbolic link fail. On failure, reason (if given) says why, in
+// Chinese for the common reasons.
 bool writeFile(const Text &path, const Bytes &bytes, Text *reason = nullptr);
 
 // The folder of the program's executable, in the platform's notation.

@@ -394,7 +394,7 @@ void openModal(Session &session, QStringView windowId)
         qWarning("no window named %s in the catalog", qUtf8Printable(windowId.toString()));
 }
 
-int messageBox(Session &session, const Text &text, MessageButtons buttons, const Text &title)
+MessageAnswer messageBox(Session &session, const Text &text, MessageButtons buttons, const Text &title)
 {
     return session.host.messageBox(text, buttons, title.isEmpty() ? defaultMessageTitle : title);
 }

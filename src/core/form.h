@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "fuzzy.h"
+#include "id_table.h"
 #include "run_state.h"
 #include "text.h"
 
@@ -178,6 +178,8 @@ public:
 };
 
 enum class MessageButtons { Ok = 0, OkCancel = 1 };
+// The button that closed a message box; closing it any other way counts as OK.
+enum class MessageAnswer { Ok, Cancel };
 
 // What a window needs from the desktop: modal windows, message boxes, the file chooser.
 class Host
@@ -186,8 +188,7 @@ public:
     virtual ~Host();
     // Shows the window modally: binds its controls, runs created(), returns once the user closed it.
     virtual void present(FormInstance &window, const std::function<void()> &created) = 0;
-    // 0 for OK, 1 for Cancel.
-    virtual int messageBox(const Text &text, MessageButtons buttons, const Text &title) = 0;
+    virtual MessageAnswer messageBox(const Text &text, MessageButtons buttons, const Text &title) = 0;
     // The chosen file's full path, or nothing when the user cancelled.
     virtual std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) = 0;
     // A press is at work until the matching endBusy(); pairs nest. A desktop may show a busy pointer
@@ -219,7 +220,7 @@ class NullHost final : public Host
 {
 public:
     void present(FormInstance &, const std::function<void()> &) override {}
-    int messageBox(const Text &, MessageButtons, const Text &) override { return 0; }
+    MessageAnswer messageBox(const Text &, MessageButtons, const Text &) override { return MessageAnswer::Ok; }
     std::optional<Text> chooseFile(const FileChooserSpec &, const Text &) override { return std::nullopt; }
 };
 
@@ -292,7 +293,7 @@ void openModal(Session &session, const FormTemplate &form);
 void openModal(Session &session, QStringView windowId);
 
 inline const Text defaultMessageTitle = QStringLiteral("信息：");
-int messageBox(Session &session, const Text &text, MessageButtons buttons = MessageButtons::Ok,
-               const Text &title = defaultMessageTitle);
+MessageAnswer messageBox(Session &session, const Text &text, MessageButtons buttons = MessageButtons::Ok,
+                         const Text &title = defaultMessageTitle);
 
 } // namespace qm

@@ -10,6 +10,17 @@ using namespace Qt::StringLiterals;
 
 namespace qm {
 
+const ids::IdTable &gameIdTable(Session &session)
+{
+    static const ids::IdTable none;
+    if (!session.gameIds)
+        return none;
+    const ids::IdTable &table = session.gameIds->table();
+    if (const Text damage = session.gameIds->takeDamage(); !damage.isEmpty())
+        messageBox(session, u"游戏ID表已损坏，请重新导入：%1"_s.arg(damage), MessageButtons::Ok, u"提醒"_s);
+    return table;
+}
+
 FileChooserSpec gameIdChooser()
 {
     FileChooserSpec chooser;
@@ -33,6 +44,16 @@ void importGameIds(FormInstance &window, const Text &path)
         messageBox(session, imported.error, MessageButtons::Ok, error);
         return;
     }
+    // A file that lists far fewer IDs than the table in use is more likely a stray or partial log than the
+    // pack's new table: the user decides.
+    // A damaged stored table is not said here: the import is what the user does about it.
+    const qsizetype current = session.gameIds->table().size();
+    const qsizetype coming = imported.table->size();
+    if (coming * 2 < current
+        && messageBox(session, u"新的ID表只有 %1 个ID，现在的表有 %2 个，替换吗？"_s.arg(coming).arg(current),
+                      MessageButtons::OkCancel, u"提醒"_s)
+               == MessageAnswer::Cancel)
+        return;
     const Text summary = imported.table->countsText();
     const Text file = imported.table->sourceFile;
     const Text date = imported.table->sourceDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s);

@@ -5,11 +5,16 @@
 
 namespace qm {
 
+// The stored table of the pack's IDs, read from disk the first time it is asked for (empty when this run keeps
+// none). If the stored file is damaged, the user is told so, once per run, when something first asks.
+const ids::IdTable &gameIdTable(Session &session);
+
 // The chooser for a crafttweaker.log or a world's level.dat.
 FileChooserSpec gameIdChooser();
 
 // Reads the file as the pack's ID table, stores it for this run and the next ones, and says what it
-// held, per kind, with the file and its date. A file that holds no IDs, or a damaged one, changes nothing.
+// held, per kind, with the file and its date. A file that holds no IDs, or a damaged one, changes nothing;
+// one that holds fewer than half as many IDs as the table in use replaces it only if the user says so.
 void importGameIds(FormInstance &window, const Text &path);
 
 // The main window's import button: the chooser, then importGameIds with the chosen file.

@@ -28,6 +28,7 @@ const FormTemplate &mainWindow()
                      button("修改工作台配方11", {128, 128, 96, 40}, "批量导入物品或方块id"),
                      button("修改工作台配方12", {240, 128, 96, 40}, "龙之研究"),
                      button("修改工作台配方13", {360, 128, 96, 40}, "导入游戏ID表"),
+                     button("修改工作台配方15", {592, 128, 96, 40}, "更多配方"),
                      fileChooser("通用对话框1", {728, 56, 40, 24}, gameIdChooser()),
                  },
                  {
@@ -45,6 +46,7 @@ const FormTemplate &mainWindow()
                      on("修改工作台配方11", opens("BulkImportWindow")),
                      on("修改工作台配方12", opens("FusionWindow")),
                      on("修改工作台配方13", chooseAndImportGameIds("通用对话框1")),
+                     on("修改工作台配方15", opens("MoreRecipesWindow")),
                  },
                  [](FormInstance &) {}, importGameIds);
     return form;

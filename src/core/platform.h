@@ -27,4 +27,13 @@ std::optional<QByteArray> toGbk(QStringView text);
 // Bytes that are no GBK still give text (with replacement characters); valid, if given, tells which.
 QString fromGbk(QByteArrayView bytes, bool *valid = nullptr);
 
+// Why a file operation failed, for the reasons the program says in its own words; Other for the rest, whose
+// explanation is the system's own text.
+enum class SystemError { None, Other, Missing, NoPermission, DiskFull, TooLarge, NameTooLong, ReadOnly, IsFolder };
+
+// The system's error code of this thread (errno, GetLastError): cleared before a file operation, so that
+// afterwards it tells what made that operation fail and nothing earlier.
+void clearSystemError();
+SystemError lastSystemError();
+
 } // namespace qm::platform

@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace qm::platform {
@@ -31,6 +32,40 @@ QString fromGbk(QByteArrayView bytes, bool *valid)
     if (valid)
         *valid = !decoder.hasError();
     return text;
+}
+
+void clearSystemError()
+{
+    errno = 0;
+}
+
+SystemError lastSystemError()
+{
+    switch (errno) {
+    case 0:
+        return SystemError::None;
+    case ENOENT:
+    case ENOTDIR:
+        return SystemError::Missing;
+    case EACCES:
+    case EPERM:
+        return SystemError::NoPermission;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return SystemError::DiskFull;
+    case EFBIG:
+        return SystemError::TooLarge;
+    case ENAMETOOLONG:
+        return SystemError::NameTooLong;
+    case EROFS:
+        return SystemError::ReadOnly;
+    case EISDIR:
+        return SystemError::IsFolder;
+    default:
+        return SystemError::Other;
+    }
 }
 
 } // namespace qm::platform

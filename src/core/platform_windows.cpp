@@ -106,4 +106,38 @@ QString fromGbk(QByteArrayView bytes, bool *valid)
     return text;
 }
 
+// The error codes of the Win32 file functions that Qt's file engine calls.
+void clearSystemError()
+{
+    SetLastError(ERROR_SUCCESS);
+}
+
+SystemError lastSystemError()
+{
+    switch (GetLastError()) {
+    case ERROR_SUCCESS:
+        return SystemError::None;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+        return SystemError::Missing;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_PRIVILEGE_NOT_HELD:
+        return SystemError::NoPermission;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return SystemError::DiskFull;
+    case ERROR_FILE_TOO_LARGE:
+        return SystemError::TooLarge;
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_BUFFER_OVERFLOW:
+        return SystemError::NameTooLong;
+    case ERROR_WRITE_PROTECT:
+        return SystemError::ReadOnly;
+    default:
+        return SystemError::Other;
+    }
+}
+
 } // namespace qm::platform

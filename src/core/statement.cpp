@@ -34,11 +34,24 @@ Piece Piece::batchId()
     return Piece(Kind::BatchId, {});
 }
 
-Piece Piece::blankChoice(const char *box, const char *ifBlank, const char *otherwise)
+Piece Piece::blankChoice(const char *box, const char *whenBlank, const char *otherwise)
 {
     Piece piece(Kind::BlankChoice, QString::fromUtf8(box));
-    piece.m_ifBlank = QString::fromUtf8(ifBlank);
+    piece.m_whenBlank = QString::fromUtf8(whenBlank);
     piece.m_otherwise = QString::fromUtf8(otherwise);
+    return piece;
+}
+
+Piece Piece::escaped(const char *name)
+{
+    return Piece(Kind::Escaped, QString::fromUtf8(name));
+}
+
+Piece Piece::cells(std::initializer_list<const char *> names)
+{
+    Piece piece(Kind::Cells, {});
+    for (const char *name : names)
+        piece.m_names.append(QString::fromUtf8(name));
     return piece;
 }
 
@@ -65,7 +78,33 @@ Text withoutEnclosingQuotes(const Text &text)
     return text;
 }
 
+// A grid cell that holds no ingredient: nothing but blanks, or the "null" of an empty slot.
+bool isEmptyCell(const Text &text)
+{
+    const Text trimmed = text.trimmed();
+    return trimmed.isEmpty() || trimmed == u"null";
+}
+
 } // namespace
+
+Text zenStringBody(const Text &text)
+{
+    // The escapes that both ZenScript's tokenizer and its unescaping know.
+    static constexpr std::pair<char16_t, const char16_t *> escapes[] = {
+        {u'\\', u"\\\\"}, {u'"', u"\\\""}, {u'\'', u"\\'"}, {u'\r', u"\\r"}, {u'\n', u"\\n"},
+    };
+    Text body;
+    body.reserve(text.size());
+    for (const QChar c : text) {
+        const auto *escape = std::find_if(std::begin(escapes), std::end(escapes),
+                                          [c](const auto &entry) { return entry.first == c.unicode(); });
+        if (escape != std::end(escapes))
+            body += QStringView(escape->second);
+        else
+            body += c;
+    }
+    return body;
+}
 
 Target::Target(const char *box)
     : m_box(QString::fromUtf8(box))
@@ -80,8 +119,84 @@ Text Target::text(FormInstance &window) const
     return m_buffer ? window.state().*m_buffer : window.text(m_box);
 }
 
+namespace {
+
+// The end of the line that starts at start, its line break included.
+qsizetype endOfLine(const Text &text, qsizetype start)
+{
+    const qsizetype lineBreak = text.indexOf(u'\n', start);
+    return lineBreak < 0 ? text.size() : lineBreak + 1;
+}
+
+bool isLineBlank(QStringView line)
+{
+    return line.trimmed().isEmpty();
+}
+
+// A line that holds one import and nothing else: "import a.b.c;" with blanks around, or without its ";".
+bool isImportLine(QStringView line)
+{
+    const QStringView trimmed = line.trimmed();
+    if (!trimmed.startsWith(u"import") || trimmed.size() <= 6 || !trimmed[6].isSpace())
+        return false;
+    const qsizetype semicolon = trimmed.indexOf(u';');
+    return semicolon < 0 || semicolon == trimmed.size() - 1;
+}
+
+bool isCommentLine(QStringView line)
+{
+    const QStringView trimmed = line.trimmed();
+    return trimmed.startsWith(u'#') || trimmed.startsWith(u"//");
+}
+
+// Where an import line may go in a script: ZenScript takes imports only before every other statement, so
+// right after the last of the leading import lines (blank and comment lines between them are passed over),
+// or at the very start when the script opens with anything else.
+qsizetype importPosition(const Text &script)
+{
+    qsizetype position = 0;
+    for (qsizetype lineStart = 0; lineStart < script.size();) {
+        const qsizetype lineEnd = endOfLine(script, lineStart);
+        const QStringView line = QStringView(script).sliced(lineStart, lineEnd - lineStart);
+        if (isImportLine(line))
+            position = lineEnd;
+        else if (!isLineBlank(line) && !isCommentLine(line))
+            break;
+        lineStart = lineEnd;
+    }
+    return position;
+}
+
+// Text made of import lines alone (blank lines aside).
+bool isImportText(const Text &text)
+{
+    bool anyImport = false;
+    for (qsizetype lineStart = 0; lineStart < text.size();) {
+        const qsizetype lineEnd = endOfLine(text, lineStart);
+        const QStringView line = QStringView(text).sliced(lineStart, lineEnd - lineStart);
+        if (isImportLine(line))
+            anyImport = true;
+        else if (!isLineBlank(line))
+            return false;
+        lineStart = lineEnd;
+    }
+    return anyImport;
+}
+
+} // namespace
+
 void Target::append(FormInstance &window, const Text &text) const
 {
+    // An import goes among the script's leading imports; below any other statement the game would reject the
+    // whole file. Everything else, and an import that lands at the end anyway, is added to the end.
+    if (isImportText(text)) {
+        const Text current = this->text(window);
+        const qsizetype position = importPosition(current);
+        if (position < current.size()) {
+            assign(window, current.left(position) + text + current.sliced(position));
+            return;
+        }
+    }
     if (m_buffer)
         (window.state().*m_buffer).append(text);
     else
@@ -96,13 +211,19 @@ void Target::assign(FormInstance &window, const Text &text) const
         window.setText(m_box, text);
 }
 
+Statement gridRows()
+{
+    // The grid, row by row.
+    // clang-format off
+    return {"[[",     ctl("a"), ",", ctl("b"), ",", ctl("c"), "],[",
+            ctl("d"), ",",      ctl("e"), ",", ctl("f"), "],[",
+            ctl("g"), ",",      ctl("h"), ",", ctl("i"), "]]"};
+    // clang-format on
+}
+
 Statement shapedOverGrid(const char *head, const char *name, const char *output, const char *count)
 {
-    // clang-format off: the grid, row by row
-    return {head,     ctl(name), "',<",    ctl(output), ">*",     ctl(count), ",[[",     ctl("a"), ",",
-            ctl("b"), ",",       ctl("c"), "],[",       ctl("d"), ",",        ctl("e"),  ",",      ctl("f"),
-            "],[",    ctl("g"),  ",",      ctl("h"),    ",",      ctl("i"),   "]]);\r\n"};
-    // clang-format on
+    return Statement{head, ctl(name), "',<", ctl(output), ">*", ctl(count), ","} + gridRows() + Statement{");\r\n"};
 }
 
 void renderTo(Text &out, const Statement &statement, FormInstance &window, const Text &id)
@@ -123,8 +244,24 @@ void renderTo(Text &out, const Statement &statement, FormInstance &window, const
             text = id;
             break;
         case Piece::Kind::BlankChoice:
-            text = isBlank(window.text(piece.text())) ? piece.ifBlank() : piece.otherwise();
+            text = isBlank(window.text(piece.text())) ? piece.whenBlank() : piece.otherwise();
             break;
+        case Piece::Kind::Escaped: {
+            // Quotes typed around the text are taken off before the text is escaped, not after.
+            const Text typed = window.text(piece.text());
+            out += zenStringBody(piece.isUnquoted() ? withoutEnclosingQuotes(typed) : typed);
+            continue;
+        }
+        case Piece::Kind::Cells: {
+            QStringList filled;
+            for (const Text &name : piece.names()) {
+                const Text cell = window.text(name);
+                if (!isEmptyCell(cell))
+                    filled.append(cell);
+            }
+            text = filled.join(u',');
+            break;
+        }
         }
         out += piece.isUnquoted() ? withoutEnclosingQuotes(text) : text;
     }
@@ -159,7 +296,7 @@ Handler assignAskingBeforeEmptying(Target target, Statement statement, const cha
         const Text current = target.text(window);
         if (text.isEmpty() && !current.isEmpty()) {
             const Text asked = question.arg(splitLines(current).size());
-            if (messageBox(window.session(), asked, MessageButtons::OkCancel) != 0)
+            if (messageBox(window.session(), asked, MessageButtons::OkCancel) == MessageAnswer::Cancel)
                 return;
         }
         target.assign(window, text);
@@ -250,6 +387,18 @@ Handler finishAndExport(Text RunState::*buffer)
         window.state().ExportPayload = textToBytes(window.state().*buffer);
         openModal(window.session(), exportWindow());
     };
+}
+
+Handler appendNamedRecipe(const char *box, const char *nameBox, Statement statement)
+{
+    return
+        [append = appendToBox(box, std::move(statement)), nameBox = QString::fromUtf8(nameBox)](FormInstance &window) {
+            RunState &state = window.state();
+            state.SavedRecipeName = window.text(nameBox);
+            appendRandomSuffix(window, nameBox);
+            append(window);
+            window.setText(nameBox, state.SavedRecipeName);
+        };
 }
 
 void appendRandomSuffix(FormInstance &window, QStringView box)

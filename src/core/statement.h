@@ -9,7 +9,7 @@ namespace qm {
 class Piece
 {
 public:
-    enum class Kind { Literal, Control, Buffer, BatchId, BlankChoice };
+    enum class Kind { Literal, Control, Buffer, BatchId, BlankChoice, Escaped, Cells };
 
     // A fixed fragment, exact to the byte (UTF-8 in the source).
     Piece(const char *literal);
@@ -18,7 +18,11 @@ public:
     static Piece buffer(Text RunState::*buffer);
     static Piece batchId();
     // One of two fragments, chosen by whether the box is blank when the statement is made.
-    static Piece blankChoice(const char *box, const char *ifBlank, const char *otherwise);
+    static Piece blankChoice(const char *box, const char *whenBlank, const char *otherwise);
+    // The control's text as the inside of a ZenScript string literal (see zenStringBody).
+    static Piece escaped(const char *name);
+    // The boxes that hold an ingredient, in order, joined by commas; blank and "null" boxes are left out.
+    static Piece cells(std::initializer_list<const char *> names);
     // The same piece with one pair of double quotes around its text taken off.
     Piece unquoted() const;
 
@@ -26,8 +30,10 @@ public:
     const Text &text() const { return m_text; }
     Text RunState::*bufferMember() const { return m_buffer; }
     bool isUnquoted() const { return m_unquoted; }
-    const Text &ifBlank() const { return m_ifBlank; }
+    // A blank choice's fragments: the one for a blank box, the one for a box that holds text.
+    const Text &whenBlank() const { return m_whenBlank; }
     const Text &otherwise() const { return m_otherwise; }
+    const QStringList &names() const { return m_names; }
 
 private:
     Piece(Kind kind, Text text, Text RunState::*buffer = nullptr);
@@ -36,8 +42,9 @@ private:
     Text m_text;
     Text RunState::*m_buffer = nullptr;
     bool m_unquoted = false;
-    Text m_ifBlank;
+    Text m_whenBlank;
     Text m_otherwise;
+    QStringList m_names;
 };
 
 // The current text of a control, read at the moment of the click.
@@ -68,7 +75,26 @@ inline Piece ifBlank(const char *box, const char *blank, const char *otherwise)
     return Piece::blankChoice(box, blank, otherwise);
 }
 
+// What a user types into a string argument, made safe to stand between the quotes of a ZenScript string
+// literal, single or double: a backslash, either quote and a line break are written as escapes, so that
+// the literal ends where the statement means it to and reads back as typed.
+Text zenStringBody(const Text &text);
+
+// The control's text inside a string literal of the statement, escaped (see zenStringBody).
+inline Piece escaped(const char *name)
+{
+    return Piece::escaped(name);
+}
+// The ingredients of the boxes that hold one, comma-separated: an array's elements without its brackets.
+inline Piece cells(std::initializer_list<const char *> names)
+{
+    return Piece::cells(names);
+}
+
 using Statement = QList<Piece>;
+
+// "[[a,b,c],[d,e,f],[g,h,i]]": the 3x3 grid of boxes a to i, row by row, the cells written as typed.
+Statement gridRows();
 
 // head + name + "',<" + output + ">*" + count + ",[[a,b,c],[d,e,f],[g,h,i]]);\r\n": a shaped recipe over
 // the 3x3 grid of boxes a to i, row by row. The cells are written as typed, brackets and all.
@@ -133,6 +159,10 @@ Handler commitToPayload(const char *box);
 // ExportPayload := the source's bytes, then the export window opens.
 Handler finishAndExport(const char *box);
 Handler finishAndExport(Text RunState::*buffer);
+
+// A recipe with a unique name: the name box gets a fresh suffix while the statement is appended to the box,
+// then shows the name as typed again (kept meanwhile in SavedRecipeName).
+Handler appendNamedRecipe(const char *box, const char *nameBox, Statement statement);
 
 // RandomSuffix := a fresh draw, and its digits are appended to the box.
 void appendRandomSuffix(FormInstance &window, QStringView box);

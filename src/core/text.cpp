@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <limits>
 
@@ -43,7 +45,11 @@ Bytes textToBytes(const Text &text)
 Text bytesToText(const Bytes &bytes)
 {
     const qsizetype nul = bytes.indexOf('\0');
-    return QString::fromUtf8(nul < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(nul));
+    // A leading byte-order mark is part of the bytes (a box may start with U+FEFF, and then the exported file
+    // does): it is kept, so that the text gives the same bytes back. QString::fromUtf8 would drop it.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return utf8.decode(nul < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(nul));
 }
 
 Text intToText(qint32 value)

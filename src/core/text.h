@@ -21,7 +21,7 @@ Bytes concatBytes(std::initializer_list<QByteArrayView> pieces);
 
 // The export encoding: UTF-8, no byte-order mark, no terminator.
 Bytes textToBytes(const Text &text);
-// Everything up to the first NUL byte, read as UTF-8.
+// Everything up to the first NUL byte, read as UTF-8; a leading byte-order mark stays, as U+FEFF.
 Text bytesToText(const Bytes &bytes);
 
 Text intToText(qint32 value);

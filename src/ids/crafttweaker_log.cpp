@@ -73,6 +73,22 @@ bool isDigits(Line text)
     return true;
 }
 
+// A registry name, "modid:path": the mod in lower case, the path in the characters resource names allow.
+bool isRegistryName(Line id)
+{
+    const qsizetype colon = id.indexOf(':');
+    if (colon <= 0 || colon == id.size() - 1)
+        return false;
+    for (qsizetype i = 0; i < id.size(); ++i) {
+        const char c = id[i];
+        const bool lower = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-';
+        const bool allowed = i < colon ? lower : lower || c == '/' || c == ':' || (c >= 'A' && c <= 'Z');
+        if (i != colon && !allowed)
+            return false;
+    }
+    return true;
+}
+
 // "modid:name" or "modid:name:meta" as an item bracket holds it; meta 0 is the item itself.
 bool itemId(Line inside, QString *id)
 {
@@ -80,8 +96,7 @@ bool itemId(Line inside, QString *id)
     if (first <= 0)
         return false;
     const qsizetype second = inside.indexOf(':', first + 1);
-    const Line path = inside.sliced(first + 1, (second < 0 ? inside.size() : second) - first - 1);
-    if (path.isEmpty())
+    if (!isRegistryName(second < 0 ? inside : inside.first(second)))
         return false;
     if (second < 0) {
         *id = utf8(inside);
@@ -134,6 +149,11 @@ QByteArray csvField(Line row, int index)
     return {};
 }
 
+// What a line may be depends on the list it is in: every ID comes from a list that one of the dump commands
+// opened with its header line. A file without those headers (any other text that happens to hold a bracket)
+// gives no IDs.
+enum class List { None, Items, Blocks, Liquids, Gases, Entities, Ores };
+
 class LogReader
 {
 public:
@@ -141,40 +161,88 @@ public:
     {
         if (line.endsWith('\r'))
             line.chop(1);
+        // CraftTweaker's own status lines may come between the lines of a list.
         if (isStatusLine(line))
             return;
-        const bool inEntities = std::exchange(m_inEntities, false);
-        const bool afterLiquid = std::exchange(m_afterLiquid, false);
+        const List list = std::exchange(m_list, List::None);
+        if (startsList(line))
+            return;
         QString id, name;
-        if (line.startsWith('"')) {
+        switch (list) {
+        case List::None:
+            return;
+        case List::Items:
+            if (!line.startsWith('"'))
+                return;
             readItem(line);
-        } else if (line == "List of all registered Items:") {
-            m_displayColumn = 1;
-        } else if (namedBracket(line, "<block:", &id, &name)) {
-            m_ids.add(IdKind::Block, id, name);
-        } else if (namedBracket(line, "<liquid:", &id, &name)) {
-            m_ids.add(IdKind::Fluid, id, name);
-            m_afterLiquid = true;
-            m_lastLiquid = id;
-        } else if (namedBracket(line, "<gas:", &id, &name)) {
+            break;
+        case List::Blocks:
+            if (!namedBracket(line, "<block:", &id, &name))
+                return;
+            if (isRegistryName(line.sliced(7, line.indexOf('>') - 7)))
+                m_ids.add(IdKind::Block, id, name);
+            break;
+        case List::Liquids:
+            if (namedBracket(line, "<liquid:", &id, &name)) {
+                m_ids.add(IdKind::Fluid, id, name);
+                m_lastLiquid = id;
+            } else if (line.startsWith("- ")) {
+                // The lines that describe the liquid above.
+                if (!m_lastLiquid.isEmpty() && line.startsWith("- Display Name: "))
+                    m_ids.add(IdKind::Fluid, m_lastLiquid, utf8(line.sliced(16)));
+            } else {
+                return;
+            }
+            break;
+        case List::Gases:
+            if (!namedBracket(line, "<gas:", &id, &name))
+                return;
             m_ids.add(IdKind::Gas, id, name);
-        } else if (line.startsWith("- ")) {
-            // The lines that describe the liquid above.
-            if (afterLiquid && line.startsWith("- Display Name: "))
-                m_ids.add(IdKind::Fluid, m_lastLiquid, utf8(line.sliced(16)));
-            m_afterLiquid = afterLiquid;
-        } else if (line.startsWith("Ore entries for ")) {
-            readOre(line.sliced(16));
-        } else if (line == "Entities:") {
-            m_inEntities = true;
-        } else if (inEntities && readEntity(line)) {
-            m_inEntities = true;
+            break;
+        case List::Entities:
+            if (!readEntity(line))
+                return;
+            break;
+        case List::Ores:
+            // The items of the ore name above.
+            if (!line.startsWith("-<"))
+                return;
+            break;
         }
+        m_list = list;
     }
 
     IdTable take() { return m_ids.take(); }
 
 private:
+    // The header lines of the dump commands; an ore name's header names the ore itself.
+    bool startsList(Line line)
+    {
+        if (line == "List of all registered Items:") {
+            m_displayColumn = 1;
+            m_list = List::Items;
+        } else if (line.startsWith("\"REGISTRY_NAME\"") || line.startsWith("\"\"REGISTRY_NAME\"\"")) {
+            readItem(line);
+            m_list = List::Items;
+        } else if (line == "Blocks:") {
+            m_list = List::Blocks;
+        } else if (line == "Liquids:") {
+            m_list = List::Liquids;
+        } else if (line == "Gases:" || line == "gasses:") {
+            // Mekanism's own command, and the older add-on's.
+            m_list = List::Gases;
+        } else if (line == "Entities:") {
+            m_list = List::Entities;
+        } else if (line.startsWith("Ore entries for ")) {
+            if (readOre(line.sliced(16)))
+                m_list = List::Ores;
+        } else {
+            return false;
+        }
+        m_lastLiquid.clear();
+        return true;
+    }
+
     // The header names the columns in the order the command's arguments were typed.
     void readHeader(Line row)
     {
@@ -213,22 +281,24 @@ private:
     }
 
     // "<ore:ingotIron> :" after /ct oredict, "ingotIron:" after /ct oredict ingotIron.
-    void readOre(Line rest)
+    bool readOre(Line rest)
     {
         Line inside, after;
         if (bracketed(rest, "<ore:", &inside, &after)) {
-            if (after == " :")
-                m_ids.add(IdKind::Ore, utf8(inside));
-            return;
+            if (after != " :")
+                return false;
+            m_ids.add(IdKind::Ore, utf8(inside));
+            return true;
         }
         if (rest.size() < 2 || !rest.endsWith(':'))
-            return;
+            return false;
         const Line name = rest.chopped(1);
         for (char c : name) {
             if (quint8(c) <= ' ' || c == '<' || c == '>' || c == ':' || c == '"')
-                return;
+                return false;
         }
         m_ids.add(IdKind::Ore, utf8(name));
+        return true;
     }
 
     // "minecraft:zombie -- Zombie"
@@ -238,26 +308,16 @@ private:
         if (separator <= 0)
             return false;
         const Line id = line.first(separator);
-        const qsizetype colon = id.indexOf(':');
-        if (colon <= 0 || colon == id.size() - 1 || id.contains(' '))
+        if (!isRegistryName(id))
             return false;
-        // A registry name: the mod in lower case, the path in the characters resource names allow.
-        for (qsizetype i = 0; i < id.size(); ++i) {
-            const char c = id[i];
-            const bool lower = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-';
-            const bool allowed = i < colon ? lower : lower || c == '/' || c == ':' || (c >= 'A' && c <= 'Z');
-            if (i != colon && !allowed)
-                return false;
-        }
         m_ids.add(IdKind::Entity, utf8(id), utf8(line.sliced(separator + 4)));
         return true;
     }
 
     IdTableBuilder m_ids;
+    List m_list = List::None;
     int m_displayColumn = 1;
-    bool m_inEntities = false;
-    bool m_afterLiquid = false;
-    QString m_lastLiquid;
+    QString m_lastLiquid; // the liquid whose description lines may follow
 };
 
 } // namespace

@@ -362,9 +362,4 @@ QList<IdMatch> IdRanker::rank(BoxKind box, QStringView typedText, qsizetype limi
     return result;
 }
 
-QList<IdMatch> rankIds(const IdTable &table, BoxKind box, QStringView typed, qsizetype limit)
-{
-    return IdRanker(table).rank(box, typed, limit);
-}
-
 } // namespace qm::ids

@@ -16,10 +16,6 @@ namespace qm::ids {
 // text, or of the part after the mod's colon, scores highest.
 std::optional<int> fuzzyScore(QStringView typed, QStringView candidate);
 
-// The kinds a box completes: one kind (in the order of IdKind), or items together with ore names.
-enum class BoxKind : quint8 { Item, Block, Fluid, Gas, Entity, ItemOrOre };
-static_assert(int(BoxKind::Entity) == int(IdKind::Entity));
-
 struct IdMatch
 {
     IdKind kind;
@@ -52,8 +48,5 @@ private:
     const IdTable &m_table;
     std::unique_ptr<Index> m_index;
 };
-
-// The same for one ranking.
-QList<IdMatch> rankIds(const IdTable &table, BoxKind box, QStringView typed, qsizetype limit);
 
 } // namespace qm::ids

@@ -2,10 +2,11 @@
 #include "id_import.h"
 
 #include "crafttweaker_log.h"
+#include "file_errors.h"
 #include "level_dat.h"
+#include "outside_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -25,17 +26,16 @@ IdImport failure(const QString &message)
 
 IdImport importIdFile(const QString &path)
 {
-    QFile file(path);
-    const QString shown = QDir::toNativeSeparators(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(u"无法读取文件：%1\r\n原因：%2"_s.arg(shown, file.errorString()));
+    const QFileInfo info(path);
+    const QString shown = shownPath(path);
     // A pack's log is tens of megabytes; a file far larger is something else, and is not read into memory.
-    constexpr qint64 largest = 1024 * 1024 * 1024;
-    if (file.size() > largest)
-        return failure(u"这个文件太大（超过 1 GB），不是 crafttweaker.log 也不是 level.dat：%1"_s.arg(shown));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failure(u"无法读取文件：%1\r\n原因：%2"_s.arg(shown, file.errorString()));
+    const OutsideFile file = readOutsideFile(path);
+    if (file.tooLarge)
+        return failure(u"这个文件太大（超过 %1），不是 crafttweaker.log 也不是 level.dat：%2"_s.arg(
+            sizeText(largestOutsideFile), shown));
+    if (!file.ok())
+        return failure(u"无法读取文件：%1\r\n原因：%2"_s.arg(shown, file.error));
+    const QByteArray &bytes = file.bytes;
 
     IdTable table;
     if (looksGzipped(bytes)) {
@@ -53,8 +53,7 @@ IdImport importIdFile(const QString &path)
                            u"（在游戏里执行 /ct names display unloc、/ct blocks、/ct liquids、/ct entities、"
                            u"/ct oredict 和 /ct gases 后，导入游戏文件夹里的 crafttweaker.log）"_s.arg(shown));
     }
-    const QFileInfo info(file);
-    table.sourceFile = QDir::toNativeSeparators(info.absoluteFilePath());
+    table.sourceFile = shown;
     table.sourceDate = info.lastModified();
     return {std::move(table), {}};
 }

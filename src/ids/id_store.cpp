@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "id_store.h"
 
+#include "file_errors.h"
+#include "outside_file.h"
+#include "platform.h"
+
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -25,11 +29,17 @@ const IdTable &IdStore::table()
 {
     if (!m_loaded) {
         m_loaded = true;
-        QFile file(m_path);
-        if (file.open(QIODevice::ReadOnly)) {
-            if (std::optional<IdTable> stored = IdTable::fromBytes(file.readAll()))
+        // Nothing stored is no damage: no table was imported yet.
+        if (!QFileInfo::exists(m_path))
+            return m_table;
+        const OutsideFile file = readOutsideFile(m_path);
+        QString reason = file.error;
+        if (file.ok()) {
+            if (std::optional<IdTable> stored = IdTable::fromBytes(file.bytes, &reason))
                 m_table = std::move(*stored);
         }
+        if (m_table.isEmpty())
+            m_damage = reason;
     }
     return m_table;
 }
@@ -45,15 +55,22 @@ bool IdStore::replace(IdTable table, QString *reason)
     if (!QDir().mkpath(folder))
         return fail(u"无法创建文件夹 %1"_s.arg(QDir::toNativeSeparators(folder)));
     QSaveFile file(m_path);
+    platform::clearSystemError();
     if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+        return fail(fileErrorReason(file));
     const QByteArray bytes = table.toBytes();
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return fail(file.errorString());
+        return fail(fileErrorReason(file));
     m_ranker.reset();
+    m_damage.clear();
     m_table = std::move(table);
     m_loaded = true;
     return true;
+}
+
+QString IdStore::takeDamage()
+{
+    return std::exchange(m_damage, QString());
 }
 
 IdRanker &IdStore::ranker()

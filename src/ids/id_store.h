@@ -23,6 +23,9 @@ public:
     // The stored table; empty when none was imported or the stored file is damaged.
     const IdTable &table();
     bool isLoaded() const { return m_loaded; }
+    // Once the table is loaded: why the stored file gave no table although there is one, or empty. The first
+    // call after loading gives it, later ones give nothing, so that the user is told once.
+    QString takeDamage();
     // The ranking of the stored table for completion, prepared the first time it is asked for.
     IdRanker &ranker();
 
@@ -34,6 +37,7 @@ private:
     QString m_path;
     IdTable m_table;
     bool m_loaded = false;
+    QString m_damage;
     std::unique_ptr<IdRanker> m_ranker;
 };
 

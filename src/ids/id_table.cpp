@@ -79,29 +79,39 @@ QByteArray IdTable::toBytes() const
     return bytes;
 }
 
-std::optional<IdTable> IdTable::fromBytes(const QByteArray &bytes)
+std::optional<IdTable> IdTable::fromBytes(const QByteArray &bytes, QString *reason)
 {
+    auto damaged = [reason](const QString &why) -> std::optional<IdTable> {
+        if (reason)
+            *reason = why;
+        return std::nullopt;
+    };
     constexpr qsizetype headerSize = 12;
     if (bytes.size() < headerSize)
-        return std::nullopt;
+        return damaged(u"文件不完整（只有 %1 字节）"_s.arg(bytes.size()));
     QDataStream header(bytes.first(headerSize));
     quint32 magic = 0, version = 0, checksum = 0;
     header >> magic >> version >> checksum;
     const QByteArrayView payload = QByteArrayView(bytes).sliced(headerSize);
-    if (magic != storeMagic || version != storeVersion || checksum != crc(payload))
-        return std::nullopt;
+    if (magic != storeMagic)
+        return damaged(u"这不是游戏ID表的文件"_s);
+    if (version != storeVersion)
+        return damaged(u"文件的格式版本是 %1，这个程序读取的是 %2"_s.arg(version).arg(storeVersion));
+    if (checksum != crc(payload))
+        return damaged(u"校验和不符，文件内容已被改动或不完整"_s);
 
     const QByteArray body = payload.toByteArray();
     QDataStream in(body);
     in.setVersion(QDataStream::Qt_6_4);
     IdTable table;
     in >> table.sourceFile >> table.sourceDate;
+    const QString incomplete = u"文件内容不完整"_s;
     for (QList<IdEntry> &list : table.kinds) {
         quint32 count = 0;
         in >> count;
         // Every entry takes at least eight bytes: a bound on what a damaged count may ask for.
         if (in.status() != QDataStream::Ok || count > quint32(body.size() / 8))
-            return std::nullopt;
+            return damaged(incomplete);
         list.reserve(count);
         for (quint32 i = 0; i < count; ++i) {
             IdEntry entry;
@@ -109,8 +119,10 @@ std::optional<IdTable> IdTable::fromBytes(const QByteArray &bytes)
             list.append(std::move(entry));
         }
     }
-    if (in.status() != QDataStream::Ok || !in.atEnd())
-        return std::nullopt;
+    if (in.status() != QDataStream::Ok)
+        return damaged(incomplete);
+    if (!in.atEnd())
+        return damaged(u"文件末尾有多余的数据"_s);
     return table;
 }
 

@@ -20,6 +20,10 @@ inline constexpr std::array<IdKind, idKindCount> allIdKinds{IdKind::Item, IdKind
 // What the user calls the kind, as the import message names it.
 QString kindName(IdKind kind);
 
+// The kinds a box completes: one kind (in the order of IdKind), or items together with ore names.
+enum class BoxKind : quint8 { Item, Block, Fluid, Gas, Entity, ItemOrOre };
+static_assert(int(BoxKind::Entity) == int(IdKind::Entity));
+
 // One ID as a script writes it, without brackets: "minecraft:stone:1" (meta 0 left out), "water" for a
 // fluid, "hydrogen" for a gas, "ingotIron" for an ore name. The display name may be empty.
 struct IdEntry
@@ -47,7 +51,8 @@ struct IdTable
 
     // The table as stored between runs, and back; a damaged or foreign byte string gives nothing.
     QByteArray toBytes() const;
-    static std::optional<IdTable> fromBytes(const QByteArray &bytes);
+    // reason (if given) says what is wrong with a damaged one.
+    static std::optional<IdTable> fromBytes(const QByteArray &bytes, QString *reason = nullptr);
 };
 
 // Gathers IDs as a reader finds them: the same ID twice is kept once, with the first display name found.

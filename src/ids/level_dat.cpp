@@ -24,6 +24,18 @@ void addRegistry(IdTableBuilder &ids, const NbtTag *registries, QStringView regi
     }
 }
 
+void addFluids(IdTableBuilder &ids, const NbtTag *forge)
+{
+    const NbtTag *fluids = forge ? forge->child(u"DefaultFluidList", NbtType::List) : nullptr;
+    if (!fluids)
+        return;
+    // Entries are "modid:fluid" ("tconstruct:iron"); scripts name a fluid by the part after the mod.
+    for (const NbtTag &fluid : fluids->children) {
+        if (fluid.type == NbtType::String)
+            ids.add(IdKind::Fluid, fluid.string.mid(fluid.string.indexOf(u':') + 1));
+    }
+}
+
 } // namespace
 
 bool looksGzipped(QByteArrayView bytes)
@@ -44,14 +56,9 @@ std::optional<IdTable> readLevelDat(QByteArrayView gzipped, QString *reason)
     const NbtTag *registries = fml ? fml->child(u"Registries", NbtType::Compound) : nullptr;
     addRegistry(ids, registries, u"minecraft:items", IdKind::Item);
     addRegistry(ids, registries, u"minecraft:blocks", IdKind::Block);
-    const NbtTag *forge = root->child(u"Forge", NbtType::Compound);
-    if (const NbtTag *fluids = forge ? forge->child(u"DefaultFluidList", NbtType::List) : nullptr) {
-        // Entries are "modid:fluid"; scripts name a fluid by the part after the mod.
-        for (const NbtTag &fluid : fluids->children) {
-            if (fluid.type == NbtType::String)
-                ids.add(IdKind::Fluid, fluid.string.mid(fluid.string.indexOf(u':') + 1));
-        }
-    }
+    // Forge 1.12 saves its fluid list under "forge"; "Forge" is read as well.
+    for (const QStringView name : {QStringView(u"forge"), QStringView(u"Forge")})
+        addFluids(ids, root->child(name, NbtType::Compound));
     return ids.take();
 }
 

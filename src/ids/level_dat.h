@@ -13,7 +13,7 @@ namespace qm::ids {
 bool looksGzipped(QByteArrayView bytes);
 
 // The registry snapshot that Forge saves with a world: item and block names (FML, Registries,
-// minecraft:items and minecraft:blocks) and the fluid names (Forge, DefaultFluidList). Nothing when the
+// minecraft:items and minecraft:blocks) and the fluid names (forge, DefaultFluidList). Nothing when the
 // file is damaged or cut short; then reason says why. A sound file without a snapshot gives an empty table.
 std::optional<IdTable> readLevelDat(QByteArrayView gzipped, QString *reason = nullptr);
 

@@ -89,10 +89,21 @@ const FormTemplate &injectionChamberWindow()
         .outerSize = {577, 506},
         .machine = "mods.mekanism.chemical.injection.",
         .gasHint = "输入（气体）（省略模组名前缀，minecaft：water变成water）",
-        .add = {32, "标签3", "编辑框1", "标签5", "编辑框3", "标签2", "标签1", "标签6", "编辑框2", 344,
-                "修改工作台配方10", "添加化学压射室配方"},
-        .removal = {224, "标签8", "编辑框6", "标签7", "编辑框4", "标签9", "标签10", "标签4", "编辑框5", 336,
-                    "修改工作台配方1", "删除化学压射室配方"},
+        // Each row's controls by name, a label beside its box.
+        // clang-format off
+        .add = {.top = 32,
+                .itemLabel = "标签3", .item = "编辑框1",
+                .productLabel = "标签5", .product = "编辑框3",
+                .upArrow = "标签2", .rightArrow = "标签1",
+                .gasLabel = "标签6", .gas = "编辑框2", .gasLabelWidth = 344,
+                .button = "修改工作台配方10", .caption = "添加化学压射室配方"},
+        .removal = {.top = 224,
+                    .itemLabel = "标签8", .item = "编辑框6",
+                    .productLabel = "标签7", .product = "编辑框4",
+                    .upArrow = "标签9", .rightArrow = "标签10",
+                    .gasLabel = "标签4", .gas = "编辑框5", .gasLabelWidth = 336,
+                    .button = "修改工作台配方1", .caption = "删除化学压射室配方"},
+        // clang-format on
         .bottomRow =
             {
                 button("修改工作台配方2", {24, 416, 96, 40}, "删除化学压射室配方"),
@@ -117,10 +128,21 @@ const FormTemplate &compressorWindow()
         .outerSize = {594, 561},
         .machine = "mods.mekanism.compressor.",
         .gasHint = "输入（省略模组名前缀，minecaft：water变成water）",
-        .add = {8, "标签8", "编辑框6", "标签7", "编辑框4", "标签9", "标签10", "标签4", "编辑框5", 296,
-                "修改工作台配方1", "添加锇压缩机配方"},
-        .removal = {248, "标签3", "编辑框1", "标签5", "编辑框3", "标签2", "标签1", "标签6", "编辑框2", 296,
-                    "修改工作台配方10", "删除锇压缩机配方"},
+        // Each row's controls by name, a label beside its box.
+        // clang-format off
+        .add = {.top = 8,
+                .itemLabel = "标签8", .item = "编辑框6",
+                .productLabel = "标签7", .product = "编辑框4",
+                .upArrow = "标签9", .rightArrow = "标签10",
+                .gasLabel = "标签4", .gas = "编辑框5", .gasLabelWidth = 296,
+                .button = "修改工作台配方1", .caption = "添加锇压缩机配方"},
+        .removal = {.top = 248,
+                    .itemLabel = "标签3", .item = "编辑框1",
+                    .productLabel = "标签5", .product = "编辑框3",
+                    .upArrow = "标签2", .rightArrow = "标签1",
+                    .gasLabel = "标签6", .gas = "编辑框2", .gasLabelWidth = 296,
+                    .button = "修改工作台配方10", .caption = "删除锇压缩机配方"},
+        // clang-format on
         .bottomRow =
             {
                 label("标签11", {24, 440, 88, 32}, "成品"),

@@ -28,13 +28,24 @@ Statement record(const char *modeBox, const Statement &lines, const char *closin
                        buf(&RunState::FusionEndIngredients), closing};
 }
 
-// A record with its mode line, the given lines and every ingredient so far. Without a mode picked nothing is
-// written; a middle record leaves the array open for the next one, the end record is the last.
+// The record is written, and its ingredients are used up: the next record starts with none. Result, catalyst,
+// energy and tier stay for the next one until they are set again.
+Handler writeRecord(Statement record)
+{
+    return sequence({
+        appendToBox("编辑框5", std::move(record)),
+        assign(&RunState::FusionMiddleIngredients, {}),
+        assign(&RunState::FusionEndIngredients, {}),
+    });
+}
+
+// A record with its mode line, the given lines and the ingredients added since the last record. Without a mode
+// picked nothing is written; a middle record leaves the array open for the next one, the end record is the last.
 Handler appendRecord(const char *modeBox, const Statement &lines)
 {
     return whenText("组合框2", {
-                                   {"中间", appendToBox("编辑框5", record(modeBox, lines, "        ]\r\n    },"))},
-                                   {"结尾", appendToBox("编辑框5", record(modeBox, lines, "        ]\r\n    }\r\n"))},
+                                   {"中间", writeRecord(record(modeBox, lines, "        ]\r\n    },"))},
+                                   {"结尾", writeRecord(record(modeBox, lines, "        ]\r\n    }\r\n"))},
                                });
 }
 

@@ -12,6 +12,8 @@ const FormTemplate &gameStage2Window();
 const FormTemplate &exNihiloWindow();
 const FormTemplate &ae2Window();
 const FormTemplate &inWorldCraftingWindow();
+// JEI: removing and hiding items, adding items, hiding categories, item descriptions.
+const FormTemplate &jeiWindow();
 // Builds fusion recipe records of the JSON document, from parts kept in the run's buffers.
 const FormTemplate &fusionWindow();
 

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "id_completer.h"
 #include "id_store.h"
+#include "multi_line_box.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <limits>
 
@@ -111,8 +111,9 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
     return nullptr;
 }
 
-// A label whose wrapped caption is taller than its box grows around its middle, within the window.
-void growToFit(CaptionLabel *label, QSize client)
+// A label whose wrapped caption is taller than its box grows around its middle, within the window's outer size
+// (the template's size, frame included): what lies beyond the client area is cut off by the canvas.
+void growToFit(CaptionLabel *label, QSize outerSize)
 {
     const int needed = label->neededHeight();
     if (needed <= label->height())
@@ -120,7 +121,7 @@ void growToFit(CaptionLabel *label, QSize client)
     QRect area = label->geometry();
     area.setTop(area.center().y() - needed / 2);
     area.setHeight(needed);
-    area = area.intersected(QRect(QPoint(0, 0), client));
+    area = area.intersected(QRect(QPoint(0, 0), outerSize));
     label->setGeometry(area);
 }
 
@@ -220,8 +221,10 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
+    // The window's own icon is made once its first frame is on the screen: the frame does not wait for it.
     if (!form.icon.isEmpty())
-        setWindowIcon(pictureIcon(form.icon));
+        connect(this, &FormWindow::firstFramePainted, this,
+                [this] { setWindowIcon(pictureIcon(m_instance.form().icon)); });
 
     // The controls sit on a canvas of the template's client size. On a screen smaller than the window the
     // canvas scrolls inside the window; on any other screen the view is exactly the canvas.
@@ -233,9 +236,8 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
     m_canvas = new QWidget;
     m_canvas->setObjectName(u"canvas"_s);
     m_view->setWidget(m_canvas);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    // The view fills the window, which has a fixed size: no layout, which would ask the view for a size hint
+    // taken from its font and so load the fonts before the window can be shown.
     fitClientArea();
 
     for (const ControlSpec &spec : form.controls) {
@@ -254,19 +256,29 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
             widget->setEnabled(false);
             widget->hide();
         }
-        if (auto *label = qobject_cast<CaptionLabel *>(widget))
-            growToFit(label, form.outerSize);
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             connect(button, &QPushButton::clicked, this, [this, name = spec.name] { m_instance.click(name); });
         }
         ids::IdStore *gameIds = instance.session().gameIds;
         if (auto *box = qobject_cast<QLineEdit *>(widget); box && spec.idBox.kind && gameIds) {
-            new IdCompleter(box, *gameIds, *spec.idBox.kind, spec.idBox.form);
+            new IdCompleter(box, instance.session(), *spec.idBox.kind, spec.idBox.form);
             // Read the stored table once the window is up, before the first keystroke needs it.
             if (!gameIds->isLoaded())
                 QTimer::singleShot(0, this, [gameIds] { gameIds->ranker(); });
         }
     }
+    // Measuring the captions loads the fonts: that waits until the window has been asked to show, as in any
+    // plain Qt window, and is done before the first frame is painted.
+    QMetaObject::invokeMethod(
+        this,
+        [this, outerSize = form.outerSize] {
+            for (QWidget *widget : std::as_const(m_controls)) {
+                if (auto *label = qobject_cast<CaptionLabel *>(widget))
+                    growToFit(label, outerSize);
+            }
+        },
+        Qt::QueuedConnection);
+    m_canvas->installEventFilter(this);
     setAcceptDrops(bool(form.dropped));
     // A button that overlaps a box stays visible and clickable above it.
     for (QWidget *widget : std::as_const(m_controls)) {
@@ -318,6 +330,22 @@ void FormWindow::fitClientArea()
         room = room.boundedTo(available);
     }
     setFixedSize(room);
+}
+
+bool FormWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_canvas && event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        // Queued: the frame is on its way to the screen once the painting that begins here is done.
+        QMetaObject::invokeMethod(this, &FormWindow::firstFramePainted, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FormWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    m_view->setGeometry(rect());
 }
 
 void FormWindow::ensureVisible(QWidget *control)

@@ -26,15 +26,23 @@ public:
     void ensureVisible(QWidget *control);
     // Centres the window's outer frame on its screen.
     void centre();
+    // Whether the window has painted its first frame.
+    bool hasPainted() const { return m_painted; }
 
     // The program's default font: a CJK-capable sans serif at 9 points, the size the windows were drawn for.
     static QFont defaultFont();
     // The client area that holds every visible control of the template.
     static QSize controlsExtent(const FormTemplate &form);
 
+Q_SIGNALS:
+    // The window's first frame has been painted and is on its way to the screen; emitted once.
+    void firstFramePainted();
+
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     // Files are taken only by a window whose template takes dropped files.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -47,6 +55,7 @@ private:
     QWidget *m_canvas = nullptr;
     QList<QWidget *> m_controls;
     QMargins m_frame;
+    bool m_painted = false;
 };
 
 } // namespace qm::ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "id_completer.h"
 
+#include "game_ids.h"
 #include "id_store.h"
 
 #include <QAbstractItemView>
@@ -41,10 +42,11 @@ QVariant RankedIdModel::data(const QModelIndex &index, int role) const
     }
 }
 
-IdCompleter::IdCompleter(QLineEdit *box, ids::IdStore &store, ids::BoxKind kind, IdForm form)
+IdCompleter::IdCompleter(QLineEdit *box, Session &session, ids::BoxKind kind, IdForm form)
     : QObject(box)
     , m_box(box)
-    , m_store(store)
+    , m_session(session)
+    , m_store(*session.gameIds)
     , m_kind(kind)
     , m_form(form)
     , m_model(new RankedIdModel(this))
@@ -72,7 +74,7 @@ void IdCompleter::typed(const QString &text)
         return;
     }
     // The table is read from disk the first time a box asks for it, not at start-up.
-    const ids::IdTable &table = m_store.table();
+    const ids::IdTable &table = gameIdTable(m_session);
     if (table.isEmpty())
         return;
     const bool bracketed = m_form == IdForm::Bracketed;
@@ -86,8 +88,8 @@ void IdCompleter::typed(const QString &text)
     m_model->setRows(std::move(rows));
     // As wide as the IDs and names need, though the box is narrow.
     QRect under = m_box->rect();
-    const int needed = popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width()
-                       + 2 * popup->frameWidth() + 8;
+    const int needed =
+        popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width() + 2 * popup->frameWidth() + 8;
     under.setWidth(std::clamp(needed, m_box->width(), 520));
     m_completer->complete(under);
     popup->setCurrentIndex(m_model->index(0));

@@ -5,7 +5,6 @@
 
 #include <QAbstractListModel>
 #include <QCompleter>
-#include <QPointer>
 
 class QLineEdit;
 
@@ -40,7 +39,7 @@ class IdCompleter : public QObject
 {
     Q_OBJECT
 public:
-    IdCompleter(QLineEdit *box, ids::IdStore &store, ids::BoxKind kind, IdForm form);
+    IdCompleter(QLineEdit *box, Session &session, ids::BoxKind kind, IdForm form);
 
     QCompleter *completer() const { return m_completer; }
     // How many matches the popup lists at most.
@@ -54,6 +53,7 @@ private:
     void take(const QModelIndex &index);
 
     QLineEdit *m_box;
+    Session &m_session;
     ids::IdStore &m_store;
     ids::BoxKind m_kind;
     IdForm m_form;

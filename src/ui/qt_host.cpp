@@ -74,7 +74,7 @@ void QtHost::present(FormInstance &window, const std::function<void()> &created)
     m_chain.removeLast();
 }
 
-int QtHost::messageBox(const Text &text, MessageButtons buttons, const Text &title)
+MessageAnswer QtHost::messageBox(const Text &text, MessageButtons buttons, const Text &title)
 {
     const NotBusy idle(*this);
     QMessageBox box(QMessageBox::NoIcon, title, toLf(text),
@@ -82,7 +82,7 @@ int QtHost::messageBox(const Text &text, MessageButtons buttons, const Text &tit
                     topWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
-    return box.clickedButton() == box.button(QMessageBox::Cancel) ? 1 : 0;
+    return box.clickedButton() == box.button(QMessageBox::Cancel) ? MessageAnswer::Cancel : MessageAnswer::Ok;
 }
 
 std::optional<Text> QtHost::chooseFile(const FileChooserSpec &spec, const Text &currentName)

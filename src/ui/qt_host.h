@@ -19,7 +19,7 @@ public:
     FormWindow *showMain(FormInstance &main);
 
     void present(FormInstance &window, const std::function<void()> &created) override;
-    int messageBox(const Text &text, MessageButtons buttons, const Text &title) override;
+    MessageAnswer messageBox(const Text &text, MessageButtons buttons, const Text &title) override;
     std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) override;
     // The wait pointer over every window of the program while a press works.
     void beginBusy() override;

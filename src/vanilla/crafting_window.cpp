@@ -7,17 +7,8 @@ namespace qm {
 
 namespace {
 
+// The recipe is named "CTa" + the typed name + a fresh suffix.
 const Statement shapedRecipe = shapedOverGrid("recipes.addShaped('CTa", "编辑框4", "编辑框13", "编辑框5");
-
-// The recipe is named "CTa" + the typed name + a fresh suffix; the box shows the typed name again after.
-void addShapedRecipe(FormInstance &window)
-{
-    RunState &state = window.state();
-    state.SavedRecipeName = window.text(u"编辑框4");
-    appendRandomSuffix(window, u"编辑框4");
-    appendToBox("编辑框1", shapedRecipe)(window);
-    window.setText(u"编辑框4", state.SavedRecipeName);
-}
 
 } // namespace
 
@@ -68,7 +59,7 @@ const FormTemplate &craftingWindow()
                             {"删除一个有序合成", appendToBox("编辑框1", {"recipes.removeShaped(<", ctl("编辑框2"),
                                                                          ">,<", ctl("编辑框3"), ">);\r\n"})},
                         })),
-            on("添加一个配方1", addShapedRecipe),
+            on("添加一个配方1", appendNamedRecipe("编辑框1", "编辑框4", shapedRecipe)),
             on("添加一个配方2", commitToPayload("编辑框1")),
         });
     return form;

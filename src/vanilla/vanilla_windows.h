@@ -9,5 +9,7 @@ namespace qm {
 const FormTemplate &craftingWindow();
 // Removes and adds furnace recipes and fuels; the output box is committed to the payload.
 const FormTemplate &furnaceWindow();
+// The crafting table's other forms: shapeless and mirrored recipes, removal by recipe name; committed alike.
+const FormTemplate &craftingMoreWindow();
 
 } // namespace qm

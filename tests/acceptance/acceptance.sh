@@ -303,6 +303,39 @@ close "$export" "导出"
 close "$stages" "GameStage"
 same_bytes "$work/stages.zs" "$fixtures/stages.zs"
 
+echo "more recipes: JEI's hide row over the imported ids, a completed item with an escaped description"
+click "$main" 640 148
+menu=$(window "更多配方")
+click "$menu" 184 28
+jei=$(window "JEI")
+click "$jei" 532 84
+click "$jei" 64 84
+click "$jei" 372 252
+typing "gold"
+sleep 0.3
+key Return
+click "$jei" 516 308
+typing 'say "hi" \ ok'
+click "$jei" 64 252
+click "$jei" 372 196
+typing "minecraft.anvil"
+click "$jei" 64 196
+click "$jei" 136 364
+export=$(window "导出")
+click "$export" 400 36
+typing "jei"
+click "$export" 184 40
+confirm
+# The pack's table knows minecraft:dirt as a block only: the check after the write names it as an item.
+checked=$(window "检查")
+xdotool windowfocus --sync "$checked" 2>/dev/null || true
+key Return
+gone "检查"
+close "$export" "导出"
+close "$jei" "JEI"
+close "$menu" "更多配方"
+same_bytes "$work/jei.zs" "$fixtures/jei.zs"
+
 echo "closing the main window ends the program with exit code 0"
 close "$main" Quillmere
 status=0

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bulk_import.h"
 #include "files.h"
+#include "outside_files.h"
 #include "scripted_host.h"
 #include "statement.h"
 #include "write_faults.h"
@@ -14,16 +15,6 @@ using namespace qm;
 using namespace qm::test;
 
 namespace {
-
-// Imports the list through the main window's bulk-import button.
-void importList(Run &run, const QString &list)
-{
-    run.host.expect(u"BulkImportWindow"_s, [&](FormInstance &window) {
-        window.setText(u"编辑框1", list);
-        window.click(u"按钮1");
-    });
-    run.main.click(u"修改工作台配方11");
-}
 
 // A row with a batch switch, as the stage windows have them.
 const FormTemplate &batchRow()
@@ -63,6 +54,10 @@ private Q_SLOTS:
     void writesListAndCount();
     void importTwiceIsTheSame();
     void characterOutsideGbkIsRefused();
+    void nulIsRefusedWithItsLine_data();
+    void nulIsRefusedWithItsLine();
+    void batchReadsOnlyARegularListFile_data();
+    void batchReadsOnlyARegularListFile();
     void failedWriteKeepsLastImport();
     void listFileFaultKeepsLastImport_data();
     void listFileFaultKeepsLastImport();
@@ -137,6 +132,77 @@ void tst_BulkImport::characterOutsideGbkIsRefused()
     QCOMPARE(run.session.state.ImportedIdCount, u"1"_s);
 }
 
+void tst_BulkImport::nulIsRefusedWithItsLine_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("line");
+    QTest::newRow("first line") << u"\0minecraft:dirt"_s << 1;
+    QTest::newRow("inside the third line") << u"minecraft:dirt\r\n\r\nminecraft:\0sand\r\nminecraft:gravel"_s << 3;
+    QTest::newRow("alone on the last line") << u"minecraft:dirt\r\n\0"_s << 2;
+}
+
+void tst_BulkImport::nulIsRefusedWithItsLine()
+{
+    QFETCH(QString, list);
+    QFETCH(int, line);
+    Run run;
+    importList(run, u"minecraft:stone\r\nminecraft:cobblestone"_s);
+    run.host.messages.clear();
+    importList(run, list);
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(
+        run.host.messages[0].text,
+        u"列表第 %1 行有一个空字符（U+0000），它无法保存在列表文件中，列表没有写入。\r\n请删除这个字符后再写入。"_s.arg(
+            line));
+    QCOMPARE(run.host.messages[0].title, u"错误"_s);
+    // The last import stands, and a batch still follows it without a word.
+    QCOMPARE(fileBytes(run.path(u"临时文件.txt"_s)), Bytes("minecraft:stone\r\nminecraft:cobblestone"));
+    QCOMPARE(run.session.state.ImportedIdCount, u"2"_s);
+    run.host.messages.clear();
+    QCOMPARE(pressBatchRow(run, true),
+             u"addStage('s1','minecraft:stone');\r\ntoggleSpawner('minecraft:stone',true);\r\n"
+             "addStage('s1','minecraft:cobblestone');\r\ntoggleSpawner('minecraft:cobblestone',true);\r\n"_s);
+    QVERIFY(run.host.messages.isEmpty());
+}
+
+void tst_BulkImport::batchReadsOnlyARegularListFile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("reason"); // empty when the batch runs
+    for (const OutsideCase &kind : outsideKinds())
+        QTest::newRow(kind.name) << int(kind.kind) << refusal(kind.kind);
+}
+
+void tst_BulkImport::batchReadsOnlyARegularListFile()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, reason);
+    Run run;
+    importList(run, u"a\r\nb"_s);
+    run.host.messages.clear();
+    const QString path = run.path(u"临时文件.txt"_s);
+    QVERIFY(QFile::remove(path));
+    Text out;
+    {
+        const ArrangedOutsideFile arranged(OutsideKind(kind), path, "a\r\nb");
+        if (!arranged.unavailable.isEmpty())
+            QSKIP(qPrintable(arranged.unavailable));
+        out = pressBatchRow(run, true);
+    }
+    if (reason.isEmpty()) {
+        QCOMPARE(
+            out,
+            u"addStage('s1','a');\r\ntoggleSpawner('a',true);\r\naddStage('s1','b');\r\ntoggleSpawner('b',true);\r\n"_s);
+        QVERIFY(run.host.messages.isEmpty());
+        return;
+    }
+    QCOMPARE(out, QString());
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].text, u"批量导入的列表文件在导入之后被改动过，这次没有生成任何语句：\r\n"_s
+                                            + QDir::toNativeSeparators(path) + u"\r\n原因："_s + reason
+                                            + u"\r\n请重新批量导入物品或方块id。"_s);
+}
+
 void tst_BulkImport::failedWriteKeepsLastImport()
 {
     Run run;
@@ -156,13 +222,15 @@ void tst_BulkImport::failedWriteKeepsLastImport()
 void tst_BulkImport::listFileFaultKeepsLastImport_data()
 {
     QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("reason");
     for (const WriteFaultCase &fault : writeFaults())
-        QTest::newRow(fault.name) << int(fault.fault);
+        QTest::newRow(fault.name) << int(fault.fault) << QString::fromUtf8(fault.reason);
 }
 
 void tst_BulkImport::listFileFaultKeepsLastImport()
 {
     QFETCH(int, fault);
+    QFETCH(QString, reason);
     Run run;
     importList(run, u"minecraft:stone\r\nminecraft:dirt"_s);
     run.host.messages.clear();
@@ -181,9 +249,8 @@ void tst_BulkImport::listFileFaultKeepsLastImport()
     QCOMPARE(run.session.state.ImportedIdText, u"minecraft:stone\r\nminecraft:dirt"_s);
     QCOMPARE(run.session.state.ImportedIdCount, u"2"_s);
     QCOMPARE(run.host.messages.size(), 1);
-    const QString head = u"写入失败，列表没有保存：\r\n"_s + QDir::toNativeSeparators(path) + u"\r\n原因："_s;
-    QVERIFY2(run.host.messages[0].text.startsWith(head) && run.host.messages[0].text.size() > head.size(),
-             qPrintable(run.host.messages[0].text));
+    QCOMPARE(run.host.messages[0].text,
+             u"写入失败，列表没有保存：\r\n"_s + QDir::toNativeSeparators(path) + u"\r\n原因："_s + reason);
 }
 
 void tst_BulkImport::batchFollowsTheImport()

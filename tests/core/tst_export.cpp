@@ -184,30 +184,34 @@ void tst_Export::cancelledChooserKeepsNothing()
 
 void tst_Export::failedWriteIsReported()
 {
+    // A relative name is written from the current folder: the message says where that was.
     Run run;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(run.folder.path()));
     run.session.state.ExportPayload = "x";
-    const QString target = run.path(u"missing/x"_s);
     run.host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
-        window.setText(u"编辑框4", target);
+        window.setText(u"编辑框4", u"nosuchdir/sub/x"_s);
         window.click(u"添加一个配方2");
         QCOMPARE(window.progress(u"进度条1"), 0);
     });
     run.main.click(u"修改工作台配方1");
+    QDir::setCurrent(before);
     QCOMPARE(run.host.messages.size(), 1);
-    const ShownMessage &message = run.host.messages[0];
-    QVERIFY(message.text != u"写入完成！"_s);
-    QVERIFY2(message.text.contains(QDir::toNativeSeparators(target + u".zs"_s)), qPrintable(message.text));
-    QVERIFY(message.text.contains(u"原因："_s));
-    QVERIFY(!QFile::exists(target + u".zs"_s));
+    QCOMPARE(run.host.messages[0].text,
+             u"写入失败，文件没有保存：\r\n"_s
+                 + QDir::toNativeSeparators(QDir(run.folder.path()).absoluteFilePath(u"nosuchdir/sub/x.zs"_s))
+                 + u"\r\n原因：文件或文件夹不存在"_s);
+    QVERIFY(!QFile::exists(run.path(u"nosuchdir"_s)));
 }
 
 void tst_Export::faultKeepsOldFileAndPayload_data()
 {
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("lines"); // of the payload: a small one is buffered before it reaches the disk
+    QTest::addColumn<QString>("reason");
     for (const WriteFaultCase &fault : writeFaults()) {
-        QTest::addRow("%s, 2 lines", fault.name) << int(fault.fault) << 1;
-        QTest::addRow("%s, 2000 lines", fault.name) << int(fault.fault) << 1000;
+        QTest::addRow("%s, 2 lines", fault.name) << int(fault.fault) << 1 << QString::fromUtf8(fault.reason);
+        QTest::addRow("%s, 2000 lines", fault.name) << int(fault.fault) << 1000 << QString::fromUtf8(fault.reason);
     }
 }
 
@@ -215,6 +219,7 @@ void tst_Export::faultKeepsOldFileAndPayload()
 {
     QFETCH(int, fault);
     QFETCH(int, lines);
+    QFETCH(QString, reason);
     Run run;
     const QString target = run.path(u"a.zs"_s);
     QFile old(target);
@@ -244,8 +249,8 @@ void tst_Export::faultKeepsOldFileAndPayload()
     QCOMPARE(progress, 0);
     QCOMPARE(run.host.messages.size(), 1);
     const ShownMessage &message = run.host.messages[0];
-    const QString head = u"写入失败，文件没有保存：\r\n"_s + QDir::toNativeSeparators(target) + u"\r\n原因："_s;
-    QVERIFY2(message.text.startsWith(head) && message.text.size() > head.size(), qPrintable(message.text));
+    QCOMPARE(message.text,
+             u"写入失败，文件没有保存：\r\n"_s + QDir::toNativeSeparators(target) + u"\r\n原因："_s + reason);
     QCOMPARE(message.title, u"错误"_s);
 }
 

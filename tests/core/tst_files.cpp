@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files.h"
+#include "outside_file.h"
+#include "outside_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace qm;
+using namespace qm::test;
 
 namespace {
 
@@ -45,6 +48,10 @@ private Q_SLOTS:
     void writeFaults_data();
     void writeFaults();
     void writeBeyondFileSizeLimit();
+    void outsideFileIsReadOnlyWhenRegular_data();
+    void outsideFileIsReadOnlyWhenRegular();
+    void outsideFileHasALimit_data();
+    void outsideFileHasALimit();
     void joinPath_data();
     void joinPath();
     void currentDirectoryFollowsTheProcess();
@@ -53,9 +60,9 @@ private Q_SLOTS:
 void tst_Files::readMissingGivesNothing()
 {
     QTemporaryDir dir;
-    QCOMPARE(readFile(dir.filePath(u"missing.zs"_s)), Bytes());
-    QCOMPARE(readFile({}), Bytes());
-    QCOMPARE(readFile(dir.path()), Bytes());
+    QCOMPARE(readOutsideFile(dir.filePath(u"missing.zs"_s)).bytes, Bytes());
+    QCOMPARE(readOutsideFile({}).bytes, Bytes());
+    QCOMPARE(readOutsideFile(dir.path()).bytes, Bytes());
 }
 
 void tst_Files::writeReplacesWholeFile_data()
@@ -105,7 +112,7 @@ void tst_Files::writeToNativePath()
     Text reason;
     QVERIFY2(writeFile(typed, "recipes.remove(<minecraft:stick>);\r\n", &reason), qPrintable(reason));
     QCOMPARE(contents(qtPath), Bytes("recipes.remove(<minecraft:stick>);\r\n"));
-    QCOMPARE(readFile(typed), Bytes("recipes.remove(<minecraft:stick>);\r\n"));
+    QCOMPARE(readOutsideFile(typed).bytes, Bytes("recipes.remove(<minecraft:stick>);\r\n"));
     QCOMPARE(QDir(QFileInfo(qtPath).absolutePath()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QFileInfo(qtPath).fileName()});
 }
@@ -131,17 +138,19 @@ void tst_Files::writeFaults_data()
 {
     QTest::addColumn<QString>("where"); // relative to a fresh folder
     QTest::addColumn<bool>("oldFile");
-    QTest::newRow("empty path") << QString() << false;
-    QTest::newRow("missing folder") << u"no/such/folder/out.zs"_s << false;
-    QTest::newRow("path is a folder") << u"folder"_s << false;
+    QTest::addColumn<QString>("reason"); // what the user is told; empty: the system's own words
+    QTest::newRow("empty path") << QString() << false << u"文件名为空"_s;
+    QTest::newRow("missing folder") << u"no/such/folder/out.zs"_s << false << u"文件或文件夹不存在"_s;
+    QTest::newRow("path is a folder") << u"folder"_s << false << u"这是一个文件夹，不是文件"_s;
 #ifdef Q_OS_WIN
     // A folder has no read-only attribute on Windows; a file has.
-    QTest::newRow("read-only file") << u"readonly.zs"_s << true;
+    QTest::newRow("read-only file") << u"readonly.zs"_s << true << u"没有权限"_s;
 #else
-    QTest::newRow("read-only folder") << u"locked/out.zs"_s << true;
+    QTest::newRow("read-only folder") << u"locked/out.zs"_s << true << u"没有权限"_s;
 #endif
+    QTest::newRow("name too long") << QString(300, u'n') + u".zs"_s << false << u"文件名或路径太长"_s;
 #ifdef Q_OS_LINUX
-    QTest::newRow("no permission even for root") << u"/proc/quillmere-out.zs"_s << false;
+    QTest::newRow("no permission even for root") << u"/proc/quillmere-out.zs"_s << false << QString();
 #endif
 }
 
@@ -149,6 +158,7 @@ void tst_Files::writeFaults()
 {
     QFETCH(QString, where);
     QFETCH(bool, oldFile);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QDir(dir.path()).mkdir(u"folder"_s);
     QDir(dir.path()).mkdir(u"locked"_s);
@@ -164,17 +174,75 @@ void tst_Files::writeFaults()
     }
     if (where == u"readonly.zs")
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
-    Text reason;
-    const bool written = writeFile(path, "new bytes", &reason);
+    Text why;
+    const bool written = writeFile(path, "new bytes", &why);
     if (where == u"readonly.zs")
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     QVERIFY(!written);
-    QVERIFY2(!reason.isEmpty(), "a failed write says why");
+    QVERIFY2(!why.isEmpty(), "a failed write says why");
+    if (!reason.isEmpty())
+        QCOMPARE(why, reason);
     if (oldFile)
         QCOMPARE(contents(path), Bytes("old"));
     else if (!path.isEmpty())
         QVERIFY(!QFileInfo(path).isFile());
     QVERIFY(QDir(dir.filePath(u"folder"_s)).isEmpty());
+}
+
+void tst_Files::outsideFileIsReadOnlyWhenRegular_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("error");
+    for (const OutsideCase &kind : outsideKinds())
+        QTest::newRow(kind.name) << int(kind.kind) << refusal(kind.kind);
+}
+
+void tst_Files::outsideFileIsReadOnlyWhenRegular()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const ArrangedOutsideFile arranged(OutsideKind(kind), dir.filePath(u"picked"_s), "the bytes\r\n");
+    if (!arranged.unavailable.isEmpty())
+        QSKIP(qPrintable(arranged.unavailable));
+    // A pipe or a device would block the read or fill memory: this returns at once.
+    const OutsideFile file = readOutsideFile(arranged.path);
+    QCOMPARE(file.error, error);
+    QCOMPARE(file.bytes, error.isEmpty() ? Bytes("the bytes\r\n") : Bytes());
+}
+
+void tst_Files::outsideFileHasALimit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing") << u"missing"_s << qint64(-1) << qint64(100) << u"文件或文件夹不存在"_s;
+    QTest::newRow("empty") << u"empty"_s << qint64(0) << qint64(100) << QString();
+    QTest::newRow("at the limit") << u"full"_s << qint64(100) << qint64(100) << QString();
+    QTest::newRow("one byte past it") << u"over"_s << qint64(101) << qint64(100) << u"文件太大（超过 100 字节）"_s;
+    QTest::newRow("past the 1 GB limit, sparse")
+        << u"huge"_s << largestOutsideFile + 1 << largestOutsideFile << u"文件太大（超过 1 GB）"_s;
+    QTest::newRow("empty name") << QString() << qint64(-1) << qint64(100) << u"文件名为空"_s;
+}
+
+void tst_Files::outsideFileHasALimit()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, size);
+    QFETCH(qint64, limit);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString path = name.isEmpty() ? QString() : dir.filePath(name);
+    if (size >= 0) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(size));
+    }
+    const OutsideFile file = readOutsideFile(path, limit);
+    QCOMPARE(file.error, error);
+    QCOMPARE(file.tooLarge, error.startsWith(u"文件太大"_s));
+    QCOMPARE(file.bytes.size(), error.isEmpty() ? size : 0);
 }
 
 void tst_Files::writeBeyondFileSizeLimit()

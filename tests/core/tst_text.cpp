@@ -39,6 +39,15 @@ void tst_Text::bytes()
     QCOMPARE(bytesToText(Bytes("ab\0cd", 5)), u"ab"_s);
     QCOMPARE(bytesToText(Bytes("\0cd", 3)), Text());
     QCOMPARE(bytesToText(textToBytes(u"<minecraft:egg>\r\n写入"_s)), u"<minecraft:egg>\r\n写入"_s);
+    // A box that starts with U+FEFF exports a byte-order mark; read back, the mark is still there.
+    QCOMPARE(textToBytes(u"\uFEFFa"_s), Bytes("\xEF\xBB\xBF"
+                                              "a"));
+    QCOMPARE(bytesToText(Bytes("\xEF\xBB\xBF"
+                               "a")),
+             u"\uFEFFa"_s);
+    QCOMPARE(bytesToText(Bytes("\xEF\xBB\xBF\xEF\xBB\xBF")), u"\uFEFF\uFEFF"_s);
+    // A sequence cut short at the end is a replacement character, as anywhere else.
+    QCOMPARE(bytesToText(Bytes("a\xC5")), u"a\uFFFD"_s);
 }
 
 void tst_Text::intToText_data()

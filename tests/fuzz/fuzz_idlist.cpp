@@ -18,10 +18,10 @@ class CountingHost final : public Host
 {
 public:
     void present(FormInstance &, const std::function<void()> &created) override { created(); }
-    int messageBox(const Text &, MessageButtons, const Text &) override
+    MessageAnswer messageBox(const Text &, MessageButtons, const Text &) override
     {
         ++messages;
-        return 0;
+        return MessageAnswer::Ok;
     }
     std::optional<Text> chooseFile(const FileChooserSpec &, const Text &) override { return std::nullopt; }
     int messages = 0;

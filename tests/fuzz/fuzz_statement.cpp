@@ -4,6 +4,7 @@
 #include "fuzz_support.h"
 
 #include "catalog.h"
+#include "check.h"
 #include "statement.h"
 
 #include <QTemporaryDir>
@@ -46,6 +47,19 @@ void checkRender(Session &session, const QStringList &texts)
     FUZZ_CHECK(window.text(u"out") == texts.value(4) + statement + statement);
 }
 
+// Whatever is typed, an escaped string argument ends where the statement ends it, in either quotes: the
+// game's parser reads the statement, and the next one, without a problem.
+void checkEscaped(const QStringList &texts)
+{
+    Text script;
+    for (const Text &text : texts) {
+        const Text body = zenStringBody(text);
+        script += u"mods.jei.JEI.addDescription(<minecraft:egg>,\""_s + body + u"\");\r\n"_s;
+        script += u"recipes.addShapeless('CTa"_s + body + u"1',<minecraft:egg>*1,[]);\r\n"_s;
+    }
+    FUZZ_CHECK(check::checkScript(textToBytes(script)).isEmpty());
+}
+
 // Every window but the export window (whose path box would name any file on the disk), every text control
 // filled, every button pressed: nothing may crash, and the run keeps its buffers valid.
 void clickEverything(Session &session, const QStringList &texts)
@@ -78,6 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList texts = QString::fromUtf8(fuzz::bytesOf(data, size)).split(QChar(0));
     checkRender(session, texts);
     checkRender(session, fuzz::rawUtf16(data, size).split(QChar(0)));
+    checkEscaped(texts);
+    checkEscaped(fuzz::rawUtf16(data, size).split(QChar(0)));
     clickEverything(session, texts);
     return 0;
 }

@@ -64,12 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView bytes = fuzz::bytesOf(data, size);
 
-    // bytesToText stops at the first NUL; valid UTF-8 before it comes back unchanged.
+    // bytesToText stops at the first NUL; valid UTF-8 before it, a leading byte-order mark included, comes back
+    // unchanged.
     const Text text = bytesToText(bytes.toByteArray());
     FUZZ_CHECK(!text.contains(QChar(0)));
     const qsizetype nul = bytes.indexOf('\0');
     const QByteArrayView head = nul < 0 ? bytes : bytes.first(nul);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     const Text decoded = utf8.decode(head);
     FUZZ_CHECK(text == decoded);
     if (!utf8.hasError())

@@ -86,7 +86,7 @@ void tst_Fuzzy::ranking()
     const IdTable table = pack();
     const qsizetype listed = best.isEmpty() ? 3 : best.count(u',') + 1;
     QStringList first;
-    for (const IdMatch &match : rankIds(table, BoxKind(box), typed, listed))
+    for (const IdMatch &match : IdRanker(table).rank(BoxKind(box), typed, listed))
         first.append(completionText(table, match));
     QCOMPARE(first.join(u", "_s), best);
 }

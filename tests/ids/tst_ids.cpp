@@ -131,7 +131,8 @@ void tst_Ids::craftTweakerLog_data()
                                                                     "\"<minecraft:stone:1>\",\"tile.stone.granite\"\n")
                                                       << u"item minecraft:stone:1 | \n"_s;
     QTest::newRow("meta 0, an item without a registry name, a damaged row")
-        << QByteArray("\"<minecraft:wool:0>\",\"White Wool\"\n"
+        << QByteArray("List of all registered Items:\n"
+                      "\"<minecraft:wool:0>\",\"White Wool\"\n"
                       "\"<[NO REGISTRY NAME] {class foo.Bar}>\",\"Bar\"\n"
                       "\"<minecraft:wool:x>\",\"Broken\"\n"
                       "\"<minecraft>\",\"Broken\"\n"
@@ -141,7 +142,7 @@ void tst_Ids::craftTweakerLog_data()
         "Blocks:\r\n<block:minecraft:stone>, Stone\r\nGases:\r\n<gas:oxygen>, Oxygen\r\n")
                                        << u"block minecraft:stone | Stone\ngas oxygen | Oxygen\n"_s;
     QTest::newRow("gases listed by the older add-on command, lower case without names")
-        << QByteArray("<gas:hydrogen>\n<gas:liquidosmium>\n") << u"gas hydrogen | \ngas liquidosmium | \n"_s;
+        << QByteArray("gasses:\n<gas:hydrogen>\n<gas:liquidosmium>\n") << u"gas hydrogen | \ngas liquidosmium | \n"_s;
     QTest::newRow("status lines are not IDs, even when they look like them")
         << QByteArray("[INITIALIZATION][CLIENT][INFO] <block:minecraft:stone>, Stone\n"
                       "[POSTINITIALIZATION][SERVER][ERROR] \"<minecraft:stone>\",\"Stone\"\n"
@@ -160,6 +161,25 @@ void tst_Ids::craftTweakerLog_data()
         << QByteArray("Entities:\nminecraft:pig -- Pig\nekafin:PREI27<2935 -- X\nOre entries for ingot>Osm:\n"
                       "Ore entries for dye Red:\nOre entries for dyeRed:\n")
         << u"entity minecraft:pig | Pig\nore dyeRed | \n"_s;
+    QTest::newRow("item and block names that no registry allows")
+        << QByteArray("List of all registered Items:\n"
+                      "\"<Minecraft:stone>\",\"Upper-case mod\"\n"
+                      "\"<minecraft:st one>\",\"A blank\"\n"
+                      "\"<mine\xe7raft:stone>\",\"Not ASCII\"\n"
+                      "\"<minecraft:stone>\",\"Stone\"\n"
+                      "Blocks:\n<block:minecraft:dirt>, Dirt\n<block:x\x01y:z>, Control\n<block:nomod>, No mod\n")
+        << u"item minecraft:stone | Stone\nblock minecraft:dirt | Dirt\n"_s;
+    QTest::newRow("lines in the form of a list, but without its header")
+        << QByteArray("\"<x:y>\n\"<minecraft:stone>\",\"Stone\"\n<block:minecraft:stone>, Stone\n<liquid:water>, "
+                      "Water\n<gas:hydrogen>, Hydrogen\nminecraft:pig -- Pig\n")
+        << QString();
+    QTest::newRow("a list ends at the first line of another form")
+        << QByteArray(
+               "Blocks:\n<block:minecraft:stone>, Stone\nA total of 1 blocks\n<block:minecraft:dirt>, Dirt\n"
+               "List of all registered Items:\n\"<minecraft:stone>\",\"Stone\"\n\n\"<minecraft:dirt>\",\"Dirt\"\n"
+               "Liquids:\n<liquid:water>\n- Name: water\nOther text\n- Display Name: Water\n<liquid:lava>\n"
+               "Ore entries for <ore:ingotIron> :\n-<minecraft:iron_ingot>\n<gas:hydrogen>\n")
+        << u"item minecraft:stone | Stone\nblock minecraft:stone | Stone\nfluid water | \nore ingotIron | \n"_s;
     QTest::newRow("no IDs at all") << QByteArray("Hello\n\n<html>\n\"just\",\"csv\"\n\xff\xfe\n") << QString();
 }
 
@@ -179,13 +199,22 @@ void tst_Ids::levelDat_data()
     QTest::newRow("items, blocks and fluids")
         << qm::test::levelDat({u"minecraft:stone"_s, u"mekanism:ingot"_s, u"minecraft:stone"_s},
                               {u"minecraft:stone"_s, u"mekanism:oreblock"_s},
-                              {u"minecraft:water"_s, u"mekanism:steam"_s})
+                              {u"minecraft:water"_s, u"mekanism:steam"_s, u"tconstruct:iron"_s})
         << u"item minecraft:stone | \n"
            "item mekanism:ingot | \n"
            "block minecraft:stone | \n"
            "block mekanism:oreblock | \n"
            "fluid water | \n"
-           "fluid steam | \n"_s;
+           "fluid steam | \n"
+           "fluid iron | \n"_s;
+    QTest::newRow("fluids under Forge, capital F")
+        << qm::test::levelDat({}, {}, {u"minecraft:lava"_s, u"tconstruct:iron"_s}, "Forge")
+        << u"fluid lava | \n"
+           "fluid iron | \n"_s;
+    // Only these two spellings are Forge's; a fluid named without its mod is taken whole.
+    QTest::newRow("fluids under another compound")
+        << qm::test::levelDat({}, {}, {u"minecraft:lava"_s}, "FORGE") << QString();
+    QTest::newRow("a fluid without its mod") << qm::test::levelDat({}, {}, {u"honey"_s}) << u"fluid honey | \n"_s;
     NbtWriter vanilla;
     vanilla.beginCompound("").beginCompound("Data").integer("version", 19133).end().end();
     QTest::newRow("a world saved without Forge") << qm::test::gzip(vanilla.bytes()) << QString();

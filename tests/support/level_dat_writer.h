@@ -72,8 +72,10 @@ inline QByteArray gzip(const QByteArray &data)
 }
 
 // A world's level.dat as Forge 1.12 saves it: the vanilla Data compound, FML's registry snapshot
-// (a registry per name, each with ids of {K, V} and the other lists it keeps) and Forge's fluid list.
-inline QByteArray levelDat(const QStringList &items, const QStringList &blocks, const QStringList &fluids)
+// (a registry per name, each with ids of {K, V} and the other lists it keeps) and Forge's fluid list, in a
+// compound named "forge" as in real worlds unless another name is given.
+inline QByteArray levelDat(const QStringList &items, const QStringList &blocks, const QStringList &fluids,
+                           const char *forgeCompound = "forge")
 {
     NbtWriter nbt;
     nbt.beginCompound("");
@@ -98,11 +100,11 @@ inline QByteArray levelDat(const QStringList &items, const QStringList &blocks, 
     registry("minecraft:biomes", {QStringLiteral("minecraft:plains")});
     nbt.end(); // Registries
     nbt.end(); // FML
-    nbt.beginCompound("Forge");
+    nbt.beginCompound(forgeCompound);
     nbt.beginList("DefaultFluidList", NbtWriter::String, qint32(fluids.size()));
     for (const QString &fluid : fluids)
         nbt.text(fluid);
-    nbt.end(); // Forge
+    nbt.end(); // forge
     nbt.end(); // root
     return gzip(nbt.bytes());
 }

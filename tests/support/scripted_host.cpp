@@ -40,12 +40,12 @@ void ScriptedHost::present(FormInstance &window, const std::function<void()> &cr
     --depth;
 }
 
-int ScriptedHost::messageBox(const Text &text, MessageButtons buttons, const Text &title)
+MessageAnswer ScriptedHost::messageBox(const Text &text, MessageButtons buttons, const Text &title)
 {
     messages.append({text, buttons, title});
     if (m_answers.empty())
-        return 0;
-    const int answer = m_answers.front();
+        return MessageAnswer::Ok;
+    const MessageAnswer answer = m_answers.front();
     m_answers.pop_front();
     return answer;
 }
@@ -85,6 +85,21 @@ Bytes fileBytes(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+void type(FormInstance &window, const QStringList &typed)
+{
+    for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
+        window.setText(typed[i], typed[i + 1]);
+}
+
+void importList(Run &run, const QString &list)
+{
+    run.host.expect(u"BulkImportWindow"_s, [&](FormInstance &window) {
+        window.setText(u"编辑框1", list);
+        window.click(u"按钮1");
+    });
+    run.main.click(u"修改工作台配方11");
 }
 
 } // namespace qm::test

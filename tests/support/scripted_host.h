@@ -27,7 +27,7 @@ public:
 
     // The next opening of the window with this id plays this scene.
     void expect(const QString &windowId, Scene scene);
-    void answerNextMessage(int button) { m_answers.push_back(button); }
+    void answerNextMessage(MessageAnswer answer) { m_answers.push_back(answer); }
     void chooseNextFile(std::optional<Text> path) { m_files.push_back(std::move(path)); }
 
     // Windows opened for which no scene was queued; they close at once.
@@ -42,12 +42,12 @@ public:
     int deepest = 0;
 
     void present(FormInstance &window, const std::function<void()> &created) override;
-    int messageBox(const Text &text, MessageButtons buttons, const Text &title) override;
+    MessageAnswer messageBox(const Text &text, MessageButtons buttons, const Text &title) override;
     std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) override;
 
 private:
     std::deque<std::pair<QString, Scene>> m_scenes;
-    std::deque<int> m_answers;
+    std::deque<MessageAnswer> m_answers;
     std::deque<std::optional<Text>> m_files;
 };
 
@@ -69,5 +69,10 @@ struct Run
 };
 
 Bytes fileBytes(const QString &path);
+
+// Types name, value, name, value, ... into the window.
+void type(FormInstance &window, const QStringList &typed);
+// Imports the list through the main window's bulk-import button; its message is among the host's messages.
+void importList(Run &run, const QString &list);
 
 } // namespace qm::test

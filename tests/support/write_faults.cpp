@@ -65,13 +65,13 @@ void (*g_savedHandler)(int) = nullptr;
 QList<WriteFaultCase> writeFaults()
 {
     return {
-        {"missing folder", WriteFault::MissingFolder},
-        {"read-only folder", WriteFault::ReadOnlyFolder},
-        {"target is a folder", WriteFault::TargetIsFolder},
-        {"permission denied", WriteFault::PermissionDenied},
-        {"file-size limit", WriteFault::FileSizeLimit},
-        {"disk full", WriteFault::DiskFull},
-        {"target replaced by a symlink", WriteFault::SymlinkSwap},
+        {"missing folder", WriteFault::MissingFolder, "文件或文件夹不存在"},
+        {"read-only folder", WriteFault::ReadOnlyFolder, "没有权限"},
+        {"target is a folder", WriteFault::TargetIsFolder, "这是一个文件夹，不是文件"},
+        {"permission denied", WriteFault::PermissionDenied, "没有权限"},
+        {"file-size limit", WriteFault::FileSizeLimit, "文件太大"},
+        {"disk full", WriteFault::DiskFull, "磁盘空间已满"},
+        {"target replaced by a symlink", WriteFault::SymlinkSwap, "这是一个符号链接，它所指向的文件没有被改写"},
     };
 }
 

@@ -21,6 +21,7 @@ struct WriteFaultCase
 {
     const char *name;
     WriteFault fault;
+    const char *reason; // what the user is told of it
 };
 // Every fault, for a test's _data() table.
 QList<WriteFaultCase> writeFaults();

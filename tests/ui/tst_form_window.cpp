@@ -5,6 +5,7 @@
 #include "export_window.h"
 #include "form_window.h"
 #include "main_window.h"
+#include "multi_line_box.h"
 #include "qt_host.h"
 #include "vanilla_windows.h"
 
@@ -52,6 +53,27 @@ bool captionFits(const QString &caption, const QWidget *widget, QSize area, int 
     const QFont font = fittingFont(widget->font(), caption, area, flags);
     const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(), area), flags, caption);
     return needed.height() <= area.height() && needed.width() <= area.width();
+}
+
+// The caption as drawn: the same characters, and no line of a wrapped paragraph holds one character alone.
+// A paragraph of one character, between line breaks of the caption's own, is drawn as written.
+QByteArray loneCharacters(const QString &caption, const QStringList &lines)
+{
+    if (lines.join(QString()) != QString(caption).remove(u'\n'))
+        return "drawn as " + lines.join(u'|').toUtf8();
+    qsizetype line = 0;
+    for (const QString &paragraph : caption.split(u'\n')) {
+        QStringList wrapped;
+        while (line < lines.size() && wrapped.join(QString()).size() < paragraph.size())
+            wrapped.append(lines[line++]);
+        if (wrapped.isEmpty()) // an empty paragraph is one empty line
+            ++line;
+        for (const QString &part : std::as_const(wrapped)) {
+            if (wrapped.size() > 1 && part.trimmed().size() == 1)
+                return "a line of one character: " + wrapped.join(u'|').toUtf8();
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -113,8 +135,12 @@ void tst_FormWindow::everyTemplateBuilds()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     // The outer size holds, frame included, unless the frame would cut off a control.
-    if (!form.icon.isEmpty())
+    if (!form.icon.isEmpty()) {
         QVERIFY2(!QIcon(form.icon).pixmap(32).isNull(), qPrintable(form.icon));
+        // Set once the first frame is painted, in the sizes a title bar shows.
+        QTRY_VERIFY(window.hasPainted());
+        QTRY_COMPARE(window.windowIcon().cacheKey(), pictureIcon(form.icon).cacheKey());
+    }
     const QRect client = window.canvas()->rect();
     const QSize frame = window.frameGeometry().size() - window.size();
     QCOMPARE(window.frameGeometry().size(), form.outerSize.expandedTo(FormWindow::controlsExtent(form) + frame));
@@ -139,6 +165,11 @@ void tst_FormWindow::everyTemplateBuilds()
             auto *label = qobject_cast<CaptionLabel *>(widget);
             QVERIFY2(label, name);
             QVERIFY2(captionFits(label->caption(), label, label->size(), Qt::TextWordWrap), name);
+            // A caption taller than its box has made the box grow, by the time the window is on the screen.
+            if (label->neededHeight() > spec.geometry.height())
+                QVERIFY2(label->height() > spec.geometry.height(), name);
+            QVERIFY2(loneCharacters(label->caption(), label->shownLines()).isEmpty(),
+                     QByteArray(name + " " + loneCharacters(label->caption(), label->shownLines())).constData());
             break;
         }
         case ControlKind::Button: {
@@ -152,6 +183,8 @@ void tst_FormWindow::everyTemplateBuilds()
                  {face.center(), face.topLeft(), face.topRight(), face.bottomLeft(), face.bottomRight()})
                 QVERIFY2(window.childAt(point) == button, name);
             QVERIFY2(captionFits(button->caption(), button, button->size() - QSize(12, 6), Qt::TextWordWrap), name);
+            QVERIFY2(loneCharacters(button->caption(), button->shownLines()).isEmpty(),
+                     QByteArray(name + " " + loneCharacters(button->caption(), button->shownLines())).constData());
             break;
         }
         case ControlKind::EditBox:
@@ -439,7 +472,7 @@ void tst_FormWindow::modalWindowsNest()
             QVERIFY(QApplication::activeModalWidget() == box);
             checked = true;
         });
-        QCOMPARE(messageBox(session, u"over About"_s), 0);
+        QCOMPARE(messageBox(session, u"over About"_s), MessageAnswer::Ok);
     });
     mainView->control(u"修改工作台配方5")->setFocus();
     qobject_cast<QPushButton *>(mainView->control(u"修改工作台配方5"))->click();
@@ -479,7 +512,7 @@ void tst_FormWindow::messageBoxes()
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         box->button(QMessageBox::StandardButton(press))->click();
     });
-    QCOMPARE(host.messageBox(u"文件名称必须为CustomFusionRecipes.json！"_s, MessageButtons(buttons), u"提醒"_s),
+    QCOMPARE(int(host.messageBox(u"文件名称必须为CustomFusionRecipes.json！"_s, MessageButtons(buttons), u"提醒"_s)),
              answer);
     QCOMPARE(title, u"提醒"_s);
     QCOMPARE(shown, buttons + 1);

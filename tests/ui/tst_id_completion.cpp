@@ -72,6 +72,7 @@ private Q_SLOTS:
     void complete_data();
     void complete();
     void noPopupWithoutTable();
+    void damagedTableIsSaidOnce();
     void completedIdReachesTheStatement();
     void droppedFileImports();
 
@@ -173,6 +174,38 @@ void tst_IdCompletion::noPopupWithoutTable()
         QTest::keyClick(line, Qt::Key_Return);
         QCOMPARE(line->text(), u"minecraft:iron"_s);
     }
+}
+
+void tst_IdCompletion::damagedTableIsSaidOnce()
+{
+    struct Recording final : Host
+    {
+        QStringList messages;
+        void present(FormInstance &, const std::function<void()> &) override {}
+        MessageAnswer messageBox(const Text &text, MessageButtons, const Text &) override
+        {
+            messages.append(text);
+            return MessageAnswer::Ok;
+        }
+        std::optional<Text> chooseFile(const FileChooserSpec &, const Text &) override { return std::nullopt; }
+    } host;
+    const QString folder = m_folder.filePath(u"damaged"_s);
+    QVERIFY(QDir().mkpath(folder));
+    QFile file(QDir(folder).filePath(u"game-ids.dat"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a table at all") > 0);
+    file.close();
+    ids::IdStore store(folder);
+    Session session(host, m_folder.path());
+    session.gameIds = &store;
+    Shown shown(furnaceWindow(), session);
+    // The table is read while the window opens; nothing is said until a box asks for it.
+    QTRY_VERIFY(store.isLoaded());
+    QVERIFY(host.messages.isEmpty());
+    type(shown.box("编辑框4"), u"minecraft:iron"_s);
+    type(shown.box("编辑框5"), u"ingot"_s);
+    QCOMPARE(host.messages, QStringList{u"游戏ID表已损坏，请重新导入：这不是游戏ID表的文件"_s});
+    QAbstractItemView *popup = popupOf(shown.box("编辑框5"));
+    QVERIFY(!popup || !popup->isVisible());
 }
 
 void tst_IdCompletion::completedIdReachesTheStatement()

@@ -3,10 +3,10 @@
 // wait pointer while a press works but never over a window or message box that it opens.
 #include "bulk_import.h"
 #include "catalog.h"
-#include "controls.h"
 #include "files.h"
 #include "form_window.h"
 #include "mod_windows.h"
+#include "multi_line_box.h"
 #include "qt_host.h"
 #include "statement.h"
 

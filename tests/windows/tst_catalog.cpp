@@ -135,6 +135,8 @@ void tst_Catalog::multiLineBoxesAsTabled_data()
         {u"FusionWindow", u"编辑框5", {0, 480, 584, 168}, true},
         {u"CodeTerminalWindow", u"编辑框1", {0, 0, 896, 280}, true},
         {u"BulkImportWindow", u"编辑框1", {0, 32, 496, 584}, false},
+        {u"CraftingMoreWindow", u"编辑框1", {16, 368, 752, 208}, true},
+        {u"JeiWindow", u"编辑框1", {8, 400, 760, 160}, true},
     };
     for (const BoxRow &row : rows) {
         const QString window = QString::fromUtf16(row.window);
@@ -149,8 +151,7 @@ void tst_Catalog::multiLineBoxesAsTabled()
     QFETCH(QRect, geometry);
     QFETCH(bool, scrollBar);
     const FormTemplate *form = windowCatalog().value(window);
-    if (!form)
-        QSKIP("this window is not built yet");
+    QVERIFY2(form, qPrintable(window + u" is not in the catalog"_s));
     int multiLine = 0;
     for (const ControlSpec &control : form->controls) {
         if (control.kind != ControlKind::EditBox || !control.is(ControlFlag::MultiLine))
@@ -211,8 +212,7 @@ void tst_Catalog::comboBoxesAsTabled()
     QFETCH(bool, editable);
     QFETCH(QStringList, items);
     const FormTemplate *form = windowCatalog().value(window);
-    if (!form)
-        QSKIP("this window is not built yet");
+    QVERIFY2(form, qPrintable(window + u" is not in the catalog"_s));
     const int i = form->indexOf(combo);
     QVERIFY(i >= 0);
     const ControlSpec &control = form->controls[i];
@@ -260,6 +260,14 @@ void tst_Catalog::idBoxesAsTabled_data()
         {u"CrusherWindow", u"编辑框7", &itemBox},
         {u"EnrichmentWindow", u"编辑框7", &itemOrOreBox}, // the same box, read as the input
         {u"ThermalEvaporationWindow", u"编辑框2", &fluidBox},
+        {u"CraftingMoreWindow", u"编辑框2", nullptr}, // a recipe's registry name
+        {u"CraftingMoreWindow", u"i", &bracketedItemOrOreBox},
+        {u"CraftingMoreWindow", u"编辑框13", &itemBox},
+        {u"JeiWindow", u"编辑框2", &itemOrOreBox}, // removeAndHide takes any ingredient
+        {u"JeiWindow", u"编辑框3", &itemBox},      // hide and addItem take an item
+        {u"JeiWindow", u"编辑框4", &itemBox},
+        {u"JeiWindow", u"编辑框5", nullptr}, // a category's UID
+        {u"JeiWindow", u"编辑框6", &itemOrOreBox},
     };
     for (const IdBoxCase &row : rows) {
         const QString window = QString::fromUtf16(row.window);

@@ -47,9 +47,8 @@ const QByteArray twoRecords = "[\r\n"
                               "        \"energy\":2130131,\r\n"
                               "        \"tier\": 1,\r\n"
                               "        \"ingredients\": [\r\n"
-                              "            \"minecraft:egg\",\r\n"
                               "            \"minecraft:gold_ingot\",\r\n"
-                              "            \"minecraft:ice\"\r\n"
+                              "            \"minecraft:redstone\"\r\n"
                               "        ]\r\n"
                               "    }\r\n"
                               "]";
@@ -115,7 +114,8 @@ void tst_Fusion::documents_data()
     QTest::addColumn<QByteArray>("expected");
     QTest::addColumn<QList<Record>>("records");
     const Record first{u"minecraft:diamond"_s, {u"minecraft:egg"_s, u"minecraft:ice"_s}};
-    const Record second{u"minecraft:emerald"_s, {u"minecraft:egg"_s, u"minecraft:gold_ingot"_s, u"minecraft:ice"_s}};
+    // The second record has only its own ingredients: the first one's were used up by it.
+    const Record second{u"minecraft:emerald"_s, {u"minecraft:gold_ingot"_s, u"minecraft:redstone"_s}};
     QTest::newRow("one record") << QString() << false << 0 << oneRecord << QList<Record>{first};
     QTest::newRow("one record, ids quoted") << u"\""_s << false << 0 << oneRecord << QList<Record>{first};
     // The reminder's Cancel does not stop the export.
@@ -136,10 +136,11 @@ void tst_Fusion::documents()
         play(window, recipeSteps(quote, two ? u"中间"_s : u"结尾"_s));
         if (two) {
             play(window, {u"编辑框1="_s + quote + u"minecraft:gold_ingot"_s + quote, u"修改工作台配方12"_s,
+                          u"编辑框1="_s + quote + u"minecraft:redstone"_s + quote, u"修改工作台配方5"_s,
                           u"编辑框3="_s + quote + u"minecraft:emerald"_s + quote, u"修改工作台配方2"_s,
                           u"组合框2=结尾"_s, u"修改工作台配方4"_s});
         }
-        run.host.answerNextMessage(answer);
+        run.host.answerNextMessage(MessageAnswer(answer));
         window.click(u"修改工作台配方8");
         QCOMPARE(window.text(u"编辑框5").toUtf8(), expected);
     });
@@ -210,18 +211,30 @@ void tst_Fusion::records_data()
                                     "        \"ingredients\": [\r\n            \"a:i\"\r\n        ]\r\n    }\r\n"_s
                                  << QString();
     QTest::newRow("remove without a mode") << parts + QStringList{u"修改工作台配方6"_s} << QString() << QString();
-    // Only the first record opens the array, whatever blanks the box held before it.
-    QTest::newRow("remove after an add")
-        << parts
-               + QStringList{u"编辑框5= \r\n\t"_s, u"组合框2=中间"_s, u"修改工作台配方4"_s, u"组合框2=结尾"_s,
-                             u"修改工作台配方6"_s}
-        << u" \r\n\t[\r\n    {\r\n        \"mode\": \"ADD\",\r\n"
+    // Only the first record opens the array, whatever blanks the box held before it. The add record used up
+    // the ingredients: the remove record has none of them.
+    QTest::newRow("remove after an add") << parts
+                                                + QStringList{u"编辑框5= \r\n\t"_s, u"组合框2=中间"_s,
+                                                              u"修改工作台配方4"_s, u"组合框2=结尾"_s,
+                                                              u"修改工作台配方6"_s}
+                                         << u" \r\n\t[\r\n    {\r\n        \"mode\": \"ADD\",\r\n"
+                                            "        \"result\":\"a:r\",\r\n        \"catalyst\":\"a:c\",\r\n"
+                                            "        \"energy\":7,\r\n        \"tier\": 4,\r\n"
+                                            "        \"ingredients\": [\r\n            \"a:i\"\r\n        ]\r\n    },"
+                                            "\r\n    {\r\n        \"mode\": \"REMOVE\",\r\n"
+                                            "        \"result\":\"a:r\",\r\n        \"catalyst\":\"a:c\",\r\n"
+                                            "        \"ingredients\": [\r\n        ]\r\n    }\r\n"_s
+                                         << u"        \"tier\": 4,"_s;
+    QTest::newRow("remove, then an add with its own ingredient")
+        << parts + QStringList{u"组合框2=中间"_s,    u"修改工作台配方6"_s, u"编辑框1=a:j"_s,
+                               u"修改工作台配方5"_s, u"组合框2=结尾"_s,    u"修改工作台配方4"_s}
+        << u"[\r\n    {\r\n        \"mode\": \"REMOVE\",\r\n"
+           "        \"result\":\"a:r\",\r\n        \"catalyst\":\"a:c\",\r\n"
+           "        \"ingredients\": [\r\n            \"a:i\"\r\n        ]\r\n    },"
+           "\r\n    {\r\n        \"mode\": \"ADD\",\r\n"
            "        \"result\":\"a:r\",\r\n        \"catalyst\":\"a:c\",\r\n"
            "        \"energy\":7,\r\n        \"tier\": 4,\r\n"
-           "        \"ingredients\": [\r\n            \"a:i\"\r\n        ]\r\n    },"
-           "\r\n    {\r\n        \"mode\": \"REMOVE\",\r\n"
-           "        \"result\":\"a:r\",\r\n        \"catalyst\":\"a:c\",\r\n"
-           "        \"ingredients\": [\r\n            \"a:i\"\r\n        ]\r\n    }\r\n"_s
+           "        \"ingredients\": [\r\n            \"a:j\"\r\n        ]\r\n    }\r\n"_s
         << u"        \"tier\": 4,"_s;
     QTest::newRow("typed text before the first record")
         << QStringList{u"编辑框5=x"_s, u"组合框2=结尾"_s, u"修改工作台配方6"_s}
@@ -257,6 +270,12 @@ void tst_Fusion::records()
     QCOMPARE(window.text(u"编辑框5"), box);
     QCOMPARE(run.session.state.FusionTierLine, tierLine);
     QVERIFY(run.session.state.ExportPayload.isEmpty());
+    // A written record used up the ingredients; a press that wrote nothing keeps them for the next one.
+    const RunState &state = run.session.state;
+    if (!box.isEmpty())
+        QCOMPARE(state.FusionMiddleIngredients + state.FusionEndIngredients, QString());
+    else if (steps.contains(u"修改工作台配方5"_s))
+        QCOMPARE(state.FusionEndIngredients, u"            \"a:i\"\r\n"_s);
 }
 
 void tst_Fusion::reopeningBuildsFromEarlierBuffers()
@@ -266,7 +285,9 @@ void tst_Fusion::reopeningBuildsFromEarlierBuffers()
         play(window, {u"材料头部=changed"_s, u"编辑框1=a:kept"_s, u"修改工作台配方12"_s, u"材料头部=            \""_s,
                       u"编辑框1=\"a:end\""_s, u"修改工作台配方5"_s, u"编辑框3=a:r"_s, u"修改工作台配方2"_s,
                       u"编辑框2=a:c"_s, u"修改工作台配方1"_s, u"编辑框4=9"_s, u"修改工作台配方3"_s,
-                      u"组合框1=\"tier\": 3,"_s, u"组合框2=中间"_s, u"修改工作台配方4"_s});
+                      u"组合框1=\"tier\": 3,"_s, u"修改工作台配方4"_s});
+        // No mode picked: no record, and the ingredients stay for the next opening.
+        QCOMPARE(window.text(u"编辑框5"), QString());
         window.setText(u"材料", u"changed"_s);
     });
     run.host.expect(u"FusionWindow"_s, [](FormInstance &window) {
@@ -286,8 +307,8 @@ void tst_Fusion::reopeningBuildsFromEarlierBuffers()
     run.main.click(u"修改工作台配方12");
     QVERIFY(run.host.pending().isEmpty());
     const RunState &state = run.session.state;
-    QCOMPARE(state.FusionMiddleIngredients, u"changeda:kept\",\r\n"_s);
-    QCOMPARE(state.FusionEndIngredients, u"            \"a:end\"\r\n"_s);
+    QCOMPARE(state.FusionMiddleIngredients, QString());
+    QCOMPARE(state.FusionEndIngredients, QString());
     QCOMPARE(state.FusionResultLine, u"        \"result\":\"a:r\","_s);
     QCOMPARE(state.FusionCatalystLine, u"        \"catalyst\":\"a:c\","_s);
     QCOMPARE(state.FusionEnergyLine, u"        \"energy\":9,"_s);
@@ -309,9 +330,12 @@ void tst_Fusion::exportTwiceClosesTwice()
     QVERIFY(run.host.pending().isEmpty());
     QCOMPARE(run.host.messages.size(), 2);
     QCOMPARE(run.session.state.ExportPayload, oneRecord + "]");
-    // Nothing is cleared by a record or an export.
-    QCOMPARE(run.session.state.FusionMiddleIngredients, u"            \"minecraft:egg\",\r\n"_s);
-    QCOMPARE(run.session.state.FusionEndIngredients, u"            \"minecraft:ice\"\r\n"_s);
+    // The record used up its ingredients; the rest of it stays for the next record, through any export.
+    QCOMPARE(run.session.state.FusionMiddleIngredients, QString());
+    QCOMPARE(run.session.state.FusionEndIngredients, QString());
+    QCOMPARE(run.session.state.FusionResultLine, u"        \"result\":\"minecraft:diamond\","_s);
+    QCOMPARE(run.session.state.FusionCatalystLine, u"        \"catalyst\":\"minecraft:nether_star\","_s);
+    QCOMPARE(run.session.state.FusionEnergyLine, u"        \"energy\":2130131,"_s);
 }
 
 void tst_Fusion::acceptanceFixtureIsTheDocument()

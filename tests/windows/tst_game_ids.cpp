@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "level_dat_writer.h"
+#include "outside_files.h"
 #include "scripted_host.h"
 
 #include <QDir>
@@ -32,6 +33,13 @@ class tst_GameIds : public QObject
 private Q_SLOTS:
     void importFromTheMainWindow_data();
     void importFromTheMainWindow();
+    void junkNeverReplacesTheTable_data();
+    void junkNeverReplacesTheTable();
+    void onlyARegularFileIsRead_data();
+    void onlyARegularFileIsRead();
+    void damagedStoreIsSaidOnce_data();
+    void damagedStoreIsSaidOnce();
+    void importOverADamagedStoreRepairsIt();
     void cancelledChooserChangesNothing();
     void exportNamesUnknownIds_data();
     void exportNamesUnknownIds();
@@ -97,6 +105,178 @@ void tst_GameIds::importFromTheMainWindow()
     QCOMPARE(counts(run.gameIds), stored);
     ids::IdStore nextRun(run.folder.filePath(u"data"_s));
     QCOMPARE(counts(nextRun), stored);
+}
+
+void tst_GameIds::junkNeverReplacesTheTable_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<std::optional<MessageAnswer>>("answer"); // to the question, if it is asked
+    QTest::addColumn<QString>("stored");                      // the kinds of the table afterwards
+
+    const QString kept = u"方块 40 个"_s;
+    QTest::newRow("a 7-byte junk file") << QByteArray("\"<x:y>\n") << std::optional<MessageAnswer>() << kept;
+    QByteArray noise(200, Qt::Uninitialized);
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    QTest::newRow("random bytes and one line in the form of an item") << noise + "\n\"<minecraft:stone>\",\"Stone\"\n"
+                                                                      << std::optional<MessageAnswer>() << kept;
+    QByteArray random(4 * 1024 * 1024, Qt::Uninitialized);
+    quint32 seed = 12345;
+    for (char &byte : random) {
+        seed = seed * 1103515245 + 12345;
+        byte = char(seed >> 24);
+    }
+    QTest::newRow("4 MB of random bytes") << random << std::optional<MessageAnswer>() << kept;
+    QTest::newRow("a real log, smaller but more than half")
+        << fixtureLog() << std::optional<MessageAnswer>()
+        << u"物品 9 个，方块 4 个，流体 3 个，气体 2 个，实体 3 个，矿物词典 3 个"_s;
+    const QByteArray small("Blocks:\n<block:minecraft:stone>, Stone\n<block:minecraft:dirt>, Dirt\n");
+    QTest::newRow("a smaller real log, replaced") << small << std::optional(MessageAnswer::Ok) << u"方块 2 个"_s;
+    QTest::newRow("a smaller real log, kept") << small << std::optional(MessageAnswer::Cancel) << kept;
+}
+
+void tst_GameIds::junkNeverReplacesTheTable()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(std::optional<MessageAnswer>, answer);
+    QFETCH(QString, stored);
+    Run run;
+    ids::IdTableBuilder earlier;
+    for (int i = 0; i < 40; ++i)
+        earlier.add(ids::IdKind::Block, u"minecraft:block_%1"_s.arg(i));
+    QVERIFY(run.gameIds.replace(earlier.take()));
+
+    const QString path = run.path(u"picked.log"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    if (answer)
+        run.host.answerNextMessage(*answer);
+    run.main.dropFile(path);
+
+    QVERIFY(!run.host.messages.isEmpty());
+    if (answer) {
+        QCOMPARE(run.host.messages[0].text, u"新的ID表只有 2 个ID，现在的表有 40 个，替换吗？"_s);
+        QCOMPARE(run.host.messages[0].buttons, MessageButtons::OkCancel);
+        // Cancel keeps the table without another word; OK imports as always.
+        QCOMPARE(run.host.messages.size(), *answer == MessageAnswer::Ok ? 2 : 1);
+        if (*answer == MessageAnswer::Ok)
+            QVERIFY(run.host.messages[1].text.startsWith(u"已导入游戏ID表：方块 2 个\r\n"_s));
+    } else {
+        QCOMPARE(run.host.messages.size(), 1);
+        QCOMPARE(run.host.messages[0].buttons, MessageButtons::Ok);
+        const bool imported = stored != u"方块 40 个"_s;
+        QCOMPARE(run.host.messages[0].text.startsWith(u"已导入游戏ID表："_s), imported);
+        if (!imported)
+            QVERIFY(run.host.messages[0].text.endsWith(u"游戏ID表没有改变。"_s));
+    }
+    QCOMPARE(counts(run.gameIds), stored);
+    ids::IdStore nextRun(run.folder.filePath(u"data"_s));
+    QCOMPARE(counts(nextRun), stored);
+}
+
+void tst_GameIds::onlyARegularFileIsRead_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("reason"); // empty when the file is imported
+    for (const OutsideCase &kind : outsideKinds())
+        QTest::newRow(kind.name) << int(kind.kind) << refusal(kind.kind);
+}
+
+void tst_GameIds::onlyARegularFileIsRead()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, reason);
+    Run run;
+    ids::IdTableBuilder earlier;
+    earlier.add(ids::IdKind::Block, u"minecraft:bedrock"_s);
+    QVERIFY(run.gameIds.replace(earlier.take()));
+    const QString path = run.path(u"crafttweaker.log"_s);
+    {
+        const ArrangedOutsideFile arranged(OutsideKind(kind), path, fixtureLog());
+        if (!arranged.unavailable.isEmpty())
+            QSKIP(qPrintable(arranged.unavailable));
+        // Through the button, as a picked file: a pipe would hold up the window for ever.
+        run.host.chooseNextFile(path);
+        run.main.click(u"修改工作台配方13");
+    }
+    QCOMPARE(run.host.messages.size(), 1);
+    if (reason.isEmpty()) {
+        QVERIFY(run.host.messages[0].text.startsWith(u"已导入游戏ID表：物品 9 个"_s));
+        return;
+    }
+    QCOMPARE(run.host.messages[0].text,
+             u"无法读取文件：%1\r\n原因：%2\r\n游戏ID表没有改变。"_s.arg(QDir::toNativeSeparators(path), reason));
+    QCOMPARE(counts(run.gameIds), u"方块 1 个"_s);
+}
+
+void tst_GameIds::damagedStoreIsSaidOnce_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // the stored file, or how to damage the good one ("cut", "flip")
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cut short") << QByteArray("cut") << u"校验和不符，文件内容已被改动或不完整"_s;
+    QTest::newRow("one bit flipped") << QByteArray("flip") << u"校验和不符，文件内容已被改动或不完整"_s;
+    QTest::newRow("a few bytes") << QByteArray("QM") << u"文件不完整（只有 2 字节）"_s;
+    QTest::newRow("another file") << QByteArray("recipes.remove(<minecraft:stone>);\r\n") << u"这不是游戏ID表的文件"_s;
+}
+
+void tst_GameIds::damagedStoreIsSaidOnce()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, reason);
+    {
+        Run earlier;
+        ids::IdTableBuilder ids;
+        ids.add(ids::IdKind::Item, u"minecraft:stone"_s);
+        QVERIFY(earlier.gameIds.replace(ids.take()));
+        QFile file(earlier.gameIds.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        if (stored == "cut")
+            bytes.chop(3);
+        else if (stored == "flip")
+            bytes[bytes.size() - 2] = char(bytes[bytes.size() - 2] ^ 4);
+        else
+            bytes = stored;
+        stored = bytes;
+    }
+    Run run;
+    QFile file(run.gameIds.filePath());
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(stored) == stored.size());
+    file.close();
+
+    // The first export that holds its script against the table says it, the next ones do not.
+    run.session.state.ExportPayload = "furnace.remove(<minecraft:stone>);\r\n";
+    run.exportAs(u"first"_s);
+    run.exportAs(u"second"_s);
+    QStringList texts;
+    for (const ShownMessage &message : std::as_const(run.host.messages))
+        texts.append(message.text);
+    QCOMPARE(texts, (QStringList{u"游戏ID表已损坏，请重新导入：%1"_s.arg(reason), u"写入完成！"_s, u"写入完成！"_s}));
+    QVERIFY(run.gameIds.table().isEmpty());
+}
+
+void tst_GameIds::importOverADamagedStoreRepairsIt()
+{
+    Run run;
+    QFile file(run.gameIds.filePath());
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("damaged") > 0);
+    file.close();
+    const QString log = run.path(u"crafttweaker.log"_s);
+    QFile source(log);
+    QVERIFY(source.open(QIODevice::WriteOnly) && source.write(fixtureLog()) > 0);
+    source.close();
+    // The import is what the damage asks for: it is not told of, neither now nor later.
+    run.main.dropFile(log);
+    run.session.state.ExportPayload = "furnace.remove(<minecraft:stone>);\r\n";
+    run.exportAs(u"after"_s);
+    QStringList texts;
+    for (const ShownMessage &message : std::as_const(run.host.messages))
+        texts.append(message.text.section(u'：', 0, 0));
+    QCOMPARE(texts, (QStringList{u"已导入游戏ID表"_s, u"写入完成！"_s}));
 }
 
 void tst_GameIds::cancelledChooserChangesNothing()

@@ -39,7 +39,7 @@ void tst_MainWindow::freshRunIsEmpty()
     int buttons = 0;
     for (const ControlSpec &control : form.controls)
         buttons += control.kind == ControlKind::Button;
-    QCOMPARE(buttons, 14);
+    QCOMPARE(buttons, 15);
     QCOMPARE(run.main.text(u"标签5"), u"方框内请添加该物品的命名空间ID"_s);
     QCOMPARE(run.main.text(u"修改工作台配方1"), u"导出为zs脚本\r\n"_s);
 }
@@ -55,7 +55,7 @@ void tst_MainWindow::everyButtonOpensItsWindow_data()
         {u"修改工作台配方7", u"ExNihiloWindow"},         {u"修改工作台配方8", u"Ae2Window"},
         {u"修改工作台配方9", u"InWorldCraftingWindow"},  {u"修改工作台配方5", u"AboutWindow"},
         {u"修改工作台配方1", u"ExportWindow"},           {u"修改工作台配方11", u"BulkImportWindow"},
-        {u"修改工作台配方12", u"FusionWindow"},
+        {u"修改工作台配方12", u"FusionWindow"},          {u"修改工作台配方15", u"MoreRecipesWindow"},
     };
     for (const auto &[button, window] : rows)
         QTest::newRow(QString::fromUtf16(window).toUtf8()) << QString::fromUtf16(button) << QString::fromUtf16(window);
@@ -66,11 +66,11 @@ void tst_MainWindow::everyButtonOpensItsWindow()
     QFETCH(QString, button);
     QFETCH(QString, window);
     Run run;
-    const bool built = windowCatalog().contains(window);
+    QVERIFY2(windowCatalog().contains(window), qPrintable(window + u" is not in the catalog"_s));
     run.main.click(button);
-    // A window not built yet opens nothing; every other opens exactly its own window, modally.
-    QCOMPARE(run.host.opened, built ? QStringList{window} : QStringList{});
-    QCOMPARE(run.host.deepest, built ? 1 : 0);
+    // Exactly its own window opens, modally.
+    QCOMPARE(run.host.opened, QStringList{window});
+    QCOMPARE(run.host.deepest, 1);
     QVERIFY(run.session.state.ExportPayload.isEmpty());
 }
 

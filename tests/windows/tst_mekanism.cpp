@@ -329,7 +329,7 @@ void tst_Mekanism::terminalShowsAndReplacesTheScript()
 void tst_Mekanism::writingAnEmptyBoxAsksFirst_data()
 {
     QTest::addColumn<QString>("script");
-    QTest::addColumn<QList<int>>("answers"); // 0 OK, 1 Cancel
+    QTest::addColumn<QList<int>>("answers"); // MessageAnswer: 0 OK, 1 Cancel
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("kept");
     const QString two = u"mods.mekanism.crusher.removeAllRecipes();\r\nmods.mekanism.sawmill.removeAllRecipes();\r\n"_s;
@@ -349,7 +349,7 @@ void tst_Mekanism::writingAnEmptyBoxAsksFirst()
     Run run;
     run.session.state.MekanismScript = script;
     for (int answer : answers)
-        run.host.answerNextMessage(answer);
+        run.host.answerNextMessage(MessageAnswer(answer));
     FormInstance terminal(codeTerminalWindow(), run.session);
     terminal.click(u"按钮2");
     QCOMPARE(run.session.state.MekanismScript, kept);

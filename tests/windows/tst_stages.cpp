@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "check.h"
 #include "mod_windows.h"
 #include "scripted_host.h"
 
@@ -22,24 +23,6 @@ const FormTemplate &stageWindow(const QString &id)
 QString outputBox(const QString &id)
 {
     return id == u"GameStageWindow" ? u"编辑框1"_s : u"编辑框2"_s;
-}
-
-// Imports the list through the main window's bulk-import button.
-void importList(Run &run, const QString &list)
-{
-    run.host.expect(u"BulkImportWindow"_s, [&](FormInstance &window) {
-        window.setText(u"编辑框1", list);
-        window.click(u"按钮1");
-    });
-    run.main.click(u"修改工作台配方11");
-    run.host.messages.clear();
-}
-
-// Types name, value, name, value, ... into the window.
-void type(FormInstance &window, const QStringList &typed)
-{
-    for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
-        window.setText(typed[i], typed[i + 1]);
 }
 
 // The batch rows of each window, in table order: switch, button, id box.
@@ -104,6 +87,8 @@ private Q_SLOTS:
     void batchOverShortenedFile();
     void exportRightAfterOpening_data();
     void exportRightAfterOpening();
+    void stageImportsLeadTheScript_data();
+    void stageImportsLeadTheScript();
 };
 
 void tst_Stages::buttons_data()
@@ -191,9 +176,9 @@ void tst_Stages::buttons_data()
         << u"import scripts.crafttweaker.stages.stage_ores;\r\n"_s;
     QTest::newRow("add-on, empty boxes") << addOn << QStringList{}
                                          << QStringList{u"修改工作台配方6"_s, u"修改工作台配方1"_s, u"添加维度限制3"_s}
-                                         << u"mods.orestages.OreStages.addReplacement('',<>);\r\n"
-                                            "mods.ItemStages.setUnfamiliarName('',<>);\r\n"
-                                            "import scripts.crafttweaker.stages.stage;\r\n"_s;
+                                         << u"import scripts.crafttweaker.stages.stage;\r\n"
+                                            "mods.orestages.OreStages.addReplacement('',<>);\r\n"
+                                            "mods.ItemStages.setUnfamiliarName('',<>);\r\n"_s;
 }
 
 void tst_Stages::buttons()
@@ -260,6 +245,7 @@ void tst_Stages::oneSwitchTicked()
     QFETCH(QString, appended);
     Run run;
     importList(run, u"minecraft:zombie\r\nminecraft:creeper"_s);
+    run.host.messages.clear();
     FormInstance form(stageWindow(window), run.session);
     form.runCreated();
     const QString opened = form.text(outputBox(window));
@@ -305,6 +291,7 @@ void tst_Stages::batchOverShortenedFile()
     QFETCH(QString, button);
     Run run;
     importList(run, u"minecraft:zombie\r\nminecraft:creeper"_s);
+    run.host.messages.clear();
     // Changed outside the program after the import: one of the two lines is gone.
     QFile changed(run.path(u"临时文件.txt"_s));
     QVERIFY(changed.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -360,6 +347,101 @@ void tst_Stages::exportRightAfterOpening()
     QCOMPARE(run.host.deepest, 2);
     QCOMPARE(fileBytes(run.path(u"stages.zs"_s)), file);
     QVERIFY(run.host.pending().isEmpty());
+}
+
+void tst_Stages::stageImportsLeadTheScript_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("typed");     // the box's text before the presses; "\x01" keeps what it opened with
+    QTest::addColumn<QStringList>("steps"); // "box=text" types, a bare name presses
+    QTest::addColumn<QString>("box");       // the whole box afterwards
+
+    const QString keep = u"\x01"_s;
+    const QString stageImport = u"import scripts.crafttweaker.stages.stages1;\r\n"_s;
+    const QString item = u"mods.ItemStages.addItemStage('s1',<minecraft:egg>);\r\n"_s;
+    const QStringList typeItem{u"编辑框4=s1"_s, u"编辑框3=minecraft:egg"_s, u"编辑框8=s1"_s};
+    QTest::newRow("import, then a restriction")
+        << u"GameStageWindow"_s << keep << typeItem + QStringList{u"添加维度限制3"_s, u"添加维度限制1"_s}
+        << imports + stageImport + item;
+    QTest::newRow("a restriction, then the import")
+        << u"GameStageWindow"_s << keep << typeItem + QStringList{u"添加维度限制1"_s, u"添加维度限制3"_s}
+        << imports + stageImport + item;
+    QTest::newRow("imports between restrictions, in the order pressed")
+        << u"GameStageWindow"_s << keep
+        << typeItem + QStringList{u"添加维度限制1"_s, u"添加维度限制3"_s, u"编辑框9=s2"_s,
+                                  u"添加维度限制4"_s, u"编辑框8=s2"_s,    u"添加维度限制3"_s}
+        << imports + stageImport + u"import scripts.crafttweaker.stages.stages2;\r\n"_s + item
+               + u"addGameStage('s2');\r\n"_s;
+    // A statement that ends without a line break does not hold the import on its line.
+    QTest::newRow("after a statement without a line break")
+        << u"GameStageWindow"_s << keep
+        << QStringList{u"编辑框22=s1"_s, u"添加维度限制8"_s, u"编辑框8=s1"_s, u"添加维度限制3"_s}
+        << imports + stageImport + u"mods.TinkerStages.addGeneralCraftingStage('s1');"_s;
+    // Typed by hand: comments and blank lines among the imports, the window's imports taken out.
+    QTest::newRow("comments and blank lines among the imports")
+        << u"GameStageWindow"_s << u"#loader crafttweaker\r\n\r\nimport a.B;\r\n// stages\r\n\r\n"_s + item
+        << QStringList{u"编辑框8=s1"_s, u"添加维度限制3"_s}
+        << u"#loader crafttweaker\r\n\r\nimport a.B;\r\n"_s + stageImport + u"// stages\r\n\r\n"_s + item;
+    QTest::newRow("no import yet: at the top")
+        << u"GameStageWindow"_s << u"\r\n"_s + item << QStringList{u"编辑框8=s1"_s, u"添加维度限制3"_s}
+        << stageImport + u"\r\n"_s + item;
+    QTest::newRow("a box of imports alone: at the end, as typed")
+        << u"GameStageWindow"_s << u"import a.B;"_s << QStringList{u"编辑框8=s1"_s, u"添加维度限制3"_s}
+        << u"import a.B;"_s + stageImport;
+
+    const QString ore = u"mods.orestages.OreStages.addReplacement('s1',<minecraft:ice>);\r\n"_s;
+    const QStringList typeOre{u"编辑框6=s1"_s, u"编辑框1=minecraft:ice"_s, u"编辑框8=s1"_s};
+    QTest::newRow("add-on: import, then a restriction")
+        << u"GameStage2Window"_s << keep << typeOre + QStringList{u"添加维度限制3"_s, u"修改工作台配方6"_s}
+        << stageImport + ore;
+    QTest::newRow("add-on: a restriction, then the import")
+        << u"GameStage2Window"_s << keep << typeOre + QStringList{u"修改工作台配方6"_s, u"添加维度限制3"_s}
+        << stageImport + ore;
+    QTest::newRow("add-on: a batch, then the import")
+        << u"GameStage2Window"_s << keep
+        << QStringList{u"选择框2"_s, u"编辑框6=s1"_s, u"修改工作台配方6"_s, u"编辑框8=s1"_s, u"添加维度限制3"_s}
+        << stageImport
+               + u"mods.orestages.OreStages.addReplacement('s1',<minecraft:zombie>);\r\n"
+                 "mods.orestages.OreStages.addReplacement('s1',<minecraft:creeper>);\r\n"_s;
+}
+
+void tst_Stages::stageImportsLeadTheScript()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, box);
+    Run run;
+    importList(run, u"minecraft:zombie\r\nminecraft:creeper"_s);
+    run.host.expect(window, [&](FormInstance &form) {
+        const QString output = outputBox(window);
+        if (typed != u"\x01")
+            form.setText(output, typed);
+        for (const QString &step : steps) {
+            const qsizetype equals = step.indexOf(u'=');
+            if (equals >= 0)
+                form.setText(step.left(equals), step.mid(equals + 1));
+            else if (step.startsWith(u"选择框"))
+                form.setChecked(step, true);
+            else
+                form.click(step);
+        }
+        QCOMPARE(form.text(output), box);
+        form.click(u"修改工作台配方7");
+    });
+    run.host.expect(u"ExportWindow"_s, [&](FormInstance &exporter) {
+        exporter.setText(u"编辑框4", run.path(u"stages"_s));
+        exporter.click(u"添加一个配方2");
+    });
+    run.main.click(window == u"GameStageWindow" ? u"修改工作台配方4"_s : u"修改工作台配方6"_s);
+    QVERIFY(run.host.pending().isEmpty());
+    const Bytes file = fileBytes(run.path(u"stages.zs"_s));
+    QCOMPARE(file, box.toUtf8());
+    // The game's parser takes the whole file.
+    const QList<check::Problem> problems = check::checkScript(file);
+    for (const check::Problem &problem : problems)
+        qWarning("%d:%d %s", problem.line, problem.column, qUtf8Printable(check::describe(problem)));
+    QVERIFY(problems.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_Stages)

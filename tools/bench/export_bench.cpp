@@ -30,11 +30,11 @@ public:
     double firstMessage = -1;
 
     void present(qm::FormInstance &, const std::function<void()> &) override {}
-    int messageBox(const qm::Text &, qm::MessageButtons, const qm::Text &) override
+    qm::MessageAnswer messageBox(const qm::Text &, qm::MessageButtons, const qm::Text &) override
     {
         if (firstMessage < 0)
             firstMessage = double(clock.nsecsElapsed()) / 1e6;
-        return 0;
+        return qm::MessageAnswer::Ok;
     }
     std::optional<qm::Text> chooseFile(const qm::FileChooserSpec &, const qm::Text &) override { return {}; }
 };

@@ -4,8 +4,8 @@
 // every window in the catalog (or of the windows named on the command line). --lines leaves out the one line.
 #include "bench_support.h"
 #include "catalog.h"
-#include "controls.h"
 #include "form_window.h"
+#include "multi_line_box.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "outside_file.h"
+
+#include "file_errors.h"
+#include "platform.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace qm {
+
+namespace {
+
+OutsideFile refused(const QString &why, bool tooLarge = false)
+{
+    return {{}, why, tooLarge};
+}
+
+OutsideFile tooLarge(qint64 maxSize)
+{
+    return refused(u"文件太大（超过 %1）"_s.arg(sizeText(maxSize)), true);
+}
+
+} // namespace
+
+QString sizeText(qint64 bytes)
+{
+    constexpr qint64 mb = 1024 * 1024;
+    if (bytes >= 1024 * mb && bytes % (1024 * mb) == 0)
+        return u"%1 GB"_s.arg(bytes / (1024 * mb));
+    if (bytes >= mb && bytes % mb == 0)
+        return u"%1 MB"_s.arg(bytes / mb);
+    return u"%1 字节"_s.arg(bytes);
+}
+
+OutsideFile readOutsideFile(const QString &path, qint64 maxSize)
+{
+    if (path.isEmpty())
+        return refused(u"文件名为空"_s);
+    platform::clearSystemError();
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        // The look at the file failed: the system's code says whether it is missing or out of reach.
+        return refused(systemErrorReason(u"文件不存在"_s));
+    }
+    if (!info.isFile())
+        return refused(u"这不是一个普通文件"_s);
+    if (info.size() > maxSize)
+        return tooLarge(maxSize);
+    QFile file(path);
+    platform::clearSystemError();
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(fileErrorReason(file));
+    // Something else may have taken the file's place since it was looked at.
+    if (file.isSequential())
+        return refused(u"这不是一个普通文件"_s);
+    // The file may grow while it is read: it is read up to one byte past the limit, in steps, so that the
+    // memory held follows what is there and not the limit.
+    QByteArray bytes;
+    qint64 want = std::min(info.size(), maxSize) + 1;
+    for (;;) {
+        platform::clearSystemError();
+        const QByteArray part = file.read(std::min<qint64>(want, maxSize + 1 - bytes.size()));
+        if (file.error() != QFileDevice::NoError)
+            return refused(fileErrorReason(file));
+        bytes += part;
+        if (bytes.size() > maxSize)
+            return tooLarge(maxSize);
+        if (part.isEmpty())
+            break;
+        want = 1024 * 1024;
+    }
+    return {std::move(bytes), {}};
+}
+
+} // namespace qm

@@ -1,0 +1,14 @@
+recipes.removeByRecipeName("minecraft:furnace");
+recipes.removeByRecipeName("a\"b\\c\'d");
+recipes.addShapeless('CTatorch42',<minecraft:torch>*4,[<minecraft:coal:*>,<ore:stickWood>]);
+recipes.addShapeless('CTastick42',<minecraft:stick>*4,[]);
+recipes.addShapeless('CTait\'s \\42',<minecraft:stick>*1,[]);
+recipes.addShapedMirrored('CTatorch18468',<minecraft:torch>*4,[[null,<minecraft:coal:*>,null],[null,<ore:stickWood>,null],[null,null,null]]);
+mods.jei.JEI.removeAndHide(<minecraft:stick>);
+mods.jei.JEI.removeAndHide(<ore:ingotCopper>);
+mods.jei.JEI.hide(<minecraft:barrier>);
+mods.jei.JEI.addItem(<minecraft:spawn_egg:0>);
+mods.jei.JEI.hideCategory("minecraft.anvil");
+mods.jei.JEI.addDescription(<minecraft:barrier>,"看不见的墙 \"barrier\"");
+mods.jei.JEI.addDescription(<ore:egg>,"say \"hi\"\r\nC:\\x \'a\'");
+mods.jei.JEI.addDescription(<minecraft:egg>,"\\");

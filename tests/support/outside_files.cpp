@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "outside_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+// Pipes, devices and users are POSIX things; elsewhere the cases that need them say they are unavailable.
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace qm::test {
+
+namespace {
+
+#ifdef Q_OS_UNIX
+constexpr uid_t nobody = 65534;
+#endif
+
+} // namespace
+
+QList<OutsideCase> outsideKinds()
+{
+    return {
+        {"regular file", OutsideKind::Regular},        {"named pipe", OutsideKind::Fifo},
+        {"character device", OutsideKind::CharDevice}, {"folder", OutsideKind::Folder},
+        {"unreadable file", OutsideKind::Unreadable},
+    };
+}
+
+QString refusal(OutsideKind kind)
+{
+    switch (kind) {
+    case OutsideKind::Regular:
+        return {};
+    case OutsideKind::Unreadable:
+        return u"没有权限"_s;
+    default:
+        return u"这不是一个普通文件"_s;
+    }
+}
+
+void ArrangedOutsideFile::becomeUnprivileged()
+{
+#ifdef Q_OS_UNIX
+    if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
+        _exit(125);
+#endif
+}
+
+ArrangedOutsideFile::ArrangedOutsideFile(OutsideKind kind, const QString &where, const QByteArray &bytes)
+    : path(where)
+{
+    QFile::remove(where);
+    switch (kind) {
+    case OutsideKind::Regular:
+    case OutsideKind::Unreadable: {
+        QFile file(where);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            unavailable = u"cannot write the file"_s;
+        break;
+    }
+    case OutsideKind::Folder:
+        QDir().mkpath(where);
+        break;
+    case OutsideKind::Fifo:
+#ifdef Q_OS_UNIX
+        if (mkfifo(QFile::encodeName(where).constData(), 0666) != 0)
+            unavailable = u"cannot make a named pipe"_s;
+#else
+        unavailable = u"needs named pipes in the file system"_s;
+#endif
+        break;
+    case OutsideKind::CharDevice:
+#ifdef Q_OS_UNIX
+        // A link to the device, so that the device has the name the reader expects.
+        if (!QFile::link(u"/dev/zero"_s, where))
+            unavailable = u"cannot link to /dev/zero"_s;
+#else
+        unavailable = u"needs /dev/zero"_s;
+#endif
+        break;
+    }
+    if (kind != OutsideKind::Unreadable)
+        return;
+#ifdef Q_OS_UNIX
+    // Others may reach the folder, but not read the file.
+    QFile::setPermissions(QFileInfo(where).absolutePath(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(where, QFile::WriteOwner);
+    if (geteuid() == 0) {
+        if (setresgid(nobody, nobody, 0) != 0 || setresuid(nobody, nobody, 0) != 0)
+            unavailable = u"cannot switch to an unprivileged user"_s;
+        else
+            m_switchedUser = true;
+    }
+#else
+    unavailable = u"needs Unix permissions"_s;
+#endif
+}
+
+ArrangedOutsideFile::~ArrangedOutsideFile()
+{
+#ifdef Q_OS_UNIX
+    if (m_switchedUser && setresuid(0, 0, 0) == 0)
+        setresgid(0, 0, 0);
+#endif
+}
+
+} // namespace qm::test
