@@ -148,7 +148,12 @@ void tst_Files::writeFaults_data()
 #else
     QTest::newRow("read-only folder") << u"locked/out.zs"_s << true << u"没有权限"_s;
 #endif
+#ifdef Q_OS_WIN
+    // Wine calls this a missing path, Windows a name too long: a reason is given, whichever.
+    QTest::newRow("name too long") << QString(300, u'n') + u".zs"_s << false << QString();
+#else
     QTest::newRow("name too long") << QString(300, u'n') + u".zs"_s << false << u"文件名或路径太长"_s;
+#endif
 #ifdef Q_OS_LINUX
     QTest::newRow("no permission even for root") << u"/proc/quillmere-out.zs"_s << false << QString();
 #endif
