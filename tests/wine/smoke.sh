@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows downloads under Wine on Xvfb, driven with real mouse and keyboard events:
 #  - the zip, unpacked into a folder with a Chinese name, starts by its quillmere.exe: a window "Quillmere";
+#  - the bulk import writes its list beside the .exe;
 #  - the crafting path (open, type, commit, export) writes the expected bytes into that folder, and an export
 #    to a drive-letter path with backslashes lands there;
 #  - quillmere.exe --check and quillmere-check.exe print the problems and end with the check's exit codes;
@@ -116,6 +117,18 @@ main=$(window Quillmere)
 echo "main window after $(($(now) - start)) ms (including the check's 0.5 s settling time)"
 shot "$main" MainWindow
 size_at_100=$(xdotool getwindowgeometry "$main" | awk '/Geometry:/ { print $2 }')
+
+echo "bulk import writes the typed list as 临时文件.txt beside the .exe"
+click "$main" 176 148
+bulk=$(window "批量导入物品或方块id")
+click "$bulk" 248 300
+typing "minecraft:stone"
+key Return
+typing "minecraft:dirt"
+click "$bulk" 460 24
+confirm
+close "$bulk" "批量导入物品或方块id"
+same_bytes "$folder/临时文件.txt" "$fixtures/ids.txt"
 
 echo "crafting: shaped removal and a shaped recipe, committed and exported into the Chinese folder"
 click "$main" 288 44
