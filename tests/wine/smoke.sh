@@ -99,7 +99,8 @@ shot() {
 # Milliseconds since the epoch.
 now() { date +%s%3N; }
 
-# 100 % display scaling to begin with, whatever an earlier run left.
+# No game ID table and 100 % display scaling to begin with, whatever an earlier run left.
+rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Quillmere
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 wineserver --wait
 
@@ -169,6 +170,21 @@ click "$export" 184 40
 confirm
 close "$export" "导出"
 same_bytes "$WINEPREFIX/drive_c/exports/crafting.zs" "$fixtures/crafting.zs"
+
+# After the exports: with a table, an export first lists the IDs the table lacks.
+echo "game IDs: a log in a Chinese folder on drive C:, typed into the chooser, stored in %APPDATA%\\Quillmere"
+mkdir -p "$WINEPREFIX/drive_c/users/Public/玩家"
+cp "$here/../fixtures/ids/crafttweaker.log" "$WINEPREFIX/drive_c/users/Public/玩家/crafttweaker.log"
+click "$main" 408 148
+chooser=$(window "导入游戏ID表")
+typing 'C:\users\Public\玩家\crafttweaker.log'
+key Return
+sleep 0.5
+xdotool search --onlyvisible --name "^导入游戏ID表\$" >/dev/null 2>&1 && key Return
+gone "导入游戏ID表"
+confirm
+ls "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Quillmere/game-ids.dat >/dev/null 2>&1 \
+    || fail "the game ID table is not in %APPDATA%\\Quillmere"
 
 echo "closing the main window ends the program with exit code 0"
 close "$main" Quillmere
