@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "mekanism_windows.h"
 #include "mod_windows.h"
+#include "pack_window.h"
 #include "vanilla_windows.h"
 
 namespace qm {
@@ -47,6 +48,8 @@ QList<const FormTemplate *> allWindows()
         &reactionWindow(),
         &thermalEvaporationWindow(),
         &neutronActivatorWindow(),
+        &packWindow(),
+        &packCheckWindow(),
     };
     // clang-format on
 }

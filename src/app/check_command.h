@@ -5,10 +5,11 @@
 
 namespace qm::app {
 
-// True when the arguments ask for the command line (--check, --help) rather than the windows.
+// True when the arguments ask for the command line (--check, --check-pack, --help) rather than the windows.
 bool isCommandLine(int argc, char *argv[]);
 
-// quillmere --check FILE|DIR... and --help: no window, no display. Returns the exit status.
+// quillmere --check [--ids FILE|PACK] FILE|DIR..., --check-pack PACK and --help: no window, no display.
+// Returns the exit status.
 int runCommandLine(const QStringList &arguments);
 
 } // namespace qm::app

@@ -6,6 +6,7 @@
 #include "form_window.h"
 #include "id_store.h"
 #include "main_window.h"
+#include "pack_choice.h"
 #include "platform.h"
 #include "qt_host.h"
 #include "quillmere_version.h"
@@ -42,6 +43,10 @@ int main(int argc, char *argv[])
     // The imported game IDs; read only when a box first completes one.
     qm::ids::IdStore gameIds(qm::ids::IdStore::defaultFolder());
     session.gameIds = &gameIds;
+    // The pack folder the user works in; the table follows it from the first ID box or check that asks.
+    qm::PackChoice pack;
+    session.pack = &pack;
+    qm::followPackIdsOnFirstUse(session);
     try {
         qm::FormInstance main(qm::mainWindow(), session);
         qm::ui::FormWindow *window = host.showMain(main);

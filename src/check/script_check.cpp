@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace qm::check {
 
@@ -18,7 +19,7 @@ namespace {
 
 // The game's token kinds; K... are its keywords.
 // clang-format off
-enum T : unsigned char {
+enum TokenKind : unsigned char {
     End, Error, Id, IntValue, FloatValue, StringValue,
     AOpen, AClose, SqOpen, SqClose, Dot2, Dot, Comma,
     PlusAssign, Plus, MinusAssign, Minus, MulAssign, Mul, DivAssign, Div, ModAssign, Mod,
@@ -33,7 +34,7 @@ enum T : unsigned char {
 struct Keyword
 {
     std::string_view text;
-    T type;
+    TokenKind type;
 };
 
 // clang-format off
@@ -49,7 +50,7 @@ constexpr Keyword keywords[] = {
 };
 // clang-format on
 
-T keywordOrId(const unsigned char *text, qsizetype size)
+TokenKind keywordOrId(const unsigned char *text, qsizetype size)
 {
     const std::string_view word(reinterpret_cast<const char *>(text), size_t(size));
     for (const Keyword &keyword : keywords) {
@@ -61,7 +62,7 @@ T keywordOrId(const unsigned char *text, qsizetype size)
 
 struct Token
 {
-    T type = End;
+    TokenKind type = End;
     Position start;
     Position end; // right after the token: where the reader stands while this token is the lookahead
     qsizetype begin = 0;
@@ -91,17 +92,18 @@ bool isHex(int c)
 // Operators by their first character: the token alone, and up to two characters that make a pair with it.
 struct Operator
 {
-    T single = End;
-    char second = 0;
-    T pair = End;
-    char second2 = 0;
-    T pair2 = End;
+    TokenKind single = End;
+    char second = 0; // "+" then "=" makes "+="
+    TokenKind pair = End;
+    char otherSecond = 0; // "|" then "|" makes "||", where "|" then "=" makes "|="
+    TokenKind otherPair = End;
 };
 
 constexpr std::array<Operator, 128> operators = [] {
     std::array<Operator, 128> table{};
-    const auto set = [&table](char first, T single, char second = 0, T pair = End, char second2 = 0, T pair2 = End) {
-        table[size_t(first)] = {single, second, pair, second2, pair2};
+    const auto set = [&table](char first, TokenKind single, char second = 0, TokenKind pair = End, char otherSecond = 0,
+                              TokenKind otherPair = End) {
+        table[size_t(first)] = {single, second, pair, otherSecond, otherPair};
     };
     set('{', AOpen), set('}', AClose), set('[', SqOpen), set(']', SqClose), set('(', BrOpen), set(')', BrClose);
     set(',', Comma), set(';', Semicolon), set('?', Quest), set(':', Colon), set('$', Dollar);
@@ -234,9 +236,9 @@ private:
             if (op.second != 0 && at() == op.second) {
                 advance();
                 token.type = op.pair;
-            } else if (op.second2 != 0 && at() == op.second2) {
+            } else if (op.otherSecond != 0 && at() == op.otherSecond) {
                 advance();
-                token.type = op.pair2;
+                token.type = op.otherPair;
             }
             return;
         }
@@ -392,6 +394,8 @@ private:
     bool m_reported = false; // the lookahead is an error token already reported
     bool m_finished = false;
     int m_depth = 0;
+    // The brackets read and not yet closed, innermost last: "(", "[" or "{".
+    std::vector<TokenKind> m_open;
 
     struct Depth
     {
@@ -411,7 +415,7 @@ private:
 
     // --- the token stream ---
 
-    bool at(T type) const { return m_cur.type == type; }
+    bool at(TokenKind type) const { return m_cur.type == type; }
     bool atWord(const char *word) const
     {
         const qsizetype size = qsizetype(std::strlen(word));
@@ -420,6 +424,10 @@ private:
 
     void advance()
     {
+        if (m_cur.type == BrOpen || m_cur.type == SqOpen || m_cur.type == AOpen)
+            m_open.push_back(m_cur.type);
+        else if ((m_cur.type == BrClose || m_cur.type == SqClose || m_cur.type == AClose) && !m_open.empty())
+            m_open.pop_back();
         m_prev = m_cur;
         m_cur = m_lexer.next();
         m_reported = false;
@@ -436,7 +444,7 @@ private:
         return token;
     }
 
-    bool optional(T type)
+    bool optional(TokenKind type)
     {
         if (m_cur.type != type)
             return false;
@@ -445,7 +453,7 @@ private:
     }
 
     // A missing token is reported where the game's reader stands: right after the lookahead token.
-    void required(T type, const char *what, Cause cause = Cause::None)
+    void required(TokenKind type, const char *what, Cause cause = Cause::None)
     {
         if (m_cur.type == type)
             return advance();
@@ -500,12 +508,13 @@ private:
         return token.type == Error ? QString() : m_lexer.text(token.begin, std::min<qsizetype>(token.size, 60));
     }
 
-    // Runs one statement; after a failure, skips to where the next statement likely starts: past a ";" that
-    // ends its line, before a "}" that closes the block, or at the first token of a later line.
+    // Runs one statement; after a failure, skips the rest of it, so that each statement gives one problem at
+    // most and the next problem is one of its own.
     template <typename F>
     void guarded(bool inBlock, F &&parse)
     {
         const qsizetype start = m_cur.begin;
+        const size_t open = m_open.size();
         try {
             if (at(Error))
                 failLex(m_cur);
@@ -513,31 +522,33 @@ private:
         } catch (const Failure &) {
             if (m_finished)
                 throw;
-            recover(inBlock, start);
+            recover(inBlock, start, open);
         }
     }
 
-    void recover(bool inBlock, qsizetype start)
+    // Skips to the end of the failed statement: the brackets it opened are closed first, so that a statement
+    // over several lines is skipped whole. Then it ends at a ";" that ends its line, before a "}" that closes
+    // the block, or at the first token of a later line. A ";" that ends its line directly inside "(" or "["
+    // ends it too, since no statement goes on there: those brackets were never closed.
+    void recover(bool inBlock, qsizetype start, size_t open)
     {
         m_skipping = true;
         const int lastLine = m_prev.end.line;
-        int depth = 0;
+        const auto depth = [this, open] { return qsizetype(m_open.size()) - qsizetype(open); };
         while (!at(End)) {
-            if (m_cur.begin > start && depth <= 0) {
+            if (m_cur.begin > start && depth() <= 0) {
                 if (m_cur.firstOnLine && m_cur.start.line > lastLine)
                     break;
                 if (inBlock && at(AClose))
                     break;
             }
-            const T type = m_cur.type;
+            const bool insideArguments = depth() > 0 && m_open.back() != AOpen;
+            const TokenKind type = m_cur.type;
             advance();
-            if (type == BrOpen || type == SqOpen || type == AOpen)
-                ++depth;
-            else if (type == BrClose || type == SqClose || type == AClose)
-                --depth;
-            else if (type == Semicolon && depth <= 0 && (m_cur.firstOnLine || at(End) || at(AClose)))
+            if (type == Semicolon && (depth() <= 0 || insideArguments) && (m_cur.firstOnLine || at(End) || at(AClose)))
                 break;
         }
+        m_open.resize(std::min(m_open.size(), open));
         m_skipping = false;
     }
 
@@ -619,7 +630,7 @@ private:
         required(AOpen, "{");
         while (at(KVal) || at(KVar) || at(KStatic) || at(KZenConstructor) || at(KFunction)) {
             guarded(true, [this] {
-                const T keyword = next().type;
+                const TokenKind keyword = next().type;
                 if (keyword == KZenConstructor) {
                     required(BrOpen, "(");
                     while (!optional(BrClose)) {
@@ -817,7 +828,7 @@ private:
     }
 
     // Levels from || (0) down to * / % (7); comparisons (5) do not chain.
-    static bool isOperator(int level, T type)
+    static bool isOperator(int level, TokenKind type)
     {
         switch (level) {
         case 0:
@@ -930,27 +941,13 @@ private:
             bracket();
             return;
         case SqOpen:
-            next();
-            while (!optional(SqClose)) {
-                assignment();
-                if (!optional(Comma)) {
-                    required(SqClose, "] or ,");
-                    return;
-                }
-            }
-            return;
+            return literal(SqClose, "] or ,", [this] { assignment(); });
         case AOpen:
-            next();
-            while (!optional(AClose)) {
+            return literal(AClose, "} or ,", [this] {
                 assignment();
                 required(Colon, ":");
                 assignment();
-                if (!optional(Comma)) {
-                    required(AClose, "} or ,");
-                    return;
-                }
-            }
-            return;
+            });
         case BrOpen:
             next();
             assignment();
@@ -959,7 +956,7 @@ private:
         default:
             break;
         }
-        const T before = m_prev.type;
+        const TokenKind before = m_prev.type;
         const Token last = next();
         Cause cause = Cause::None;
         if (last.type == Comma || last.type == BrClose || last.type == SqClose || last.type == Semicolon) {
@@ -973,13 +970,25 @@ private:
         fail(last.start, Kind::Unexpected, tokenText(last), cause);
     }
 
+    // [a, b] and {k: v, ...}: elements separated by commas, a trailing comma allowed; the opening one is next.
+    template <typename F>
+    void literal(TokenKind close, const char *closeOrComma, F &&element)
+    {
+        next();
+        while (!optional(close)) {
+            element();
+            if (!optional(Comma))
+                return required(close, closeOrComma);
+        }
+    }
+
     // <minecraft:stone:1>: the tokens up to ">" name a game object. Nothing in it, or nothing after its
     // last ":", names none.
     void bracket()
     {
         const Token open = next();
         int count = 0;
-        T lastType = End;
+        TokenKind lastType = End;
         while (true) {
             const Token token = next();
             if (token.type == Gt)

@@ -7,6 +7,8 @@
 #include "game_ids.h"
 #include "id_check.h"
 #include "id_store.h"
+#include "pack_choice.h"
+#include "pack_layout.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -76,13 +78,50 @@ Text unknownIdReport(const ids::IdTable &table, const Bytes &written)
     return report;
 }
 
+// Where a file of this format goes in the pack: scripts into scripts/, the fusion document where the fusion
+// mod reads it.
+Text packFolderFor(const Text &pack, const Text &extension)
+{
+    return extension == u".json" ? pack::fusionFolder(pack) : pack::scriptsFolder(pack);
+}
+
+bool isBareName(const Text &name)
+{
+    return !name.contains(u'/') && !name.contains(u'\\') && QDir::isRelativePath(name);
+}
+
+Text formatOf(const FormInstance &window)
+{
+    return window.text(u"组合框1") == u".json" ? u".json"_s : u".zs"_s;
+}
+
+// A file of the pack that this run did not write may be the author's own work: replacing it asks first.
+bool mayReplace(Session &session, const Text &pack, const Text &path)
+{
+    const Text file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (pack.isEmpty() || !pack::isBelow(file, pack) || !QFileInfo::exists(file) || session.writtenFiles.contains(file))
+        return true;
+    const Text shown = QDir(QFileInfo(pack).absoluteFilePath()).relativeFilePath(file);
+    return messageBox(session, u"%1 已存在，覆盖吗？"_s.arg(shown), MessageButtons::OkCancel) == MessageAnswer::Ok;
+}
+
 void writeScript(FormInstance &window)
 {
     const Text name = window.text(u"编辑框4");
     if (name.isEmpty())
         return;
-    const Text extension = window.text(u"组合框1") == u".json" ? u".json"_s : u".zs"_s;
-    const Text path = composeExportPath(window.text(u"通用对话框1"), name, extension);
+    const Text extension = formatOf(window);
+    const Text chosen = window.text(u"通用对话框1");
+    const Text pack = chosenPack(window.session());
+    Text path = composeExportPath(chosen, name, extension);
+    // With a pack chosen, a bare name goes where the game (or the fusion mod) reads it.
+    if (!pack.isEmpty() && chosen.isEmpty() && isBareName(name)) {
+        const Text folder = packFolderFor(pack, extension);
+        QDir().mkpath(folder);
+        path = composeExportPath({}, QDir::toNativeSeparators(joinPath(folder, name)), extension);
+    }
+    if (!mayReplace(window.session(), pack, path))
+        return;
     window.setText(u"编辑框4", path);
     window.setProgress(u"进度条1", 100);
     Text reason;
@@ -92,6 +131,7 @@ void writeScript(FormInstance &window)
                    MessageButtons::Ok, u"错误"_s);
         return;
     }
+    window.session().writtenFiles.insert(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     const bool fusionDocument = extension == u".json";
     // The fusion document names its items without brackets: only scripts are held against the table. The
     // table is loaded here and copied (its lists are shared, not duplicated), so the check owns what it reads.
@@ -112,6 +152,15 @@ void writeScript(FormInstance &window)
     const Text report = checked.get();
     if (!report.isEmpty())
         messageBox(window.session(), report, MessageButtons::Ok, u"检查"_s);
+}
+
+// With a pack chosen, the chooser opens where the chosen format goes in the pack.
+void chooseFile(FormInstance &window)
+{
+    const Text pack = chosenPack(window.session());
+    if (!pack.isEmpty())
+        window.setChooserFolder(u"通用对话框1", QDir::toNativeSeparators(packFolderFor(pack, formatOf(window))));
+    window.openChooser(u"通用对话框1");
 }
 
 FileChooserSpec scriptChooser()
@@ -139,7 +188,7 @@ const FormTemplate &exportWindow()
                      progressBar("进度条1", {240, 64, 456, 16}),
                  },
                  {
-                     on("添加一个配方1", [](FormInstance &window) { window.openChooser(u"通用对话框1"); }),
+                     on("添加一个配方1", chooseFile),
                      on("添加一个配方2", writeScript),
                  });
     return form;

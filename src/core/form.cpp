@@ -58,6 +58,9 @@ public:
             case ControlKind::ProcessBar:
                 value.progress = from.progress(i);
                 break;
+            case ControlKind::ListView:
+                value.rows = from.rows(i);
+                break;
             default:
                 break;
             }
@@ -85,6 +88,9 @@ public:
     {
         m_values[size_t(control)].progress = qBound(0, position, 100);
     }
+    QList<QStringList> rows(int control) const override { return m_values[size_t(control)].rows; }
+    void appendRows(int control, const QList<QStringList> &rows) override { m_values[size_t(control)].rows += rows; }
+    void clearRows(int control) override { m_values[size_t(control)].rows.clear(); }
 
 private:
     struct Value
@@ -92,6 +98,7 @@ private:
         Text text;
         bool checked = false;
         int progress = 0;
+        QList<QStringList> rows;
     };
     const FormTemplate &m_form;
     std::vector<Value> m_values;
@@ -179,6 +186,14 @@ ControlSpec fileChooser(const char *name, QRect geometry, FileChooserSpec choose
     return control;
 }
 
+ControlSpec listView(const char *name, QRect geometry, std::initializer_list<const char *> columns)
+{
+    ControlSpec control = spec(name, ControlKind::ListView, geometry);
+    for (const char *column : columns)
+        control.items.append(utf8(column));
+    return control;
+}
+
 ControlSpec IdBoxRow::operator()(const char *name, QRect geometry, const char *text) const
 {
     ControlSpec control = editBox(name, geometry, text);
@@ -224,7 +239,7 @@ FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QLis
                       QList<ButtonHandler> clicks, Handler created, const char *icon)
 {
     return {utf8(id),          utf8(caption),      outerSize, utf8(icon), std::move(controls),
-            std::move(clicks), std::move(created), {}};
+            std::move(clicks), std::move(created), {},        {}};
 }
 
 FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
@@ -288,7 +303,7 @@ Text FormInstance::text(QStringView control) const
     case ControlKind::CommonDlg:
         return m_chosenFiles.value(i, m_form.controls[i].text);
     default:
-        return m_form.controls[i].text;
+        return m_captions.value(i, m_form.controls[i].text);
     }
 }
 
@@ -338,16 +353,75 @@ void FormInstance::setProgress(QStringView bar, int position)
         m_backend->setProgress(i, position);
 }
 
+void FormInstance::setCaption(QStringView control, const Text &caption)
+{
+    const int i = index(control);
+    if (i < 0)
+        return;
+    const ControlKind kind = m_form.controls[i].kind;
+    if (kind != ControlKind::Button && kind != ControlKind::Label) {
+        qWarning("%s: %s has no caption", qUtf8Printable(m_form.id), qUtf8Printable(control.toString()));
+        return;
+    }
+    m_captions[i] = caption;
+    m_backend->setCaption(i, caption);
+}
+
+Text FormInstance::toolTip(QStringView control) const
+{
+    const int i = index(control);
+    return i < 0 ? Text() : m_toolTips.value(i);
+}
+
+void FormInstance::setToolTip(QStringView control, const Text &tip)
+{
+    const int i = index(control);
+    if (i < 0)
+        return;
+    m_toolTips[i] = tip;
+    m_backend->setToolTip(i, tip);
+}
+
+QList<QStringList> FormInstance::rows(QStringView list) const
+{
+    const int i = index(list, ControlKind::ListView);
+    return i < 0 ? QList<QStringList>() : m_backend->rows(i);
+}
+
+void FormInstance::appendRows(QStringView list, const QList<QStringList> &rows)
+{
+    const int i = index(list, ControlKind::ListView);
+    if (i >= 0 && !rows.isEmpty())
+        m_backend->appendRows(i, rows);
+}
+
+void FormInstance::clearRows(QStringView list)
+{
+    const int i = index(list, ControlKind::ListView);
+    if (i >= 0)
+        m_backend->clearRows(i);
+}
+
 bool FormInstance::openChooser(QStringView chooser)
 {
     const int i = index(chooser, ControlKind::CommonDlg);
     if (i < 0)
         return false;
-    const std::optional<Text> chosen = m_session.host.chooseFile(m_form.controls[i].chooser, text(chooser));
+    FileChooserSpec spec = m_form.controls[i].chooser;
+    if (m_chooserFolders.contains(i))
+        spec.initialDirectory = m_chooserFolders.value(i);
+    const std::optional<Text> chosen = m_session.host.chooseFile(spec, text(chooser));
     if (!chosen)
         return false;
     m_chosenFiles[i] = *chosen;
     return true;
+}
+
+void FormInstance::setChooserFolder(QStringView chooser, const Text &folder)
+{
+    const int i = index(chooser, ControlKind::CommonDlg);
+    if (i >= 0)
+        m_chooserFolders[i] = folder;
 }
 
 void FormInstance::click(QStringView button)
@@ -374,10 +448,21 @@ void FormInstance::runCreated()
         m_form.created(*this);
 }
 
+void FormInstance::runShown()
+{
+    if (m_form.shown)
+        m_form.shown(*this);
+}
+
 void FormInstance::setBackend(std::unique_ptr<ControlBackend> backend)
 {
     // Keep the last values when the widgets go away, so nothing dangles until the instance dies.
     m_backend = backend ? std::move(backend) : std::make_unique<MemoryBackend>(m_form, *m_backend);
+    // New widgets show the captions and tooltips set before them.
+    for (auto it = m_captions.cbegin(); it != m_captions.cend(); ++it)
+        m_backend->setCaption(it.key(), it.value());
+    for (auto it = m_toolTips.cbegin(); it != m_toolTips.cend(); ++it)
+        m_backend->setToolTip(it.key(), it.value());
 }
 
 void openModal(Session &session, const FormTemplate &form)

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 
 #include <functional>
@@ -18,6 +19,7 @@
 namespace qm {
 
 class FormInstance;
+class PackChoice;
 class Session;
 namespace ids {
 class IdStore;
@@ -27,7 +29,8 @@ using Handler = std::function<void(FormInstance &)>;
 // What a window does with a file dropped onto it.
 using FileHandler = std::function<void(FormInstance &, const Text &path)>;
 
-enum class ControlKind { Label, Button, EditBox, ComboBox, CheckBox, ProcessBar, PicBox, CommonDlg };
+// ListView: a table of rows of texts under column headings (the control's items), sortable by any column.
+enum class ControlKind { Label, Button, EditBox, ComboBox, CheckBox, ProcessBar, PicBox, CommonDlg, ListView };
 
 enum class ControlFlag : unsigned {
     MultiLine = 1u << 0,
@@ -54,6 +57,7 @@ struct FileChooserSpec
     bool fileMustExist = false;
     bool createPrompt = false;
     bool keepCurrentDirectory = false;
+    bool chooseFolder = false; // a folder rather than a file
 };
 
 // One filter entry of a chooser, as prepared from its filter text.
@@ -103,6 +107,7 @@ ControlSpec checkBox(const char *name, QRect geometry, const char *caption);
 ControlSpec progressBar(const char *name, QRect geometry);
 ControlSpec pictureBox(const char *name, QRect geometry, const char *resource);
 ControlSpec fileChooser(const char *name, QRect geometry, FileChooserSpec spec);
+ControlSpec listView(const char *name, QRect geometry, std::initializer_list<const char *> columns);
 // Edit boxes that take IDs. Each makes an editBox row otherwise, so a box is annotated by its row's first word.
 struct IdBoxRow
 {
@@ -153,6 +158,8 @@ struct FormTemplate
     QList<ButtonHandler> clicks;
     Handler created;
     FileHandler dropped; // a window without one takes no dropped files
+    // Runs once the window is up, after created(): work the user watches, such as a check that fills a list.
+    Handler shown;
 
     int indexOf(QStringView name) const;
     const Handler *clickHandler(QStringView button) const;
@@ -175,6 +182,14 @@ public:
     virtual void setChecked(int control, bool checked) = 0;
     virtual int progress(int control) const = 0;
     virtual void setProgress(int control, int position) = 0;
+    // A button's or label's caption, and any control's tooltip, once changed from the template's. The instance
+    // keeps them itself: a backend with nothing to show them on ignores them.
+    virtual void setCaption(int, const Text &) {}
+    virtual void setToolTip(int, const Text &) {}
+    // The rows of a list view, each one text per column. A backend for windows without one holds none.
+    virtual QList<QStringList> rows(int) const { return {}; }
+    virtual void appendRows(int, const QList<QStringList> &) {}
+    virtual void clearRows(int) {}
 };
 
 enum class MessageButtons { Ok = 0, OkCancel = 1 };
@@ -189,8 +204,15 @@ public:
     // Shows the window modally: binds its controls, runs created(), returns once the user closed it.
     virtual void present(FormInstance &window, const std::function<void()> &created) = 0;
     virtual MessageAnswer messageBox(const Text &text, MessageButtons buttons, const Text &title) = 0;
-    // The chosen file's full path, or nothing when the user cancelled.
+    // The chosen file's (or folder's) full path, or nothing when the user cancelled.
     virtual std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) = 0;
+    // Runs work on another thread and calls poll on this one every so often while it runs, and once after it
+    // ended; the desktop stays responsive meanwhile. Without a desktop, work runs here, then poll once.
+    virtual void runAside(const std::function<void()> &work, const std::function<void()> &poll)
+    {
+        work();
+        poll();
+    }
     // A press is at work until the matching endBusy(); pairs nest. A desktop may show a busy pointer
     // meanwhile, but never over a window or message box that opens during the press.
     virtual void beginBusy() {}
@@ -239,6 +261,10 @@ public:
     const WindowCatalog *catalog;
     // The pack's imported IDs, kept between runs; none where a run keeps no table.
     ids::IdStore *gameIds = nullptr;
+    // The pack folder the user works in, remembered between runs; none where a run remembers none.
+    PackChoice *pack = nullptr;
+    // Every file this run has written (absolute, clean paths): replacing one of them asks nothing.
+    QSet<Text> writtenFiles;
 
     const FormTemplate *findWindow(QStringView id) const;
 };
@@ -266,11 +292,22 @@ public:
     void setChecked(QStringView checkBox, bool checked);
     int progress(QStringView bar) const;
     void setProgress(QStringView bar, int position);
+    // A button's or label's caption; text() gives the caption in use.
+    void setCaption(QStringView control, const Text &caption);
+    Text toolTip(QStringView control) const;
+    void setToolTip(QStringView control, const Text &tip);
+    // The rows of a list view, in the order they were added (the desktop may show them sorted).
+    QList<QStringList> rows(QStringView list) const;
+    void appendRows(QStringView list, const QList<QStringList> &rows);
+    void clearRows(QStringView list);
     // A file chooser's open operation: true and the full path as its file name when a file was chosen.
     bool openChooser(QStringView chooser);
+    // The folder the chooser opens in from now on, instead of its template's.
+    void setChooserFolder(QStringView chooser, const Text &folder);
 
     void click(QStringView button);
     void runCreated();
+    void runShown();
     // A file dropped onto the window.
     void dropFile(const Text &path);
 
@@ -285,6 +322,9 @@ private:
     Session &m_session;
     std::unique_ptr<ControlBackend> m_backend;
     QHash<int, Text> m_chosenFiles;
+    QHash<int, Text> m_chooserFolders;
+    QHash<int, Text> m_captions;
+    QHash<int, Text> m_toolTips;
 };
 
 // Opens the window modally over the current one and returns when the user has closed it.

@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "game_ids.h"
+#include "pack_window.h"
 #include "quillmere_version.h"
 
 namespace qm {
@@ -28,6 +29,7 @@ const FormTemplate &mainWindow()
                      button("修改工作台配方11", {128, 128, 96, 40}, "批量导入物品或方块id"),
                      button("修改工作台配方12", {240, 128, 96, 40}, "龙之研究"),
                      button("修改工作台配方13", {360, 128, 96, 40}, "导入游戏ID表"),
+                     button("修改工作台配方14", {480, 128, 96, 40}, "整合包"),
                      button("修改工作台配方15", {592, 128, 96, 40}, "更多配方"),
                      fileChooser("通用对话框1", {728, 56, 40, 24}, gameIdChooser()),
                  },
@@ -46,9 +48,10 @@ const FormTemplate &mainWindow()
                      on("修改工作台配方11", opens("BulkImportWindow")),
                      on("修改工作台配方12", opens("FusionWindow")),
                      on("修改工作台配方13", chooseAndImportGameIds("通用对话框1")),
+                     on("修改工作台配方14", openPackWindow("修改工作台配方14")),
                      on("修改工作台配方15", opens("MoreRecipesWindow")),
                  },
-                 [](FormInstance &) {}, importGameIds);
+                 [](FormInstance &main) { showChosenPack(main, u"修改工作台配方14"); }, importGameIds);
     return form;
 }
 // clang-format on

@@ -13,16 +13,22 @@ namespace qm::ids {
 namespace {
 
 // Bracket handlers that name no ID of the table's kinds: left alone.
-const QSet<QString> &otherHandlers()
+constexpr QStringView otherHandlers[] = {
+    u"blockstate",  u"enchantment",  u"potion",     u"biome", u"biometype",   u"aspect",   u"infusion", u"infuse",
+    u"creativetab", u"damagesource", u"recipetype", u"mod",   u"ticmaterial", u"tictrait", u"stage",    u"cotfluid"};
+
+bool isOtherHandler(QStringView handler)
 {
-    static const QSet<QString> handlers = {u"blockstate"_s,  u"enchantment"_s,  u"potion"_s,     u"biome"_s,
-                                           u"biometype"_s,   u"aspect"_s,       u"infusion"_s,   u"infuse"_s,
-                                           u"creativetab"_s, u"damagesource"_s, u"recipetype"_s, u"mod"_s,
-                                           u"ticmaterial"_s, u"tictrait"_s,     u"stage"_s,      u"cotfluid"_s};
-    return handlers;
+    for (QStringView other : otherHandlers) {
+        if (handler.compare(other, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
-struct Known
+} // namespace
+
+struct IdChecker::Known
 {
     const IdTable &table;
     std::array<QSet<QString>, idKindCount> ids;
@@ -51,14 +57,14 @@ struct Known
         const qsizetype colon = inside.indexOf(u':');
         if (colon <= 0 || colon == inside.size() - 1)
             return std::nullopt;
-        const QString handler = inside.first(colon).toString().toLower();
+        const QStringView handler = inside.first(colon);
         const QStringView rest = inside.sliced(colon + 1);
         static const std::pair<const char16_t *, IdKind> named[] = {
             {u"ore", IdKind::Ore}, {u"block", IdKind::Block},   {u"liquid", IdKind::Fluid},
             {u"gas", IdKind::Gas}, {u"entity", IdKind::Entity},
         };
         for (const auto &[name, namedKind] : named) {
-            if (handler == QStringView(name)) {
+            if (handler.compare(QStringView(name), Qt::CaseInsensitive) == 0) {
                 *kind = namedKind;
                 if (!has(namedKind))
                     return std::nullopt;
@@ -69,10 +75,10 @@ struct Known
                 return ids[size_t(namedKind)].contains(id.toString());
             }
         }
-        if (otherHandlers().contains(handler) || !has(IdKind::Item))
+        if (!has(IdKind::Item) || isOtherHandler(handler))
             return std::nullopt;
         *kind = IdKind::Item;
-        const QStringView item = handler == u"item" ? rest : inside;
+        const QStringView item = handler.compare(u"item", Qt::CaseInsensitive) == 0 ? rest : inside;
         const qsizetype first = item.indexOf(u':');
         if (first <= 0)
             return std::nullopt;
@@ -88,6 +94,8 @@ struct Known
         return ids[size_t(IdKind::Item)].contains(item.toString());
     }
 };
+
+namespace {
 
 int editDistance(QStringView a, QStringView b, int bound)
 {
@@ -136,18 +144,34 @@ QString suggestion(const IdTable &table, IdKind kind, QStringView inside)
 
 } // namespace
 
+IdChecker::IdChecker(const IdTable &table)
+    : m_known(std::make_unique<Known>(table))
+{}
+
+IdChecker::~IdChecker() = default;
+
 QList<UnknownId> findUnknownIds(const IdTable &table, QStringView script, qsizetype suggested)
 {
+    if (table.isEmpty())
+        return {};
+    return IdChecker(table).find(script, suggested);
+}
+
+QList<UnknownId> IdChecker::find(QStringView script, qsizetype suggested) const
+{
     QList<UnknownId> unknown;
+    const Known &known = *m_known;
+    const IdTable &table = known.table;
     if (table.isEmpty())
         return unknown;
-    const Known known(table);
     int line = 1;
+    qsizetype lineStart = 0;
     const qsizetype n = script.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = script[i];
         if (c == u'\n') {
             ++line;
+            lineStart = i + 1;
         } else if (c == u'"' || c == u'\'') {
             // A string: up to its closing quote on the same line.
             for (++i; i < n && script[i] != c && script[i] != u'\n'; ++i) {
@@ -161,8 +185,10 @@ QList<UnknownId> findUnknownIds(const IdTable &table, QStringView script, qsizet
                 ++i;
         } else if (c == u'/' && i + 1 < n && script[i + 1] == u'*') {
             for (i += 2; i + 1 < n && !(script[i] == u'*' && script[i + 1] == u'/'); ++i) {
-                if (script[i] == u'\n')
+                if (script[i] == u'\n') {
                     ++line;
+                    lineStart = i + 1;
+                }
             }
             ++i;
         } else if (c == u'<') {
@@ -176,7 +202,7 @@ QList<UnknownId> findUnknownIds(const IdTable &table, QStringView script, qsizet
             IdKind kind = IdKind::Item;
             const std::optional<bool> held = known.holds(inside, &kind);
             if (held && !*held) {
-                UnknownId found{line, script.sliced(i, end - i + 1).toString(), {}};
+                UnknownId found{line, int(i - lineStart) + 1, script.sliced(i, end - i + 1).toString(), {}};
                 if (unknown.size() < suggested)
                     found.suggestion = suggestion(table, kind, inside);
                 unknown.append(std::move(found));

@@ -36,7 +36,12 @@ IdImport importIdFile(const QString &path)
     if (!file.ok())
         return failure(u"无法读取文件：%1\r\n原因：%2"_s.arg(shown, file.error));
     const QByteArray &bytes = file.bytes;
+    return importIdBytes(bytes, path, info.lastModified());
+}
 
+IdImport importIdBytes(const QByteArray &bytes, const QString &path, const QDateTime &date)
+{
+    const QString shown = shownPath(path);
     IdTable table;
     if (looksGzipped(bytes)) {
         QString reason;
@@ -53,8 +58,8 @@ IdImport importIdFile(const QString &path)
                            u"（在游戏里执行 /ct names display unloc、/ct blocks、/ct liquids、/ct entities、"
                            u"/ct oredict 和 /ct gases 后，导入游戏文件夹里的 crafttweaker.log）"_s.arg(shown));
     }
-    table.sourceFile = shown;
-    table.sourceDate = info.lastModified();
+    table.sourceFile = shownPath(path);
+    table.sourceDate = date;
     return {std::move(table), {}};
 }
 

@@ -18,4 +18,7 @@ struct IdImport
 // level.dat, anything else as a log. A file with no IDs in it, or a damaged one, gives no table.
 IdImport importIdFile(const QString &path);
 
+// The same for bytes already read from the file at path, last written at date.
+IdImport importIdBytes(const QByteArray &bytes, const QString &path, const QDateTime &date);
+
 } // namespace qm::ids

@@ -30,16 +30,18 @@ const IdTable &IdStore::table()
     if (!m_loaded) {
         m_loaded = true;
         // Nothing stored is no damage: no table was imported yet.
-        if (!QFileInfo::exists(m_path))
-            return m_table;
-        const OutsideFile file = readOutsideFile(m_path);
-        QString reason = file.error;
-        if (file.ok()) {
-            if (std::optional<IdTable> stored = IdTable::fromBytes(file.bytes, &reason))
-                m_table = std::move(*stored);
+        if (QFileInfo::exists(m_path)) {
+            const OutsideFile file = readOutsideFile(m_path);
+            QString reason = file.error;
+            if (file.ok()) {
+                if (std::optional<IdTable> stored = IdTable::fromBytes(file.bytes, &reason))
+                    m_table = std::move(*stored);
+            }
+            if (m_table.isEmpty())
+                m_damage = reason;
         }
-        if (m_table.isEmpty())
-            m_damage = reason;
+        if (std::function<void()> hook = std::exchange(m_onFirstUse, {}))
+            hook();
     }
     return m_table;
 }

@@ -4,6 +4,7 @@
 #include "fuzzy.h"
 #include "id_table.h"
 
+#include <functional>
 #include <memory>
 
 namespace qm::ids {
@@ -29,6 +30,9 @@ public:
     // The ranking of the stored table for completion, prepared the first time it is asked for.
     IdRanker &ranker();
 
+    // Called once, right after the stored table was first read: it may replace the table (a newer source).
+    void setOnFirstUse(std::function<void()> hook) { m_onFirstUse = std::move(hook); }
+
     // Stores the table, then uses it. On failure the stored file and the table in use stay as they were,
     // and reason (if given) says why.
     bool replace(IdTable table, QString *reason = nullptr);
@@ -39,6 +43,7 @@ private:
     bool m_loaded = false;
     QString m_damage;
     std::unique_ptr<IdRanker> m_ranker;
+    std::function<void()> m_onFirstUse;
 };
 
 } // namespace qm::ids

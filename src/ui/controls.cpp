@@ -85,6 +85,13 @@ CaptionLabel::CaptionLabel(const Text &text, QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void CaptionLabel::setCaption(const Text &text)
+{
+    m_caption = displayed(text);
+    m_font.forget();
+    update();
+}
+
 QStringList CaptionLabel::shownLines() const
 {
     m_font.font(font(), m_caption, size(), labelFlags);
@@ -110,6 +117,14 @@ CaptionButton::CaptionButton(const Text &caption, QWidget *parent)
     setAutoDefault(false);
     setDefault(false);
     setAccessibleName(toLf(caption).trimmed());
+}
+
+void CaptionButton::setCaption(const Text &caption)
+{
+    m_caption = displayed(caption);
+    setAccessibleName(toLf(caption).trimmed());
+    m_font.forget();
+    update();
 }
 
 QRect CaptionButton::captionArea(const QStyleOptionButton &option) const

@@ -23,6 +23,8 @@ class FittedFont
 {
 public:
     const QFont &font(const QFont &base, const QString &text, QSize area, int flags);
+    // The text changed: work the font out again.
+    void forget() { m_known = false; }
     // The text of the last font(): wrapped in that font, no line holds one character alone where a break of
     // its own can help it (see withoutLoneCharacters).
     const QString &shown() const { return m_shown; }
@@ -44,6 +46,7 @@ class CaptionLabel : public QWidget
 public:
     CaptionLabel(const Text &text, QWidget *parent);
     QString caption() const { return m_caption; }
+    void setCaption(const Text &text);
     // The caption's lines as they are drawn at the widget's size.
     QStringList shownLines() const;
     // The height the caption needs at the widget's width.
@@ -64,6 +67,7 @@ class CaptionButton : public QPushButton
 public:
     CaptionButton(const Text &caption, QWidget *parent);
     QString caption() const { return m_caption; }
+    void setCaption(const Text &caption);
     // The caption's lines as they are drawn at the button's size.
     QStringList shownLines() const;
 

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <limits>
 
@@ -47,6 +49,55 @@ QFont terminalFont(const QFont &windowFont)
         font.setPointSize(windowFont.pointSize());
     return font;
 }
+
+// Texts compared as people read them: runs of digits by their value ("9" before "10"), letters in any case.
+int naturalCompare(QStringView a, QStringView b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype endA = i;
+            qsizetype endB = j;
+            while (endA < a.size() && a[endA].isDigit())
+                ++endA;
+            while (endB < b.size() && b[endB].isDigit())
+                ++endB;
+            QStringView x = a.sliced(i, endA - i);
+            QStringView y = b.sliced(j, endB - j);
+            while (x.size() > 1 && x.front() == u'0')
+                x = x.sliced(1);
+            while (y.size() > 1 && y.front() == u'0')
+                y = y.sliced(1);
+            if (x.size() != y.size())
+                return x.size() < y.size() ? -1 : 1;
+            if (const int order = x.compare(y))
+                return order;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        if (const int order = a.sliced(i, 1).compare(b.sliced(j, 1), Qt::CaseInsensitive))
+            return order;
+        ++i;
+        ++j;
+    }
+    const qsizetype restA = a.size() - i;
+    const qsizetype restB = b.size() - j;
+    return restA == restB ? 0 : (restA < restB ? -1 : 1);
+}
+
+// A row of a list view sorts by any column the way people read it: "file2" before "file10", "9:3" before "10:1".
+class ListRow final : public QTreeWidgetItem
+{
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        const int column = treeWidget() ? treeWidget()->header()->sortIndicatorSection() : 0;
+        return naturalCompare(text(column), other.text(column)) < 0;
+    }
+};
 
 QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
 {
@@ -107,6 +158,30 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
     }
     case ControlKind::CommonDlg:
         return nullptr;
+    case ControlKind::ListView: {
+        auto *list = new QTreeWidget(parent);
+        list->setColumnCount(int(spec.items.size()));
+        list->setHeaderLabels(spec.items);
+        list->setRootIsDecorated(false);
+        list->setUniformRowHeights(true);
+        list->setAlternatingRowColors(true);
+        list->setSelectionBehavior(QAbstractItemView::SelectRows);
+        // Rows stay in the order added until the user clicks a heading; a second click turns the order round.
+        QHeaderView *header = list->header();
+        header->setSectionsClickable(true);
+        header->setSortIndicatorShown(false);
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        header->setStretchLastSection(true);
+        QObject::connect(header, &QHeaderView::sectionClicked, list, [list, header](int column) {
+            const bool again = header->isSortIndicatorShown() && header->sortIndicatorSection() == column
+                               && header->sortIndicatorOrder() == Qt::AscendingOrder;
+            const Qt::SortOrder order = again ? Qt::DescendingOrder : Qt::AscendingOrder;
+            header->setSortIndicatorShown(true);
+            header->setSortIndicator(column, order);
+            list->sortItems(column, order);
+        });
+        return list;
+    }
     }
     return nullptr;
 }
@@ -193,6 +268,69 @@ public:
     {
         if (auto *bar = qobject_cast<QProgressBar *>(m_controls[control]))
             bar->setValue(qBound(0, position, 100));
+    }
+
+    void setCaption(int control, const Text &caption) override
+    {
+        if (auto *button = qobject_cast<CaptionButton *>(m_controls[control]))
+            button->setCaption(caption);
+        else if (auto *label = qobject_cast<CaptionLabel *>(m_controls[control]))
+            label->setCaption(caption);
+    }
+
+    void setToolTip(int control, const Text &tip) override
+    {
+        if (QWidget *widget = m_controls[control])
+            widget->setToolTip(toLf(tip));
+    }
+
+    QList<QStringList> rows(int control) const override
+    {
+        QList<QStringList> rows;
+        auto *list = qobject_cast<QTreeWidget *>(m_controls[control]);
+        if (!list)
+            return rows;
+        // In the order added, whatever order the user sorted them into.
+        rows.resize(list->topLevelItemCount());
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *item = list->topLevelItem(i);
+            QStringList texts;
+            for (int column = 0; column < list->columnCount(); ++column)
+                texts.append(item->text(column));
+            rows[item->data(0, Qt::UserRole).toInt()] = texts;
+        }
+        return rows;
+    }
+
+    void appendRows(int control, const QList<QStringList> &rows) override
+    {
+        auto *list = qobject_cast<QTreeWidget *>(m_controls[control]);
+        if (!list)
+            return;
+        const int first = list->topLevelItemCount();
+        QList<QTreeWidgetItem *> items;
+        items.reserve(rows.size());
+        for (const QStringList &row : rows) {
+            auto *item = new ListRow(row);
+            item->setData(0, Qt::UserRole, first + int(items.size()));
+            for (int column = 0; column < row.size(); ++column)
+                item->setToolTip(column, row[column]);
+            items.append(item);
+        }
+        list->addTopLevelItems(items);
+        // The columns fit the first rows; later ones keep the widths the user may have set since.
+        if (first == 0) {
+            for (int column = 0; column + 1 < list->columnCount(); ++column)
+                list->resizeColumnToContents(column);
+        }
+        if (list->header()->isSortIndicatorShown())
+            list->sortItems(list->header()->sortIndicatorSection(), list->header()->sortIndicatorOrder());
+    }
+
+    void clearRows(int control) override
+    {
+        if (auto *list = qobject_cast<QTreeWidget *>(m_controls[control]))
+            list->clear();
     }
 
 private:

@@ -5,9 +5,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +75,7 @@ void QtHost::present(FormInstance &window, const std::function<void()> &created)
     created();
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.centre();
+    QTimer::singleShot(0, &dialog, [&window] { window.runShown(); });
     dialog.exec();
     m_chain.removeLast();
 }
@@ -91,6 +97,10 @@ std::optional<Text> QtHost::chooseFile(const FileChooserSpec &spec, const Text &
     QFileDialog dialog(topWindow(), spec.title);
     dialog.setAcceptMode(spec.saveChooser ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(spec.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (spec.chooseFolder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    }
     if (spec.saveChooser && !spec.overwritePrompt)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!spec.initialDirectory.isEmpty())
@@ -114,6 +124,26 @@ std::optional<Text> QtHost::chooseFile(const FileChooserSpec &spec, const Text &
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+void QtHost::runAside(const std::function<void()> &work, const std::function<void()> &poll)
+{
+    QEventLoop loop;
+    std::atomic<bool> done = false;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, &loop, [&] {
+        poll();
+        if (done)
+            loop.quit();
+    });
+    std::thread worker([&] {
+        work();
+        done = true;
+    });
+    ticks.start(40);
+    loop.exec();
+    worker.join();
+    poll();
 }
 
 } // namespace qm::ui

@@ -21,6 +21,7 @@ public:
     void present(FormInstance &window, const std::function<void()> &created) override;
     MessageAnswer messageBox(const Text &text, MessageButtons buttons, const Text &title) override;
     std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) override;
+    void runAside(const std::function<void()> &work, const std::function<void()> &poll) override;
     // The wait pointer over every window of the program while a press works.
     void beginBusy() override;
     void endBusy() override;

@@ -22,8 +22,10 @@ trap cleanup EXIT
 
 # The program writes relative paths and its list file into its own folder: give it a fresh one.
 cp "$binary" "$work/quillmere"
-# The imported game IDs go to the program's data folder: a fresh one, not the user's.
+# The imported game IDs go to the program's data folder, the chosen pack to its settings: fresh ones, not the
+# user's.
 export XDG_DATA_HOME="$work/data"
+export XDG_CONFIG_HOME="$work/config"
 cp "$fixtures/../../fixtures/ids/crafttweaker.log" "$work/crafttweaker.log"
 
 exec 3>"$work/display"
@@ -92,6 +94,17 @@ confirm() {
     xdotool windowfocus --sync "$box" 2>/dev/null || true
     key Return
     gone "信息："
+}
+
+# Types a path into Qt's own file chooser with this title and takes it.
+choose() {
+    window "$1" >/dev/null
+    typing "$2"
+    key Return
+    # The chooser's own completion list may take the first Enter.
+    sleep 0.5
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && key Return
+    gone "$1"
 }
 
 same_bytes() {
@@ -217,13 +230,7 @@ same_bytes "$work/machinery.zs" "$fixtures/machinery.zs"
 
 echo "game IDs: a log imported through the button and its chooser, IDs completed in the furnace window"
 click "$main" 408 148
-chooser=$(window "导入游戏ID表")
-typing "$work/crafttweaker.log"
-key Return
-# The chooser's own completion list may take the first Enter.
-sleep 0.5
-xdotool search --onlyvisible --name "^导入游戏ID表\$" >/dev/null 2>&1 && key Return
-gone "导入游戏ID表"
+choose "导入游戏ID表" "$work/crafttweaker.log"
 confirm
 [ -s "$work/data/Quillmere/game-ids.dat" ] || fail "the game ID table was not stored"
 click "$main" 408 44
@@ -335,6 +342,46 @@ close "$export" "导出"
 close "$jei" "JEI"
 close "$menu" "更多配方"
 same_bytes "$work/jei.zs" "$fixtures/jei.zs"
+
+echo "pack: a fixture pack chosen through the button and its folder chooser, exports into it, its check"
+cp -r "$fixtures/../../fixtures/pack" "$work/pack"
+cp "$work/pack/scripts/recipes.zs" "$work/hand-written.zs"
+click "$main" 528 148
+pack=$(window "整合包")
+click "$pack" 88 28
+choose "选择整合包文件夹" "$work/pack"
+grep -q "folder=$work/pack" "$work/config/Quillmere/Quillmere.conf" || fail "the chosen pack was not remembered"
+close "$pack" "整合包"
+# A bare name goes into the pack's scripts folder.
+click "$main" 64 148
+export=$(window "导出")
+click "$export" 400 36
+typing "tweaks"
+click "$export" 184 40
+confirm
+# The pack's table (now the fixture pack's) knows neither minecraft:dirt nor minecraft:gold_ingot.
+checked=$(window "检查")
+xdotool windowfocus --sync "$checked" 2>/dev/null || true
+key Return
+gone "检查"
+same_bytes "$work/pack/scripts/tweaks.zs" "$fixtures/jei.zs"
+# A hand-written script of the pack is not replaced without a question; Cancel keeps it.
+click "$export" 400 36
+key ctrl+a
+typing "recipes"
+click "$export" 184 40
+question=$(window "信息：")
+xdotool windowfocus --sync "$question" 2>/dev/null || true
+key Escape
+gone "信息："
+close "$export" "导出"
+same_bytes "$work/pack/scripts/recipes.zs" "$work/hand-written.zs"
+click "$main" 528 148
+pack=$(window "整合包")
+click "$pack" 344 28
+check=$(window "检查整合包脚本")
+close "$check" "检查整合包脚本"
+close "$pack" "整合包"
 
 echo "closing the main window ends the program with exit code 0"
 close "$main" Quillmere

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quillmere --check, run as a user runs it: no display and no platform chosen.
+#include "level_dat_writer.h"
 #include "outside_files.h"
 
 #include <QDir>
@@ -83,6 +84,33 @@ void tst_CheckCli::initTestCase()
     write(m_dir.filePath(u"pack/scripts/sub/b.zs"_s), "print(2);\r\n");
     write(m_dir.filePath(u"pack/config/CustomFusionRecipes.json"_s), "{}");
     write(m_dir.filePath(u"pack/notes.txt"_s), "not a script (");
+
+    // A pack folder as the game leaves it: scripts, the fusion mod's file, a log with IDs and the game's errors.
+    write(m_dir.filePath(u"game/scripts/items.zs"_s), "recipes.remove(<minecraft:stone>);\r\n"
+                                                      "recipes.remove(<minecraft:stnoe>);\r\n"
+                                                      "furnace.remove(<ore:ingotIron>, <liquid:watr>);\r\n");
+    write(m_dir.filePath(u"game/scripts/sub/broken.zs"_s), "print(1)\r\nprint(2);\r\n");
+    write(m_dir.filePath(u"game/config/brandon3055/CustomFusionRecipes.json"_s), "[{\"a\":\"b\"}]");
+    write(m_dir.filePath(u"game/crafttweaker.log"_s),
+          "[PREINITIALIZATION][CLIENT][INFO] CraftTweaker: Building registry\n"
+          "List of all registered Items:\n"
+          "\"REGISTRY_NAME\",\"DISPLAY_NAME\"\n"
+          "\"<minecraft:stone>\",\"Stone\"\n"
+          "Liquids:\n<liquid:water>, Water\n"
+          "Ore entries for <ore:ingotIron> :\n-<minecraft:iron_ingot>\n"
+          "[INITIALIZATION][CLIENT][INFO] Loading scripts\n"
+          "[INITIALIZATION][CLIENT][ERROR] [crafttweaker | SIDE_CLIENT]: Error parsing sub/broken.zs:2 -- ; expected\n"
+          "[INITIALIZATION][CLIENT][ERROR] items.zs:2 > Could not resolve <minecraft : stnoe>\n"
+          "[INITIALIZATION][CLIENT][WARNING] items.zs:3 > a warning is not an error\n");
+    write(m_dir.filePath(u"clean-game/scripts/ok.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
+    write(m_dir.filePath(u"clean-game/crafttweaker.log"_s),
+          "List of all registered Items:\n\"REGISTRY_NAME\",\"DISPLAY_NAME\"\n\"<minecraft:stone>\",\"Stone\"\n");
+    QVERIFY(QDir(m_dir.path()).mkpath(u"not-a-pack/mods"_s));
+    // A pack that was never started with CraftTweaker: its world names the items, without metas.
+    write(m_dir.filePath(u"world-only/scripts/a.zs"_s),
+          "recipes.remove(<minecraft:stone:3>);\r\nrecipes.remove(<minecraft:dirt>);\r\n");
+    write(m_dir.filePath(u"world-only/saves/New World/level.dat"_s),
+          qm::test::levelDat({u"minecraft:stone"_s}, {u"minecraft:stone"_s}, {}));
 }
 
 void tst_CheckCli::run_data()
@@ -111,6 +139,45 @@ void tst_CheckCli::run_data()
     QTest::newRow("unknown option") << QStringList{u"--check"_s, u"--strict"_s, u"clean.zs"_s} << 2 << QString()
                                     << u"--strict"_s;
     QTest::newRow("help") << QStringList{u"--help"_s} << 0 << QString() << QString();
+
+    const QString unknownIds =
+        u"game/scripts/items.zs:2:16: unknown item <minecraft:stnoe>; nearest <minecraft:stone>\n"
+        "game/scripts/items.zs:3:33: unknown liquid <liquid:watr>; nearest <liquid:water>\n"_s;
+    QTest::newRow("--ids from a log: unknown IDs are problems")
+        << QStringList{u"--check"_s, u"--ids"_s, u"game/crafttweaker.log"_s, u"game/scripts/items.zs"_s} << 1
+        << unknownIds << QString();
+    QTest::newRow("--ids from a pack folder")
+        << QStringList{u"--check"_s, u"--ids"_s, u"game"_s, u"game/scripts"_s} << 1
+        << unknownIds + u"game/scripts/sub/broken.zs:2:6: ; expected\n"_s << QString();
+    QTest::newRow("--ids from a level.dat")
+        << QStringList{u"--check"_s, u"--ids"_s, u"world-only/saves/New World/level.dat"_s, u"world-only/scripts"_s}
+        << 1 << u"world-only/scripts/a.zs:2:16: unknown item <minecraft:dirt>; nearest <minecraft:stone>\n"_s
+        << QString();
+    QTest::newRow("--check-pack: a pack with a world and no log")
+        << QStringList{u"--check-pack"_s, u"world-only"_s} << 1
+        << u"world-only/scripts/a.zs:2:16: unknown item <minecraft:dirt>; nearest <minecraft:stone>\n"_s << QString();
+    QTest::newRow("--ids: known IDs only")
+        << QStringList{u"--check"_s, u"--ids"_s, u"game"_s, u"clean-game/scripts/ok.zs"_s} << 0 << QString()
+        << QString();
+    QTest::newRow("--ids: no table there")
+        << QStringList{u"--check"_s, u"--ids"_s, u"clean.zs"_s, u"clean.zs"_s} << 2 << QString() << u"clean.zs"_s;
+    QTest::newRow("--ids: no IDs in the folder")
+        << QStringList{u"--check"_s, u"--ids"_s, u"not-a-pack"_s, u"clean.zs"_s} << 2 << QString() << u"not-a-pack"_s;
+    QTest::newRow("--ids without a value")
+        << QStringList{u"--check"_s, u"clean.zs"_s, u"--ids"_s} << 2 << QString() << u"--ids needs"_s;
+    QTest::newRow("--check-pack: the pack's table, then the game's errors")
+        << QStringList{u"--check-pack"_s, u"game"_s} << 1
+        << unknownIds
+               + u"game/scripts/sub/broken.zs:2:6: ; expected\n"
+                 "game/scripts/sub/broken.zs:2: game: ; expected\n"
+                 "game/scripts/items.zs:2: game: Could not resolve <minecraft : stnoe>\n"_s
+        << QString();
+    QTest::newRow("--check-pack: a clean pack")
+        << QStringList{u"--check-pack"_s, u"clean-game"_s} << 0 << QString() << QString();
+    QTest::newRow("--check-pack: not a pack")
+        << QStringList{u"--check-pack"_s, u"not-a-pack"_s} << 2 << QString() << u"not a pack folder"_s;
+    QTest::newRow("--check-pack with files too")
+        << QStringList{u"--check-pack"_s, u"game"_s, u"clean.zs"_s} << 2 << QString() << u"--check-pack takes"_s;
 }
 
 void tst_CheckCli::run()
@@ -124,8 +191,11 @@ void tst_CheckCli::run()
     const QString &stdErr = result.err;
     QCOMPARE(result.status, status);
     if (arguments.contains(u"--help"_s)) {
-        QVERIFY2(stdOut.startsWith(u"Usage: quillmere [--check FILE|DIR...]\n"_s), qPrintable(stdOut));
-        QVERIFY(stdOut.contains(u"--check FILE|DIR..."_s));
+        QVERIFY2(stdOut.startsWith(u"Usage: quillmere [--check [--ids FILE|PACK] FILE|DIR...]\n"
+                                   "       quillmere --check-pack PACK\n"_s),
+                 qPrintable(stdOut));
+        for (const QString &option : {u"--check FILE|DIR..."_s, u"--ids FILE|PACK"_s, u"--check-pack PACK"_s})
+            QVERIFY2(stdOut.contains(option), qPrintable(option));
     } else {
         QCOMPARE(stdOut, out);
     }

@@ -28,6 +28,7 @@ void ScriptedHost::present(FormInstance &window, const std::function<void()> &cr
 {
     opened.append(window.form().id);
     created();
+    window.runShown();
     ++depth;
     deepest = std::max(deepest, depth);
     if (!m_scenes.empty() && m_scenes.front().first == window.form().id) {

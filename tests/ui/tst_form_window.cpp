@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,8 +24,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
+
+#include <atomic>
+#include <thread>
 
 Q_DECLARE_METATYPE(const qm::FormTemplate *)
 
@@ -99,6 +105,10 @@ private Q_SLOTS:
     void messageBoxes();
     void fileChooser();
     void terminalColours();
+    void listViewSortsAsPeopleRead_data();
+    void listViewSortsAsPeopleRead();
+    void captionsAndTooltipsChange();
+    void workAsideKeepsTheWindowAlive();
 
 private:
     NullHost m_host;
@@ -232,6 +242,18 @@ void tst_FormWindow::everyTemplateBuilds()
         }
         case ControlKind::CommonDlg:
             break;
+        case ControlKind::ListView: {
+            auto *list = qobject_cast<QTreeWidget *>(widget);
+            QVERIFY2(list, name);
+            QCOMPARE(list->geometry(), spec.geometry);
+            QStringList headings;
+            for (int i = 0; i < list->columnCount(); ++i)
+                headings.append(list->headerItem()->text(i));
+            QCOMPARE(headings, spec.items);
+            QVERIFY(list->header()->sectionsClickable());
+            QCOMPARE(list->topLevelItemCount(), 0);
+            break;
+        }
         }
     }
 }
@@ -561,6 +583,83 @@ void tst_FormWindow::terminalColours()
     const QFontMetrics metrics(window.control(u"box")->font());
     QVERIFY(QFontInfo(window.control(u"box")->font()).fixedPitch());
     QCOMPARE(metrics.horizontalAdvance(u"iiii"_s), metrics.horizontalAdvance(u"MMMM"_s));
+}
+
+void tst_FormWindow::listViewSortsAsPeopleRead_data()
+{
+    QTest::addColumn<int>("clicks"); // on the heading of column 1
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("in the order added until a heading is clicked") << 0 << QStringList{u"10:1"_s, u"9:3"_s, u"9:12"_s};
+    QTest::newRow("one click: by number, not by character") << 1 << QStringList{u"9:3"_s, u"9:12"_s, u"10:1"_s};
+    QTest::newRow("a second click turns it round") << 2 << QStringList{u"10:1"_s, u"9:12"_s, u"9:3"_s};
+}
+
+void tst_FormWindow::listViewSortsAsPeopleRead()
+{
+    QFETCH(int, clicks);
+    QFETCH(QStringList, shown);
+    const FormTemplate form =
+        makeForm("List", "list", {400, 300}, {listView("list", {0, 0, 400, 300}, {"file", "place"})}, {});
+    Session session(m_host, m_folder.path());
+    FormInstance instance(form, session);
+    FormWindow window(instance);
+    const QList<QStringList> rows = {{u"b.zs"_s, u"10:1"_s}, {u"a.zs"_s, u"9:3"_s}, {u"a.zs"_s, u"9:12"_s}};
+    instance.appendRows(u"list", rows.mid(0, 1));
+    instance.appendRows(u"list", rows.mid(1));
+    auto *list = qobject_cast<QTreeWidget *>(window.control(u"list"));
+    QVERIFY(list);
+    for (int i = 0; i < clicks; ++i)
+        Q_EMIT list->header()->sectionClicked(1);
+    QStringList seen;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        seen.append(list->topLevelItem(i)->text(1));
+    QCOMPARE(seen, shown);
+    // Whatever the user sorted, the window reads the rows in the order it added them, and keeps them closed.
+    QCOMPARE(instance.rows(u"list"), rows);
+    instance.setBackend(nullptr);
+    QCOMPARE(instance.rows(u"list"), rows);
+}
+
+void tst_FormWindow::captionsAndTooltipsChange()
+{
+    const FormTemplate form = makeForm("Captions", "captions", {300, 100},
+                                       {button("b", {0, 0, 96, 40}, "整合包"), label("l", {100, 0, 200, 40}, "x")}, {});
+    Session session(m_host, m_folder.path());
+    FormInstance instance(form, session);
+    instance.setCaption(u"b", u"整合包\r\n早先"_s); // before the widgets exist
+    FormWindow window(instance);
+    auto *button = qobject_cast<CaptionButton *>(window.control(u"b"));
+    QCOMPARE(button->caption(), u"整合包\n早先"_s);
+    instance.setCaption(u"b", u"整合包\r\n我的整合包"_s);
+    instance.setToolTip(u"b", u"整合包文件夹：/packs/我的整合包"_s);
+    instance.setCaption(u"l", u"y"_s);
+    QCOMPARE(button->caption(), u"整合包\n我的整合包"_s);
+    QCOMPARE(button->toolTip(), u"整合包文件夹：/packs/我的整合包"_s);
+    QCOMPARE(qobject_cast<CaptionLabel *>(window.control(u"l"))->caption(), u"y"_s);
+    QCOMPARE(instance.text(u"b"), u"整合包\r\n我的整合包"_s);
+    QVERIFY(captionFits(button->caption(), button, button->size() - QSize(12, 6), Qt::TextWordWrap));
+}
+
+void tst_FormWindow::workAsideKeepsTheWindowAlive()
+{
+    QtHost host;
+    std::atomic<bool> release = false;
+    int polls = 0;
+    bool pollOnWorkThread = false;
+    QTimer::singleShot(200, [&release] { release = true; });
+    host.runAside(
+        [&release] {
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        },
+        [&] {
+            ++polls;
+            pollOnWorkThread = pollOnWorkThread || QThread::currentThread() != qApp->thread();
+        });
+    // The timer that ends the work fired on this thread while the work ran: events went on being handled.
+    QVERIFY(release);
+    QVERIFY2(polls >= 2, qPrintable(QString::number(polls)));
+    QVERIFY(!pollOnWorkThread);
 }
 
 QTEST_MAIN(tst_FormWindow)

@@ -39,7 +39,7 @@ void tst_MainWindow::freshRunIsEmpty()
     int buttons = 0;
     for (const ControlSpec &control : form.controls)
         buttons += control.kind == ControlKind::Button;
-    QCOMPARE(buttons, 15);
+    QCOMPARE(buttons, 16);
     QCOMPARE(run.main.text(u"标签5"), u"方框内请添加该物品的命名空间ID"_s);
     QCOMPARE(run.main.text(u"修改工作台配方1"), u"导出为zs脚本\r\n"_s);
 }
@@ -49,13 +49,21 @@ void tst_MainWindow::everyButtonOpensItsWindow_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window");
     const std::pair<const char16_t *, const char16_t *> rows[] = {
-        {u"修改工作台配方", u"CraftingWindow"},          {u"修改工作台配方2", u"FurnaceWindow"},
-        {u"修改工作台配方3", u"ModularMachineryWindow"}, {u"修改工作台配方4", u"GameStageWindow"},
-        {u"修改工作台配方10", u"MekanismWindow"},        {u"修改工作台配方6", u"GameStage2Window"},
-        {u"修改工作台配方7", u"ExNihiloWindow"},         {u"修改工作台配方8", u"Ae2Window"},
-        {u"修改工作台配方9", u"InWorldCraftingWindow"},  {u"修改工作台配方5", u"AboutWindow"},
-        {u"修改工作台配方1", u"ExportWindow"},           {u"修改工作台配方11", u"BulkImportWindow"},
-        {u"修改工作台配方12", u"FusionWindow"},          {u"修改工作台配方15", u"MoreRecipesWindow"},
+        {u"修改工作台配方", u"CraftingWindow"},
+        {u"修改工作台配方2", u"FurnaceWindow"},
+        {u"修改工作台配方3", u"ModularMachineryWindow"},
+        {u"修改工作台配方4", u"GameStageWindow"},
+        {u"修改工作台配方10", u"MekanismWindow"},
+        {u"修改工作台配方6", u"GameStage2Window"},
+        {u"修改工作台配方7", u"ExNihiloWindow"},
+        {u"修改工作台配方8", u"Ae2Window"},
+        {u"修改工作台配方9", u"InWorldCraftingWindow"},
+        {u"修改工作台配方5", u"AboutWindow"},
+        {u"修改工作台配方1", u"ExportWindow"},
+        {u"修改工作台配方11", u"BulkImportWindow"},
+        {u"修改工作台配方12", u"FusionWindow"},
+        {u"修改工作台配方15", u"MoreRecipesWindow"},
+        {u"修改工作台配方14", u"PackWindow"},
     };
     for (const auto &[button, window] : rows)
         QTest::newRow(QString::fromUtf16(window).toUtf8()) << QString::fromUtf16(button) << QString::fromUtf16(window);

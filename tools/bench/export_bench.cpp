@@ -7,6 +7,7 @@
 #include "bench_support.h"
 #include "export_window.h"
 #include "files.h"
+#include "outside_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,7 +75,7 @@ int main(int argc, char *argv[])
         }));
         write.append(host.firstMessage);
     }
-    const bool same = qm::readFile(exported) == session.state.ExportPayload;
+    const bool same = qm::readOutsideFile(exported).bytes == session.state.ExportPayload;
     QTextStream(stdout) << "50 MB export: " << qSetRealNumberPrecision(3) << median(write) << " ms; cp: " << median(cp)
                         << " ms, ratio " << median(write) / median(cp) << "; cp and sync: " << median(cpSync)
                         << " ms, ratio " << median(write) / median(cpSync)

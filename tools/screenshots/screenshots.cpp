@@ -6,21 +6,29 @@
 //   quillmere-screenshots FOLDER --completion LOG
 //                                              every window, and the furnace window completing an ID from
 //                                              that crafttweaker.log, as FOLDER/IdCompletion.png
+//   quillmere-screenshots FOLDER --pack PACK   the main window, the pack window and the pack check with that
+//                                              pack folder chosen, as FOLDER/Pack*.png
 #include "catalog.h"
 #include "form_window.h"
 #include "id_completer.h"
 #include "id_import.h"
 #include "id_store.h"
+#include "main_window.h"
+#include "pack_choice.h"
+#include "pack_window.h"
 #include "vanilla_windows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +79,52 @@ bool renderCompletion(const QString &log, const QString &path)
     return popup->isVisible() && picture.save(path);
 }
 
+// The windows of the pack workflow, with the pack chosen and its check done.
+bool renderPack(const QString &pack, const QString &folder)
+{
+    QTemporaryDir data;
+    // A copy under a name of its own, so that the pictures show no folder of this machine's.
+    const QString copy = data.filePath(u"我的整合包"_s);
+    const QDir source(QFileInfo(pack).absoluteFilePath());
+    QDirIterator files(source.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = QDir(copy).filePath(source.relativeFilePath(file));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+    }
+    qm::ids::IdStore store(data.path());
+    qm::PackChoice choice(data.filePath(u"settings.ini"_s));
+    choice.choose(copy);
+    qm::NullHost host;
+    qm::Session session(host, QDir::tempPath(), &qm::windowCatalog());
+    session.gameIds = &store;
+    session.pack = &choice;
+    qm::followPackIdsOnFirstUse(session);
+    const std::pair<const qm::FormTemplate *, QString> windows[] = {
+        {&qm::mainWindow(), u"PackMainWindow"_s},
+        {&qm::packWindow(), u"PackWindow"_s},
+        {&qm::packCheckWindow(), u"PackCheckWindow"_s},
+    };
+    for (const auto &[form, name] : windows) {
+        qm::FormInstance instance(*form, session);
+        qm::ui::FormWindow window(instance);
+        instance.runCreated();
+        window.show();
+        window.centre();
+        instance.runShown();
+        QApplication::processEvents();
+        if (auto *list = window.findChild<QTreeWidget *>()) {
+            for (int column = 0; column < list->columnCount() - 1; ++column)
+                list->resizeColumnToContents(column);
+        }
+        QApplication::processEvents();
+        if (!window.canvas()->grab().save(QDir(folder).filePath(name + u".png"_s)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -80,6 +134,10 @@ int main(int argc, char *argv[])
     const QStringList args = QApplication::arguments().mid(1);
     const QString folder = args.value(0, u"screenshots"_s);
     const bool completion = args.value(1) == u"--completion"_s;
+    if (args.value(1) == u"--pack"_s) {
+        QDir().mkpath(folder);
+        return renderPack(args.value(2), folder) ? 0 : 1;
+    }
     const QString only = completion ? QString() : args.value(1);
     const QString name = args.value(2, only);
     QDir().mkpath(folder);

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pack_choice.h"
+
+#include "id_store.h"
+#include "pack_layout.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace qm {
+
+namespace {
+
+const QString packKey = u"pack/folder"_s;
+
+} // namespace
+
+PackChoice::PackChoice()
+    : m_settings(std::make_unique<QSettings>(QSettings::UserScope, u"Quillmere"_s, u"Quillmere"_s))
+{}
+
+PackChoice::PackChoice(const QString &settingsFile)
+    : m_settings(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat))
+{}
+
+PackChoice::~PackChoice() = default;
+
+Text PackChoice::folder() const
+{
+    return m_settings->value(packKey).toString();
+}
+
+void PackChoice::choose(const Text &folder)
+{
+    m_settings->setValue(packKey, folder);
+    m_settings->sync();
+}
+
+void PackChoice::clear()
+{
+    m_settings->remove(packKey);
+    m_settings->sync();
+}
+
+Text chosenPack(const Session &session)
+{
+    return session.pack ? session.pack->folder() : Text();
+}
+
+void followPackIds(Session &session)
+{
+    const Text pack = chosenPack(session);
+    if (pack.isEmpty() || !session.gameIds)
+        return;
+    ids::IdImport imported = pack::followPackTable(pack::readPackLayout(pack), session.gameIds->table());
+    const Text title = u"错误"_s;
+    if (!imported.table) {
+        if (!imported.error.isEmpty())
+            messageBox(session, u"无法从整合包更新游戏ID表：\r\n"_s + imported.error, MessageButtons::Ok, title);
+        return;
+    }
+    Text reason;
+    if (!session.gameIds->replace(std::move(*imported.table), &reason))
+        messageBox(session,
+                   u"游戏ID表无法保存到 %1\r\n原因：%2\r\n游戏ID表没有改变。"_s.arg(
+                       QDir::toNativeSeparators(session.gameIds->filePath()), reason),
+                   MessageButtons::Ok, title);
+}
+
+void followPackIdsOnFirstUse(Session &session)
+{
+    if (session.gameIds)
+        session.gameIds->setOnFirstUse([&session] { followPackIds(session); });
+}
+
+} // namespace qm

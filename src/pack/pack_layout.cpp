@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pack_layout.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace qm::pack {
+
+QString scriptsFolder(const QString &pack)
+{
+    return QDir(pack).filePath(u"scripts"_s);
+}
+
+QString logFile(const QString &pack)
+{
+    return QDir(pack).filePath(u"crafttweaker.log"_s);
+}
+
+QString fusionFolder(const QString &pack)
+{
+    return QDir(pack).filePath(u"config/brandon3055"_s);
+}
+
+QString fusionFile(const QString &pack)
+{
+    return QDir(fusionFolder(pack)).filePath(u"CustomFusionRecipes.json"_s);
+}
+
+bool isBelow(const QString &path, const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString file = QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absoluteFilePath());
+    const QString root = QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(folder)).absoluteFilePath());
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+    return file.compare(root, cs) == 0 || file.startsWith(root.endsWith(u'/') ? root : root + u'/', cs);
+}
+
+PackLayout readPackLayout(const QString &folder)
+{
+    PackLayout layout;
+    layout.folder = folder;
+    const QDir pack(QFileInfo(folder).absoluteFilePath());
+    const QFileInfo scripts(scriptsFolder(pack.path()));
+    layout.hasScripts = scripts.isDir();
+    if (layout.hasScripts) {
+        // Only regular files: a pipe or a device named *.zs is never opened.
+        QDirIterator it(scripts.filePath(), {u"*.zs"_s}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo file = it.nextFileInfo();
+            if (file.isFile())
+                layout.scripts.append(pack.relativeFilePath(file.filePath()));
+        }
+        layout.scripts.sort();
+    }
+    const QFileInfo log(logFile(folder));
+    layout.hasLog = log.isFile();
+    if (layout.hasLog)
+        layout.logDate = log.lastModified();
+    const QDir saves(pack.filePath(u"saves"_s));
+    for (const QFileInfo &world : saves.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QFileInfo level(QDir(world.filePath()).filePath(u"level.dat"_s));
+        if (level.isFile())
+            layout.worlds.append({world.fileName(), level.filePath(), level.lastModified()});
+    }
+    std::stable_sort(layout.worlds.begin(), layout.worlds.end(),
+                     [](const World &a, const World &b) { return a.date > b.date; });
+    layout.hasFusionFile = QFileInfo(fusionFile(folder)).isFile();
+    return layout;
+}
+
+QString describeLayout(const PackLayout &layout)
+{
+    const auto date = [](const QDateTime &when) { return when.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s); };
+    QStringList lines;
+    lines.append(layout.hasScripts ? u"脚本：scripts 文件夹里有 %1 个 .zs 文件"_s.arg(layout.scripts.size())
+                                   : u"脚本：没有 scripts 文件夹"_s);
+    lines.append(layout.hasLog ? u"日志：crafttweaker.log，%1"_s.arg(date(layout.logDate))
+                               : u"日志：没有 crafttweaker.log（还没有带 CraftTweaker 启动过游戏）"_s);
+    if (layout.worlds.isEmpty()) {
+        lines.append(u"存档：没有"_s);
+    } else {
+        QStringList names;
+        for (const World &world : layout.worlds)
+            names.append(world.name);
+        lines.append(u"存档：%1 个（最新：%2，%3）"_s.arg(
+            QString::number(layout.worlds.size()), layout.worlds.front().name, date(layout.worlds.front().date)));
+    }
+    lines.append(layout.hasFusionFile ? u"龙之研究配方：config/brandon3055/CustomFusionRecipes.json"_s
+                                      : u"龙之研究配方：还没有 CustomFusionRecipes.json"_s);
+    return lines.join(u"\r\n"_s);
+}
+
+namespace {
+
+ids::IdImport importPackFile(const QString &path, const QDateTime &date)
+{
+    const OutsideFile file = readOutsideFile(path);
+    if (!file.ok())
+        return {std::nullopt, u"无法读取文件：%1\r\n原因：%2\r\n游戏ID表没有改变。"_s.arg(
+                                  QDir::toNativeSeparators(path), file.error)};
+    return ids::importIdBytes(file.bytes, path, date);
+}
+
+} // namespace
+
+ids::IdImport followPackTable(const PackLayout &layout, const ids::IdTable &stored)
+{
+    const bool storedFromPack = !stored.isEmpty() && isBelow(stored.sourceFile, layout.folder);
+    const bool storedFromLog = storedFromPack && QFileInfo(stored.sourceFile).fileName() == u"crafttweaker.log";
+    const auto newer = [&](const QDateTime &date) {
+        return !storedFromPack || !stored.sourceDate.isValid() || date > stored.sourceDate;
+    };
+    if (layout.hasLog && newer(layout.logDate)) {
+        ids::IdImport imported = importPackFile(logFile(layout.folder), layout.logDate);
+        // A start without dump commands leaves a log without IDs: that is no fault.
+        if (imported.table)
+            return imported;
+    }
+    if (!layout.worlds.isEmpty() && !storedFromLog && newer(layout.worlds.front().date))
+        return importPackFile(layout.worlds.front().levelDat, layout.worlds.front().date);
+    return {};
+}
+
+} // namespace qm::pack

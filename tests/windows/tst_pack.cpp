@@ -1,0 +1,369 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pack folder: choosing it, exporting into it, the ID table that follows it, and the check of all of it.
+#include "id_import.h"
+#include "id_store.h"
+#include "level_dat_writer.h"
+#include "pack_choice.h"
+#include "scripted_host.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+void write(const QString &path, const QByteArray &bytes, const QDateTime &date = {})
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(file.flush());
+    if (date.isValid())
+        QVERIFY(file.setFileTime(date, QFileDevice::FileModificationTime));
+}
+
+const QByteArray logWithIds = "[PREINITIALIZATION][CLIENT][INFO] CraftTweaker: Building registry\n"
+                              "List of all registered Items:\n"
+                              "\"REGISTRY_NAME\",\"DISPLAY_NAME\"\n"
+                              "\"<minecraft:stone>\",\"Stone\"\n"
+                              "\"<minecraft:iron_ingot>\",\"Iron Ingot\"\n"
+                              "[INITIALIZATION][CLIENT][INFO] Loading scripts\n"
+                              "[INITIALIZATION][CLIENT][ERROR] [crafttweaker | SIDE_CLIENT]: Error parsing "
+                              "broken.zs:2 -- ; expected\n"
+                              "[INITIALIZATION][CLIENT][ERROR] [crafttweaker]: Error executing "
+                              "[0:crafttweaker]: sub/late.zs: java.lang.NullPointerException\n"
+                              "[INITIALIZATION][CLIENT][WARNING] clean.zs:1 > a warning is no script error\n"
+                              "[INITIALIZATION][CLIENT][ERROR] CraftTweaker: an error that names no script\n";
+
+// A run with a pack remembered in the run's own settings file, never the user's.
+struct PackRun : Run
+{
+    PackRun()
+        : choice(path(u"settings.ini"_s))
+    {
+        session.pack = &choice;
+        followPackIdsOnFirstUse(session);
+    }
+    QString pack(const QString &name = {}) const { return name.isEmpty() ? path(u"pack"_s) : path(u"pack/"_s + name); }
+    // A pack as the game leaves it: scripts clean and broken, a log with IDs and errors, a world.
+    void makePack()
+    {
+        write(pack(u"scripts/clean.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
+        write(pack(u"scripts/broken.zs"_s), "recipes.remove(<minecraft:stone>);\r\nprint(1)\r\nprint(2);\r\n"
+                                            "recipes.remove(<minecraft:iron_ingto>);\r\n");
+        write(pack(u"scripts/sub/late.zs"_s), "furnace.remove(<minecraft:stone>);\r\n");
+        write(pack(u"crafttweaker.log"_s), logWithIds);
+        write(pack(u"saves/World 1/level.dat"_s), levelDat({u"minecraft:dirt"_s}, {}, {}));
+        QVERIFY(QDir().mkpath(pack(u"mods"_s)));
+    }
+    void choose(const QString &folder)
+    {
+        host.expect(u"PackWindow"_s, [this, folder](FormInstance &window) {
+            host.chooseNextFile(QDir::toNativeSeparators(folder));
+            window.click(u"按钮1");
+        });
+        main.click(u"修改工作台配方14");
+    }
+    // Exports the payload from the main window's export button with this name, as typed.
+    void exportTyped(const QString &name, const QString &format = {})
+    {
+        host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
+            if (!format.isEmpty())
+                window.setText(u"组合框1", format);
+            window.setText(u"编辑框4", name);
+            window.click(u"添加一个配方2");
+        });
+        main.click(u"修改工作台配方1");
+    }
+    PackChoice choice;
+};
+
+} // namespace
+
+class tst_Pack : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void choosingAPack();
+    void aFolderThatIsNoPackIsRefused();
+    void exportGoesIntoThePack_data();
+    void exportGoesIntoThePack();
+    void replacingAFileOfThePackAsks_data();
+    void replacingAFileOfThePackAsks();
+    void withoutAPackExportStaysAsItWas();
+    void theTableFollowsThePack_data();
+    void theTableFollowsThePack();
+    void theCheckWindowListsEveryProblem();
+    void aCleanPackSaysSo_data();
+    void aCleanPackSaysSo();
+};
+
+void tst_Pack::choosingAPack()
+{
+    PackRun run;
+    run.makePack();
+    QCOMPARE(run.main.text(u"修改工作台配方14"), u"整合包"_s);
+    QCOMPARE(run.main.toolTip(u"修改工作台配方14"), u"还没有选择整合包文件夹"_s);
+    run.choose(run.pack());
+    QCOMPARE(run.host.messages.size(), 0);
+    QCOMPARE(run.choice.folder(), run.pack());
+    // The main window keeps its title and label; the button names the folder on a second line.
+    QCOMPARE(run.main.text(u"修改工作台配方14"), u"整合包\r\npack"_s);
+    QCOMPARE(run.main.toolTip(u"修改工作台配方14"), u"整合包文件夹："_s + QDir::toNativeSeparators(run.pack()));
+    QCOMPARE(run.main.text(u"标签5"), u"方框内请添加该物品的命名空间ID"_s);
+
+    // What the window shows of it, and that a later run remembers it.
+    run.host.expect(u"PackWindow"_s, [&run](FormInstance &window) {
+        QCOMPARE(window.text(u"标签1"), u"整合包文件夹："_s + QDir::toNativeSeparators(run.pack()));
+        const QStringList found = window.text(u"标签2").split(u"\r\n"_s);
+        QCOMPARE(found.value(0), u"脚本：scripts 文件夹里有 3 个 .zs 文件"_s);
+        QVERIFY2(found.value(1).startsWith(u"日志：crafttweaker.log，"_s), qPrintable(found.value(1)));
+        QVERIFY2(found.value(2).startsWith(u"存档：1 个（最新：World 1，"_s), qPrintable(found.value(2)));
+        QCOMPARE(found.value(3), u"龙之研究配方：还没有 CustomFusionRecipes.json"_s);
+        QCOMPARE(found.value(4), u"游戏ID表：物品 2 个（来自 %1）"_s.arg(QDir::toNativeSeparators(
+                                     QFileInfo(run.pack(u"crafttweaker.log"_s)).absoluteFilePath())));
+        window.click(u"按钮2");
+        QCOMPARE(window.text(u"标签1"), u"还没有选择整合包文件夹。"_s);
+    });
+    {
+        PackChoice later(run.path(u"settings.ini"_s));
+        QCOMPARE(later.folder(), run.pack());
+    }
+    run.main.click(u"修改工作台配方14");
+    QCOMPARE(run.choice.folder(), QString());
+    QCOMPARE(PackChoice(run.path(u"settings.ini"_s)).folder(), QString());
+    QCOMPARE(run.main.text(u"修改工作台配方14"), u"整合包"_s);
+    QVERIFY(run.host.pending().isEmpty());
+}
+
+void tst_Pack::aFolderThatIsNoPackIsRefused()
+{
+    PackRun run;
+    QVERIFY(QDir().mkpath(run.path(u"other/mods"_s)));
+    run.choose(run.path(u"other"_s));
+    QCOMPARE(run.choice.folder(), QString());
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].text,
+             u"这个文件夹不是整合包文件夹：%1\r\n整合包文件夹是游戏的实例文件夹，里面有 scripts 文件夹"
+             "（CraftTweaker 的脚本），用 CraftTweaker 启动过游戏后还有 crafttweaker.log；"
+             "通常也有 config、mods 和 saves。"_s.arg(QDir::toNativeSeparators(run.path(u"other"_s))));
+    QCOMPARE(run.host.messages[0].title, u"错误"_s);
+    QCOMPARE(run.main.text(u"修改工作台配方14"), u"整合包"_s);
+}
+
+void tst_Pack::exportGoesIntoThePack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("written"); // below the pack
+    QTest::newRow("a script into scripts/") << u"tweaks"_s << QString() << u"scripts/tweaks.zs"_s;
+    QTest::newRow("a script, .zs picked") << u"tweaks"_s << u".zs"_s << u"scripts/tweaks.zs"_s;
+    QTest::newRow("the fusion document where the mod reads it")
+        << u"CustomFusionRecipes"_s << u".json"_s << u"config/brandon3055/CustomFusionRecipes.json"_s;
+}
+
+void tst_Pack::exportGoesIntoThePack()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, format);
+    QFETCH(QString, written);
+    PackRun run;
+    run.makePack();
+    run.choose(run.pack());
+    run.session.state.ExportPayload = "recipes.remove(<minecraft:stone>);\r\n";
+    run.host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
+        if (!format.isEmpty())
+            window.setText(u"组合框1", format);
+        run.host.chooseNextFile(std::nullopt);
+        window.click(u"添加一个配方1"); // the chooser opens in the pack's folder for the format; cancelled
+        window.setText(u"编辑框4", name);
+        window.click(u"添加一个配方2");
+        QCOMPARE(window.text(u"编辑框4"), QDir::toNativeSeparators(run.pack(written)));
+    });
+    run.main.click(u"修改工作台配方1");
+    QCOMPARE(fileBytes(run.pack(written)), Bytes("recipes.remove(<minecraft:stone>);\r\n"));
+    QVERIFY(!QFile::exists(run.path(written.section(u'/', -1))));
+    QCOMPARE(run.host.messages.value(0).text, u"写入完成！"_s);
+}
+
+void tst_Pack::replacingAFileOfThePackAsks_data()
+{
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<Bytes>("afterwards");
+    QTest::newRow("OK replaces it") << MessageAnswer::Ok << Bytes("print(1);\r\n");
+    QTest::newRow("Cancel keeps the hand-written script") << MessageAnswer::Cancel << Bytes("hand-written\r\n");
+}
+
+void tst_Pack::replacingAFileOfThePackAsks()
+{
+    QFETCH(MessageAnswer, answer);
+    QFETCH(Bytes, afterwards);
+    PackRun run;
+    run.makePack();
+    run.choose(run.pack());
+    write(run.pack(u"scripts/foo.zs"_s), "hand-written\r\n");
+    run.session.state.ExportPayload = "print(1);\r\n";
+    run.host.answerNextMessage(answer);
+    run.exportTyped(u"foo"_s);
+    QCOMPARE(fileBytes(run.pack(u"scripts/foo.zs"_s)), afterwards);
+    QCOMPARE(run.host.messages.value(0).text, u"scripts/foo.zs 已存在，覆盖吗？"_s);
+    QCOMPARE(run.host.messages.value(0).buttons, MessageButtons::OkCancel);
+    if (answer == MessageAnswer::Cancel) {
+        QCOMPARE(run.host.messages.size(), 1); // nothing written, nothing said to be
+        return;
+    }
+    QCOMPARE(run.host.messages.value(1).text, u"写入完成！"_s);
+    // A file this run wrote itself is replaced as before, without a question.
+    run.session.state.ExportPayload = "print(2);\r\n";
+    run.exportTyped(u"foo"_s);
+    QCOMPARE(fileBytes(run.pack(u"scripts/foo.zs"_s)), Bytes("print(2);\r\n"));
+    QCOMPARE(run.host.messages.size(), 3);
+    QCOMPARE(run.host.messages.value(2).text, u"写入完成！"_s);
+}
+
+void tst_Pack::withoutAPackExportStaysAsItWas()
+{
+    PackRun run;
+    run.makePack();
+    write(run.path(u"foo.zs"_s), "old\r\n");
+    run.session.state.ExportPayload = "print(1);\r\n";
+    run.exportAs(u"foo"_s);
+    QCOMPARE(fileBytes(run.path(u"foo.zs"_s)), Bytes("print(1);\r\n"));
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages.value(0).text, u"写入完成！"_s);
+    QVERIFY(!QFile::exists(run.pack(u"scripts/foo.zs"_s)));
+}
+
+void tst_Pack::theTableFollowsThePack_data()
+{
+    QTest::addColumn<QString>("storedFrom"); // "", "log" or "world": where the stored table came from
+    QTest::addColumn<int>("logAge");         // days before now; -1: no log
+    QTest::addColumn<bool>("logHasIds");
+    QTest::addColumn<QString>("counts"); // the table afterwards
+    QTest::addColumn<QString>("source"); // its file, below the pack
+    const QString fromLog = u"物品 2 个"_s;
+    const QString fromWorld = u"物品 1 个"_s;
+    QTest::newRow("no table yet: the log") << QString() << 1 << true << fromLog << u"crafttweaker.log"_s;
+    QTest::newRow("a newer log replaces the world's") << u"world"_s << 1 << true << fromLog << u"crafttweaker.log"_s;
+    QTest::newRow("an older log does not") << u"world"_s << 10 << true << fromWorld << u"saves/World 1/level.dat"_s;
+    QTest::newRow("no log but a world") << QString() << -1 << true << fromWorld << u"saves/World 1/level.dat"_s;
+    QTest::newRow("a log without IDs: the world")
+        << QString() << 1 << false << fromWorld << u"saves/World 1/level.dat"_s;
+    QTest::newRow("a later start without dump commands keeps the log's IDs")
+        << u"log"_s << 0 << false << fromLog << u"crafttweaker.log"_s;
+}
+
+void tst_Pack::theTableFollowsThePack()
+{
+    QFETCH(QString, storedFrom);
+    QFETCH(int, logAge);
+    QFETCH(bool, logHasIds);
+    QFETCH(QString, counts);
+    QFETCH(QString, source);
+    const QDateTime now = QDateTime::currentDateTime();
+    // An earlier run chose the pack and imported from it; the world was saved five days ago.
+    PackRun earlier;
+    earlier.choice.choose(earlier.pack());
+    write(earlier.pack(u"scripts/a.zs"_s), "");
+    write(earlier.pack(u"saves/World 1/level.dat"_s), levelDat({u"minecraft:dirt"_s}, {}, {}), now.addDays(-5));
+    if (storedFrom == u"log") {
+        write(earlier.pack(u"crafttweaker.log"_s), logWithIds, now.addDays(-3));
+        QVERIFY(earlier.gameIds.replace(*ids::importIdFile(earlier.pack(u"crafttweaker.log"_s)).table));
+    } else if (storedFrom == u"world") {
+        QVERIFY(earlier.gameIds.replace(*ids::importIdFile(earlier.pack(u"saves/World 1/level.dat"_s)).table));
+    }
+    if (logAge >= 0)
+        write(earlier.pack(u"crafttweaker.log"_s),
+              logHasIds ? logWithIds : QByteArray("[INITIALIZATION][CLIENT][INFO] Loading scripts\n"),
+              now.addDays(-logAge));
+
+    // This run: nothing is read at start; the first use of the table brings it up to the pack.
+    ids::IdStore store(earlier.path(u"data"_s));
+    earlier.session.gameIds = &store;
+    followPackIdsOnFirstUse(earlier.session);
+    QVERIFY(!store.isLoaded());
+    QCOMPARE(store.table().countsText(), counts);
+    QCOMPARE(store.table().sourceFile, QDir::toNativeSeparators(QFileInfo(earlier.pack(source)).absoluteFilePath()));
+    QCOMPARE(earlier.host.messages.size(), 0);
+    // And it is kept for the next run.
+    ids::IdStore next(earlier.path(u"data"_s));
+    QCOMPARE(next.table().countsText(), counts);
+}
+
+void tst_Pack::theCheckWindowListsEveryProblem()
+{
+    PackRun run;
+    run.makePack();
+    run.choose(run.pack());
+    run.host.expect(u"PackWindow"_s, [&run](FormInstance &window) {
+        run.host.expect(u"PackCheckWindow"_s, [&run](FormInstance &check) {
+            QCOMPARE(check.progress(u"进度条1"), 100);
+            const QList<QStringList> expected = {
+                // The game's errors first, marked as the game's.
+                {u"scripts/broken.zs"_s, u"2"_s, u"; expected"_s, QString(), u"游戏上次启动"_s, u"1"_s, u"print(1)"_s},
+                {u"scripts/sub/late.zs"_s, QString(),
+                 u"Error executing [0:crafttweaker]: sub/late.zs: java.lang.NullPointerException"_s, QString(),
+                 u"游戏上次启动"_s, u"1"_s, QString()},
+                // Then this program's, one file at a time.
+                {u"scripts/broken.zs"_s, u"3:6"_s, u"这里缺少“;”"_s, QString(), u"本程序检查"_s, u"2"_s,
+                 u"print(2);"_s},
+                {u"scripts/broken.zs"_s, u"4:16"_s, u"游戏ID表里没有这个物品：<minecraft:iron_ingto>"_s,
+                 u"<minecraft:iron_ingot>"_s, u"本程序检查"_s, u"2"_s, u"recipes.remove(<minecraft:iron_ingto>);"_s},
+            };
+            QCOMPARE(check.rows(u"列表1"), expected);
+            QCOMPARE(check.text(u"标签1"),
+                     u"检查了 3 个文件，发现 2 处问题。游戏上次启动时报告了 2 处脚本错误（%1）。"_s.arg(
+                         QFileInfo(run.pack(u"crafttweaker.log"_s)).lastModified().toString(u"yyyy-MM-dd HH:mm"_s)));
+        });
+        window.click(u"按钮3");
+    });
+    run.main.click(u"修改工作台配方14");
+    QVERIFY(run.host.pending().isEmpty());
+}
+
+void tst_Pack::aCleanPackSaysSo_data()
+{
+    QTest::addColumn<QByteArray>("log"); // empty: the game never ran with CraftTweaker
+    QTest::addColumn<int>("gameRows");
+    QTest::addColumn<QString>("summary"); // %1: the log's date
+    QTest::newRow("no log") << QByteArray() << 0 << u"检查了 2 个文件，没有发现问题，整合包是干净的。"_s;
+    QTest::newRow("the game said nothing either")
+        << QByteArray("[INITIALIZATION][CLIENT][INFO] Loading scripts\n") << 0
+        << u"检查了 2 个文件，没有发现问题，整合包是干净的。游戏上次启动时没有报告脚本错误。"_s;
+    QTest::newRow("the game did: the scripts may have been fixed since, or the game knows more")
+        << QByteArray("[INITIALIZATION][CLIENT][ERROR] clean.zs:1 > Could not resolve <minecraft : stone>\n") << 1
+        << u"检查了 2 个文件，本程序没有发现问题。游戏上次启动时报告了 1 处脚本错误（%1）。"_s;
+}
+
+void tst_Pack::aCleanPackSaysSo()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(int, gameRows);
+    QFETCH(QString, summary);
+    PackRun run;
+    write(run.pack(u"scripts/clean.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
+    write(run.pack(u"config/brandon3055/CustomFusionRecipes.json"_s), "[]");
+    if (!log.isEmpty())
+        write(run.pack(u"crafttweaker.log"_s), log);
+    const QString date =
+        QFileInfo(run.pack(u"crafttweaker.log"_s)).lastModified().toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s);
+    run.choose(run.pack());
+    run.host.expect(u"PackWindow"_s, [&](FormInstance &window) {
+        run.host.expect(u"PackCheckWindow"_s, [&](FormInstance &check) {
+            QCOMPARE(check.rows(u"列表1").size(), gameRows);
+            QCOMPARE(check.text(u"标签1"), summary.contains(u"%1") ? summary.arg(date) : summary);
+        });
+        window.click(u"按钮3");
+    });
+    run.main.click(u"修改工作台配方14");
+    QVERIFY(run.host.pending().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_Pack)
+#include "tst_pack.moc"
