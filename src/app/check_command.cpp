@@ -187,7 +187,7 @@ void collect(const QString &folder, Found &found)
         } else if (info.isDir() && !info.isSymLink()) {
             collect(path, found);
         } else if (isChecked(info.fileName())) {
-            found.files.append(QDir::toNativeSeparators(path));
+            found.files.append(path);
         }
     }
 }

@@ -125,11 +125,9 @@ void tst_CheckCli::run_data()
                                  "broken.zs:2:31: unexpected ')'\n"_s
                               << QString();
     QTest::newRow("folder: every .zs and .json below it")
-        << QStringList{u"--check"_s, u"pack"_s}
-        << 1
-        // Paths found in the folder are written with the system's separators.
-        << QDir::toNativeSeparators(u"pack/config/CustomFusionRecipes.json:1:1: the document is not an array\n"
-                                    "pack/scripts/a.zs:2:1: unexpected end of file\n"_s)
+        << QStringList{u"--check"_s, u"pack"_s} << 1
+        << u"pack/config/CustomFusionRecipes.json:1:1: the document is not an array\n"
+           "pack/scripts/a.zs:2:1: unexpected end of file\n"_s
         << QString();
     QTest::newRow("unreadable file") << QStringList{u"--check"_s, u"missing.zs"_s, u"broken.zs"_s} << 2
                                      << u"broken.zs:1:16: empty <>\n"
