@@ -9,6 +9,7 @@
 #include "pack_choice.h"
 #include "platform.h"
 #include "qt_host.h"
+#include "quillmere_version.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -28,7 +29,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Quillmere"_s);
-    QApplication::setApplicationVersion(u"1.0.0.5"_s);
+    QApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
     QApplication::setDesktopFileName(u"quillmere"_s);
     QApplication::setFont(qm::ui::FormWindow::defaultFont());
     QTranslator qtTranslator;
@@ -53,8 +54,9 @@ int main(int argc, char *argv[])
         QObject::connect(window, &qm::ui::FormWindow::firstFramePainted, window, [&qtTranslator] {
             QApplication::setWindowIcon(qm::ui::pictureIcon(u":/quillmere/quillmere.png"_s));
             // The program speaks Chinese; so do Qt's own buttons and file chooser where a translation is
-            // installed.
-            if (qtTranslator.load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            // installed: Qt's own, or (the Windows folder) the file beside the program.
+            if (qtTranslator.load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                || qtTranslator.load(u"qtbase_zh_CN"_s, QCoreApplication::applicationDirPath()))
                 QApplication::installTranslator(&qtTranslator);
         });
         QApplication::exec();
