@@ -11,7 +11,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -53,10 +52,11 @@ ID included), 2 when a file, or a folder below DIR, cannot be read or an argumen
 is wrong.
 )";
 
-void print(FILE *stream, const QString &text)
+using qm::platform::Stream;
+
+void print(Stream stream, const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    qm::platform::writeText(stream, text.toUtf8());
 }
 
 bool isFusionDocument(const QString &path)
@@ -105,7 +105,7 @@ int checkPack(const QString &folder)
 {
     const qm::pack::PackLayout layout = qm::pack::readPackLayout(folder);
     if (!layout.isPack()) {
-        print(stderr,
+        print(Stream::Error,
               u"quillmere: %1: not a pack folder (it has neither scripts/ nor crafttweaker.log)\n"_s.arg(folder));
         return 2;
     }
@@ -124,7 +124,7 @@ int checkPack(const QString &folder)
         for (const qm::pack::PackProblem &problem : problems) {
             const QString path = pack.filePath(problem.file);
             if (problem.line == 0) {
-                print(stderr, u"quillmere: %1: %2\n"_s.arg(path, problem.problem));
+                print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, problem.problem));
                 status = 2;
                 continue;
             }
@@ -135,7 +135,7 @@ int checkPack(const QString &folder)
     }
     for (const qm::pack::GameError &error : qm::pack::readPackGameErrors(layout))
         out += u"%1:%2: game: %3\n"_s.arg(pack.filePath(error.file), QString::number(error.line), error.message);
-    print(stdout, out);
+    print(Stream::Output, out);
     return status;
 }
 
@@ -144,7 +144,7 @@ int checkFile(const QString &path, const qm::ids::IdChecker *ids = nullptr)
 {
     const OutsideFile file = readOutsideFile(path);
     if (!file.ok()) {
-        print(stderr, u"quillmere: %1: %2\n"_s.arg(path, file.error));
+        print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, file.error));
         return 2;
     }
     const QList<qm::check::Problem> problems =
@@ -156,7 +156,7 @@ int checkFile(const QString &path, const qm::ids::IdChecker *ids = nullptr)
     const QList<qm::ids::UnknownId> unknown =
         ids && !isFusionDocument(path) ? ids->find(QString::fromUtf8(file.bytes), 1000) : QList<qm::ids::UnknownId>();
     out += unknownIdLines(path, unknown);
-    print(stdout, out);
+    print(Stream::Output, out);
     return problems.isEmpty() && unknown.isEmpty() ? 0 : 1;
 }
 
@@ -201,7 +201,7 @@ void collect(const QString &folder, Found &found)
 int runCommandLine(const QStringList &arguments)
 {
     if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
-        std::fputs(usage, stdout);
+        qm::platform::writeText(Stream::Output, usage);
         return 0;
     }
     QStringList paths;
@@ -231,8 +231,8 @@ int runCommandLine(const QStringList &arguments)
     if (wrong.isEmpty() && pack.isEmpty() && paths.isEmpty())
         wrong = u"--check needs a file or a folder"_s;
     if (!wrong.isEmpty()) {
-        print(stderr, u"quillmere: %1\n\n"_s.arg(wrong));
-        std::fputs(usage, stderr);
+        print(Stream::Error, u"quillmere: %1\n\n"_s.arg(wrong));
+        qm::platform::writeText(Stream::Error, usage);
         return 2;
     }
     if (!pack.isEmpty())
@@ -242,7 +242,7 @@ int runCommandLine(const QStringList &arguments)
         QString error;
         table = readIdTable(idSource, &error);
         if (!table) {
-            print(stderr, u"quillmere: %1\n"_s.arg(error));
+            print(Stream::Error, u"quillmere: %1\n"_s.arg(error));
             return 2;
         }
     }
@@ -260,7 +260,7 @@ int runCommandLine(const QStringList &arguments)
         for (const QString &file : std::as_const(found.files))
             status = std::max(status, checkFile(file, ids.get()));
         for (const QString &what : std::as_const(found.unreadable)) {
-            print(stderr, u"quillmere: %1\n"_s.arg(what));
+            print(Stream::Error, u"quillmere: %1\n"_s.arg(what));
             status = 2;
         }
     }

@@ -10,6 +10,7 @@
 #include "pack_choice.h"
 #include "platform.h"
 #include "qt_host.h"
+#include "quillmere_version.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -28,7 +29,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Quillmere"_s);
-    QApplication::setApplicationVersion(u"1.0.0.5"_s);
+    QApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
     QApplication::setDesktopFileName(u"quillmere"_s);
     QApplication::setFont(qm::ui::FormWindow::defaultFont());
     // Chinese whatever the system's language, unless the user chose English in the About window; --lang on the

@@ -4,19 +4,17 @@
 #include "file_errors.h"
 #include "files.h"
 #include "outside_file.h"
+#include "platform.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 using namespace Qt::StringLiterals;
 
 namespace qm {
 
 namespace {
-
-constexpr char gbk[] = "GBK";
 
 QStringList readIdList(const Session &session)
 {
@@ -65,19 +63,14 @@ Text idListFile(const Session &session)
 
 std::optional<Bytes> encodeIdList(const Text &list, Text *offending)
 {
-    QStringEncoder encoder(gbk, QStringConverter::Flag::Stateless);
-    Bytes bytes = encoder.encode(list);
-    if (!encoder.hasError())
+    if (std::optional<Bytes> bytes = platform::toGbk(list))
         return bytes;
     if (offending) {
         // Find the first character without a GBK form, to name it.
         for (qsizetype i = 0; i < list.size(); ++i) {
             const qsizetype length = list[i].isHighSurrogate() && i + 1 < list.size() ? 2 : 1;
             const QStringView character = QStringView(list).sliced(i, length);
-            QStringEncoder probe(gbk, QStringConverter::Flag::Stateless);
-            const Bytes encoded = probe.encode(character); // encoding happens on conversion
-            Q_UNUSED(encoded);
-            if (probe.hasError()) {
+            if (!platform::toGbk(character)) {
                 *offending = character.toString();
                 break;
             }
@@ -91,11 +84,7 @@ Text decodeIdList(const Bytes &bytes, bool *valid)
 {
     // Like any text read from a file, the list ends at the first NUL byte.
     const qsizetype nul = bytes.indexOf('\0');
-    QStringDecoder decoder(gbk, QStringConverter::Flag::Stateless);
-    const Text text = decoder.decode(nul < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(nul));
-    if (valid)
-        *valid = !decoder.hasError();
-    return text;
+    return platform::fromGbk(nul < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(nul), valid);
 }
 
 std::optional<Text> batchItem(const Session &session, int i)

@@ -51,6 +51,12 @@ QString fileErrorReason(const QFileDevice &file)
     // Qt says "permission denied" of its own accord when it refuses before the system is asked.
     if (file.error() == QFileDevice::PermissionsError)
         return chinese(platform::SystemError::NoPermission);
+    // So does a save over an existing file it may not write (on Windows: one with the read-only attribute).
+    if (file.error() == QFileDevice::WriteError && platform::lastSystemError() == platform::SystemError::None) {
+        const QFileInfo existing(file.fileName());
+        if (existing.exists() && !existing.isWritable())
+            return chinese(platform::SystemError::NoPermission);
+    }
     const QString own = file.errorString();
     return systemErrorReason(own.isEmpty() ? u"未知错误"_s : own);
 }

@@ -25,8 +25,9 @@ bool writeFile(const Text &path, const Bytes &bytes, Text *reason)
     const QFileInfo target(path);
     if (target.isDir())
         return fail(u"这是一个文件夹，不是文件"_s);
-    // A link may have been put in the file's place since the path was chosen: never write through it.
-    if (target.isSymbolicLink())
+    // A link may have been put in the file's place since the path was chosen: never write through it. On
+    // Windows this includes a shortcut (.lnk), which the save would follow as well.
+    if (target.isSymLink())
         return fail(u"这是一个符号链接，它所指向的文件没有被改写"_s);
     // Unbuffered: a buffered short write would only show at commit, which in Qt 6.4 still renames the partial
     // file over the old one. Writing the rest again after a short write gives the system's reason for it.

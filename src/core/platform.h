@@ -1,14 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
 // The few things the program asks of the operating system itself. One source file per platform implements
 // them (platform_posix.cpp, platform_windows.cpp); nothing else in the program includes a system header.
 namespace qm::platform {
 
 // A program built as a windowed (GUI-subsystem) executable has no standard output of its own on Windows.
 // This connects stdout and stderr to the console the program was started from, if any; elsewhere it does
-// nothing, since the streams are already there.
+// nothing, since the streams are already there. Streams the caller redirected (a pipe, a file) are kept.
 void attachParentConsole();
+
+enum class Stream { Output, Error };
+
+// Writes UTF-8 text to standard output or standard error. A Windows console is given the characters, so that
+// Chinese file names read right whatever its code page; a file, a pipe or any other system gets the bytes.
+void writeText(Stream stream, const QByteArray &utf8);
+
+// GBK (Windows code page 936), the encoding of the bulk-import list. Qt has it through ICU on Linux; a Windows
+// Qt has no ICU, and the system converts instead. No bytes when a character has no GBK form.
+std::optional<QByteArray> toGbk(QStringView text);
+// Bytes that are no GBK still give text (with replacement characters); valid, if given, tells which.
+QString fromGbk(QByteArrayView bytes, bool *valid = nullptr);
 
 // Why a file operation failed, for the reasons the program says in its own words; Other for the rest, whose
 // explanation is the system's own text.

@@ -1,11 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 #include <cerrno>
+#include <cstdio>
 
 namespace qm::platform {
 
 void attachParentConsole() {}
+
+void writeText(Stream stream, const QByteArray &utf8)
+{
+    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stream == Stream::Output ? stdout : stderr);
+}
+
+std::optional<QByteArray> toGbk(QStringView text)
+{
+    QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
+    QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        return std::nullopt;
+    return bytes;
+}
+
+QString fromGbk(QByteArrayView bytes, bool *valid)
+{
+    QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (valid)
+        *valid = !decoder.hasError();
+    return text;
+}
 
 void clearSystemError()
 {

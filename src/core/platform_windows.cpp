@@ -1,21 +1,109 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform.h"
 
+#include <QString>
+
 #include <windows.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <string>
 
 namespace qm::platform {
 
+namespace {
+
+bool leadsSomewhere(DWORD which)
+{
+    const HANDLE handle = GetStdHandle(which);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+void useConsoleFor(DWORD which, FILE *stream)
+{
+    if (leadsSomewhere(which))
+        return;
+    const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr);
+    if (console == INVALID_HANDLE_VALUE)
+        return;
+    SetStdHandle(which, console);
+    std::freopen("CONOUT$", "w", stream);
+}
+
+} // namespace
+
 void attachParentConsole()
 {
-    // Streams that already lead somewhere (a pipe or a file given by the caller) are kept.
-    if (GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_UNKNOWN)
+    if (leadsSomewhere(STD_OUTPUT_HANDLE) && leadsSomewhere(STD_ERROR_HANDLE))
         return;
     if (!AttachConsole(ATTACH_PARENT_PROCESS))
         return;
-    std::freopen("CONOUT$", "w", stdout);
-    std::freopen("CONOUT$", "w", stderr);
+    useConsoleFor(STD_OUTPUT_HANDLE, stdout);
+    useConsoleFor(STD_ERROR_HANDLE, stderr);
+}
+
+void writeText(Stream stream, const QByteArray &utf8)
+{
+    FILE *file = stream == Stream::Output ? stdout : stderr;
+    const HANDLE handle = GetStdHandle(stream == Stream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+        std::fflush(file);
+        const std::wstring wide = QString::fromUtf8(utf8).toStdWString();
+        DWORD written = 0;
+        WriteConsoleW(handle, wide.data(), DWORD(wide.size()), &written, nullptr);
+        return;
+    }
+    // The same bytes as elsewhere: no CR added before each LF.
+    std::fflush(file);
+    const int previous = _setmode(_fileno(file), _O_BINARY);
+    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), file);
+    std::fflush(file);
+    if (previous != -1)
+        _setmode(_fileno(file), previous);
+}
+
+namespace {
+
+constexpr UINT gbk = 936;
+
+} // namespace
+
+std::optional<QByteArray> toGbk(QStringView text)
+{
+    if (text.isEmpty())
+        return QByteArray();
+    const auto *wide = reinterpret_cast<const wchar_t *>(text.utf16());
+    BOOL replaced = FALSE;
+    const int size =
+        WideCharToMultiByte(gbk, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), nullptr, 0, nullptr, &replaced);
+    if (size <= 0 || replaced)
+        return std::nullopt;
+    QByteArray bytes(size, Qt::Uninitialized);
+    WideCharToMultiByte(gbk, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), bytes.data(), size, nullptr, &replaced);
+    if (replaced)
+        return std::nullopt;
+    return bytes;
+}
+
+QString fromGbk(QByteArrayView bytes, bool *valid)
+{
+    if (valid)
+        *valid = true;
+    if (bytes.isEmpty())
+        return QString();
+    int size = MultiByteToWideChar(gbk, MB_ERR_INVALID_CHARS, bytes.data(), int(bytes.size()), nullptr, 0);
+    const DWORD flags = size > 0 ? MB_ERR_INVALID_CHARS : 0;
+    if (size <= 0) {
+        if (valid)
+            *valid = false;
+        size = MultiByteToWideChar(gbk, 0, bytes.data(), int(bytes.size()), nullptr, 0);
+    }
+    QString text(size, Qt::Uninitialized);
+    MultiByteToWideChar(gbk, flags, bytes.data(), int(bytes.size()), reinterpret_cast<wchar_t *>(text.data()), size);
+    return text;
 }
 
 // The error codes of the Win32 file functions that Qt's file engine calls.

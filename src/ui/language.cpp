@@ -92,7 +92,9 @@ void loadQtTranslations()
     if (qtTranslationsLoaded)
         return;
     qtTranslationsLoaded = true;
-    (void)qtChineseTranslator().load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt's own, or (the Windows folder) the file beside the program.
+    if (!qtChineseTranslator().load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        (void)qtChineseTranslator().load(u"qtbase_zh_CN"_s, QCoreApplication::applicationDirPath());
     if (current == Language::Chinese)
         installTranslators();
 }

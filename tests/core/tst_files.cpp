@@ -42,6 +42,9 @@ private Q_SLOTS:
     void readMissingGivesNothing();
     void writeReplacesWholeFile_data();
     void writeReplacesWholeFile();
+    void writeToNativePath_data();
+    void writeToNativePath();
+    void linkIsNeverWrittenThrough();
     void writeFaults_data();
     void writeFaults();
     void writeBeyondFileSizeLimit();
@@ -86,6 +89,51 @@ void tst_Files::writeReplacesWholeFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.zs"_s});
 }
 
+void tst_Files::writeToNativePath_data()
+{
+    QTest::addColumn<QString>("where"); // relative to a fresh folder, with / between the parts
+    QTest::newRow("Chinese name") << u"测试.zs"_s;
+    QTest::newRow("Chinese folder") << u"玩家/临时文件.txt"_s;
+    QTest::newRow("the game's scripts folder") << u"Users/玩家/AppData/Roaming/.minecraft/scripts/测试.zs"_s;
+}
+
+void tst_Files::writeToNativePath()
+{
+    // The path as the user types it: absolute (a drive letter on Windows), the system's own separators.
+    QFETCH(QString, where);
+    QTemporaryDir dir;
+    const QString qtPath = QDir(dir.path()).absoluteFilePath(where);
+    QVERIFY(QDir().mkpath(QFileInfo(qtPath).absolutePath()));
+    put(qtPath, "old");
+    const QString typed = QDir::toNativeSeparators(qtPath);
+#ifdef Q_OS_WIN
+    QVERIFY2(typed.at(1) == u':' && typed.contains(u'\\'), qPrintable(typed));
+#endif
+    Text reason;
+    QVERIFY2(writeFile(typed, "recipes.remove(<minecraft:stick>);\r\n", &reason), qPrintable(reason));
+    QCOMPARE(contents(qtPath), Bytes("recipes.remove(<minecraft:stick>);\r\n"));
+    QCOMPARE(readOutsideFile(typed).bytes, Bytes("recipes.remove(<minecraft:stick>);\r\n"));
+    QCOMPARE(QDir(QFileInfo(qtPath).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(qtPath).fileName()});
+}
+
+void tst_Files::linkIsNeverWrittenThrough()
+{
+    // What QFile::link makes: a symbolic link, or on Windows a shortcut (.lnk), which a save would follow too.
+    QTemporaryDir dir;
+    const QString victim = dir.filePath(u"victim.zs"_s);
+    put(victim, "victim");
+    const QString link = dir.filePath(u"link.lnk"_s);
+    QVERIFY(QFile::link(victim, link));
+    Text reason;
+    QVERIFY(!writeFile(link, "new", &reason));
+    QCOMPARE(reason, u"这是一个符号链接，它所指向的文件没有被改写"_s);
+    QCOMPARE(contents(victim), Bytes("victim"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    // An ordinary file beside it is written.
+    QVERIFY(writeFile(dir.filePath(u"ordinary.zs"_s), "new"));
+}
+
 void tst_Files::writeFaults_data()
 {
     QTest::addColumn<QString>("where"); // relative to a fresh folder
@@ -94,8 +142,18 @@ void tst_Files::writeFaults_data()
     QTest::newRow("empty path") << QString() << false << u"文件名为空"_s;
     QTest::newRow("missing folder") << u"no/such/folder/out.zs"_s << false << u"文件或文件夹不存在"_s;
     QTest::newRow("path is a folder") << u"folder"_s << false << u"这是一个文件夹，不是文件"_s;
+#ifdef Q_OS_WIN
+    // A folder has no read-only attribute on Windows; a file has.
+    QTest::newRow("read-only file") << u"readonly.zs"_s << true << u"没有权限"_s;
+#else
     QTest::newRow("read-only folder") << u"locked/out.zs"_s << true << u"没有权限"_s;
+#endif
+#ifdef Q_OS_WIN
+    // Wine calls this a missing path, Windows a name too long: a reason is given, whichever.
+    QTest::newRow("name too long") << QString(300, u'n') + u".zs"_s << false << QString();
+#else
     QTest::newRow("name too long") << QString(300, u'n') + u".zs"_s << false << u"文件名或路径太长"_s;
+#endif
 #ifdef Q_OS_LINUX
     QTest::newRow("no permission even for root") << u"/proc/quillmere-out.zs"_s << false << QString();
 #endif
@@ -119,8 +177,13 @@ void tst_Files::writeFaults()
             QSKIP("root writes into read-only folders");
 #endif
     }
+    if (where == u"readonly.zs")
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
     Text why;
-    QVERIFY(!writeFile(path, "new bytes", &why));
+    const bool written = writeFile(path, "new bytes", &why);
+    if (where == u"readonly.zs")
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(!written);
     QVERIFY2(!why.isEmpty(), "a failed write says why");
     if (!reason.isEmpty())
         QCOMPARE(why, reason);

@@ -97,8 +97,13 @@ ArrangedFault::ArrangedFault(WriteFault fault, const QString &target)
         victim = folder.filePath(u"elsewhere/victim.zs"_s);
         put(victim, victimBytes);
         QFile::remove(m_target);
+#ifdef Q_OS_WIN
+        // QFile::link makes a shortcut there, which is a link only under a .lnk name (see tst_files).
+        unavailable = u"no symbolic links through Qt on Windows"_s;
+#else
         if (!QFile::link(victim, m_target))
             unavailable = u"cannot make a symbolic link"_s;
+#endif
         break;
     }
     case WriteFault::ReadOnlyFolder:
@@ -120,6 +125,12 @@ ArrangedFault::ArrangedFault(WriteFault fault, const QString &target)
         if (geteuid() == 0 && (setresgid(nobody, nobody, 0) != 0 || setresuid(nobody, nobody, 0) != 0))
             unavailable = u"cannot switch to an unprivileged user"_s;
     }
+#elif defined(Q_OS_WIN)
+        // Windows has the read-only attribute for a file (Qt sets it when no one may write), none for a folder.
+        if (fault == WriteFault::PermissionDenied)
+            QFile::setPermissions(m_target, QFile::ReadOwner | QFile::ReadOther);
+        else
+            unavailable = u"a folder has no read-only attribute on Windows"_s;
 #else
         unavailable = u"needs Unix permissions"_s;
 #endif
@@ -162,6 +173,10 @@ void ArrangedFault::restore()
         setrlimit(RLIMIT_FSIZE, &g_savedLimit);
         std::signal(SIGXFSZ, g_savedHandler);
     }
+#endif
+#ifdef Q_OS_WIN
+    if (m_fault == WriteFault::PermissionDenied)
+        QFile::setPermissions(m_target, QFile::ReadOwner | QFile::WriteOwner);
 #endif
     g_fullFolder.clear();
 }

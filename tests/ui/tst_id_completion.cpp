@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -250,7 +251,7 @@ void tst_IdCompletion::droppedFileImports()
     Shown main(mainWindow(), session);
     QVERIFY(drop(main.window, fixtureLog));
     QCOMPARE(store.table().countsText(), u"物品 9 个，方块 4 个，流体 3 个，气体 2 个，实体 3 个，矿物词典 3 个"_s);
-    QCOMPARE(store.table().sourceFile, QDir::toNativeSeparators(fixtureLog));
+    QCOMPARE(store.table().sourceFile, QDir::toNativeSeparators(QFileInfo(fixtureLog).absoluteFilePath()));
 }
 
 QTEST_MAIN(tst_IdCompletion)

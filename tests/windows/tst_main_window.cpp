@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
+#include "quillmere_version.h"
 #include "scripted_host.h"
 
 #include <QTest>
@@ -116,7 +117,8 @@ void tst_MainWindow::aboutChangesNothing()
     Run run;
     for (int i = 0; i < 2; ++i) {
         run.host.expect(u"AboutWindow"_s, [](FormInstance &window) {
-            QCOMPARE(window.text(u"标签1"), u"\r\n\r\n\r\n\r\n\r\nQuillmere,版本号：V1.0.0.5\r\n\r\n\r\n"_s);
+            QCOMPARE(window.text(u"标签1"),
+                     QStringLiteral("\r\n\r\n\r\n\r\n\r\nQuillmere,版本号：V" QUILLMERE_VERSION "\r\n\r\n\r\n"));
         });
         run.main.click(u"修改工作台配方5");
     }
