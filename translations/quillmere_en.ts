@@ -261,7 +261,7 @@ minecraft:egg becomes &lt;minecraft:egg&gt;↓</translation>
         </message>
         <message>
             <source>锁定的维度id</source>
-            <translation>Locked dimension ID</translation>
+            <translation>Dimension ID</translation>
         </message>
         <message>
             <source>添加物品限制</source>
@@ -1242,6 +1242,11 @@ not the ID in the box on the left</translation>
         <message>
             <source>该行内容</source>
             <translation>The line</translation>
+        </message>
+        <message>
+            <source>锁定的维度id</source>
+            <comment>tooltip</comment>
+            <translation>The ID of the locked dimension</translation>
         </message>
     </context>
     <context>

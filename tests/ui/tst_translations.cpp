@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
@@ -171,6 +172,10 @@ void tst_Translations::everyTranslationFits()
 {
     // At the program's font, never a smaller one: within the control's rectangle, wrapped for labels and
     // buttons; where the Chinese text already needs more height than its rectangle has, within that height.
+    // Measured in another face, the widths say nothing about the program's (as under Wine, which has none).
+    const QString face = QFontInfo(FormWindow::defaultFont()).family();
+    if (!FormWindow::defaultFont().families().contains(face))
+        QSKIP(qPrintable(u"none of the program's font faces is installed; the nearest is "_s + face));
     NullHost host;
     Session session(host, QDir::tempPath(), &windowCatalog());
     QStringList misfits;
