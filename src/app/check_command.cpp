@@ -20,11 +20,14 @@ namespace qm::app {
 
 namespace {
 
-const char usage[] = R"(Usage: quillmere [--check [--ids FILE|PACK] FILE|DIR...]
+const char usage[] = R"(Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]
        quillmere --check-pack PACK
 
 Without arguments, opens the main window.
 
+  --lang en|zh         Opens the windows in English or in Chinese, whatever was
+                       chosen in the About window. Without it, the windows speak
+                       the language last chosen there, Chinese at first.
   --check FILE|DIR...  Checks CraftTweaker scripts (.zs) and fusion recipe files
                        (.json) the way the game reads them, without a window or a
                        display. A folder stands for every .zs and .json file below

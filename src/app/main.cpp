@@ -5,6 +5,7 @@
 #include "files.h"
 #include "form_window.h"
 #include "id_store.h"
+#include "language.h"
 #include "main_window.h"
 #include "pack_choice.h"
 #include "platform.h"
@@ -12,9 +13,8 @@
 #include "quillmere_version.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
+#include <QSettings>
 
 #include <exception>
 
@@ -32,13 +32,16 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
     QApplication::setDesktopFileName(u"quillmere"_s);
     QApplication::setFont(qm::ui::FormWindow::defaultFont());
-    QTranslator qtTranslator;
+    // Chinese whatever the system's language, unless the user chose English in the About window; --lang on the
+    // command line wins over that choice.
+    QSettings settings(QSettings::UserScope, u"Quillmere"_s, u"Quillmere"_s);
+    qm::ui::useLanguage(qm::ui::startupLanguage(QApplication::arguments(), settings));
 
     // Relative export paths land in the program's own folder.
     const qm::Text folder = qm::runDirectory();
     qm::setCurrentDirectory(folder);
 
-    qm::ui::QtHost host;
+    qm::ui::QtHost host(&settings);
     qm::Session session(host, folder, &qm::windowCatalog());
     // The imported game IDs; read only when a box first completes one.
     qm::ids::IdStore gameIds(qm::ids::IdStore::defaultFolder());
@@ -51,18 +54,16 @@ int main(int argc, char *argv[])
         qm::FormInstance main(qm::mainWindow(), session);
         qm::ui::FormWindow *window = host.showMain(main);
         // What the main window's first frame does not show waits until that frame is on the screen.
-        QObject::connect(window, &qm::ui::FormWindow::firstFramePainted, window, [&qtTranslator] {
+        QObject::connect(window, &qm::ui::FormWindow::firstFramePainted, window, [] {
             QApplication::setWindowIcon(qm::ui::pictureIcon(u":/quillmere/quillmere.png"_s));
-            // The program speaks Chinese; so do Qt's own buttons and file chooser where a translation is
-            // installed: Qt's own, or (the Windows folder) the file beside the program.
-            if (qtTranslator.load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-                || qtTranslator.load(u"qtbase_zh_CN"_s, QCoreApplication::applicationDirPath()))
-                QApplication::installTranslator(&qtTranslator);
+            // In Chinese, so do Qt's own buttons and file chooser where a translation is installed.
+            qm::ui::loadQtTranslations();
         });
         QApplication::exec();
     } catch (const std::exception &error) {
-        QMessageBox::critical(nullptr, u"Quillmere"_s,
-                              u"无法创建主窗口：%1"_s.arg(QString::fromLocal8Bit(error.what())));
+        QMessageBox::critical(
+            nullptr, u"Quillmere"_s,
+            qm::ui::displayMessage(u"无法创建主窗口：%1"_s.arg(QString::fromLocal8Bit(error.what()))));
         return 1;
     }
     return 0;

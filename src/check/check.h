@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // "Will the game load this?": a syntax check of CraftTweaker scripts (ZenScript as the 1.12 game reads it)
 // and of the fusion-recipe document, on the bytes as they are written to disk.
@@ -61,5 +62,7 @@ QList<Problem> checkFusionDocument(QByteArrayView bytes);
 QString describe(const Problem &problem);
 // The same in the program's language, with the likely cause when there is one.
 QString describeChinese(const Problem &problem);
+// Every wording describeChinese() builds its texts from, %1 and %2 standing for details.
+QStringList chineseWordings();
 
 } // namespace qm::check

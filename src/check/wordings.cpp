@@ -61,6 +61,9 @@ constexpr const char16_t *causes[] = {
     u"尖括号被写成了“&lt;”“&gt;”", // EscapedBrackets
 };
 
+// A problem with its likely cause.
+constexpr const char16_t *causePattern = u"%1（可能的原因：%2）";
+
 static_assert(std::size(causes) == size_t(Cause::EscapedBrackets) + 1, "one wording per cause");
 
 const Wording &wording(Kind kind)
@@ -85,6 +88,21 @@ QString describe(const Problem &problem)
     return filled(wording(problem.kind).english, problem.detail);
 }
 
+QStringList chineseWordings()
+{
+    QStringList texts;
+    for (const Wording &w : wordings)
+        texts.append(QString::fromUtf16(w.chinese));
+    for (const Missing &missing : missingWords)
+        texts.append(QString::fromUtf16(missing.chinese));
+    for (const char16_t *cause : causes) {
+        if (*cause)
+            texts.append(QString::fromUtf16(cause));
+    }
+    texts.append(QString::fromUtf16(causePattern));
+    return texts;
+}
+
 QString describeChinese(const Problem &problem)
 {
     QString text = filled(wording(problem.kind).chinese, problem.detail);
@@ -96,7 +114,7 @@ QString describeChinese(const Problem &problem)
     }
     const QString cause = QString::fromUtf16(causes[int(problem.cause)]);
     if (!cause.isEmpty())
-        text += u"（可能的原因：%1）"_s.arg(cause);
+        text = QString::fromUtf16(causePattern).arg(text, cause);
     return text;
 }
 

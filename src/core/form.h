@@ -196,6 +196,9 @@ enum class MessageButtons { Ok = 0, OkCancel = 1 };
 // The button that closed a message box; closing it any other way counts as OK.
 enum class MessageAnswer { Ok, Cancel };
 
+// The languages the windows speak: Chinese, as their tables write them, or English.
+enum class Language { Chinese, English };
+
 // What a window needs from the desktop: modal windows, message boxes, the file chooser.
 class Host
 {
@@ -215,6 +218,8 @@ public:
     }
     // A press is at work until the matching endBusy(); pairs nest. A desktop may show a busy pointer
     // meanwhile, but never over a window or message box that opens during the press.
+    // The user chose the language of the windows: every window speaks it from now on, and so do later runs.
+    virtual void chooseLanguage(Language) {}
     virtual void beginBusy() {}
     virtual void endBusy() {}
 };

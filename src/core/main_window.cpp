@@ -3,6 +3,7 @@
 
 #include "game_ids.h"
 #include "pack_window.h"
+#include "statement.h"
 #include "quillmere_version.h"
 
 namespace qm {
@@ -64,8 +65,13 @@ const FormTemplate &aboutWindow()
                      pictureBox("图片框1", {16, 16, 296, 304}, ":/quillmere/quillmere.png"),
                      label("标签1", {32, 336, 264, 40},
                            "\r\n\r\n\r\n\r\n\r\nQuillmere,版本号：V" QUILLMERE_VERSION "\r\n\r\n\r\n"),
+                     button("中文", {88, 392, 72, 24}, "中文"),
+                     button("English", {168, 392, 72, 24}, "English"),
                  },
-                 {});
+                 {
+                     on("中文", choosesLanguage(Language::Chinese)),
+                     on("English", choosesLanguage(Language::English)),
+                 });
     return form;
 }
 

@@ -420,4 +420,9 @@ Handler showMessage(const char *text, const char *title, MessageButtons buttons)
     };
 }
 
+Handler choosesLanguage(Language language)
+{
+    return [language](FormInstance &window) { window.session().host.chooseLanguage(language); };
+}
+
 } // namespace qm

@@ -171,5 +171,7 @@ Handler appendSuffix(const char *box);
 
 // A message box; the title defaults to the program's information title. The answer is not used.
 Handler showMessage(const char *text, const char *title = "", MessageButtons buttons = MessageButtons::Ok);
+// The windows speak this language from now on, and in later runs.
+Handler choosesLanguage(Language language);
 
 } // namespace qm

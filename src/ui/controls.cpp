@@ -13,16 +13,12 @@ namespace qm::ui {
 
 namespace {
 
-constexpr int labelFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-constexpr int buttonFlags = Qt::AlignCenter | Qt::TextWordWrap;
+constexpr int labelFlags = labelTextFlags;
+constexpr int buttonFlags = buttonTextFlags;
 
-// A caption's text as the painter takes it. A trailing line break keeps its empty last line.
 QString displayed(const Text &text)
 {
-    QString lines = toLf(text);
-    if (lines.endsWith(u'\n'))
-        lines += u' ';
-    return lines;
+    return displayedCaption(text);
 }
 
 QRect neededRect(const QFont &font, const QString &text, int width, int flags)
@@ -31,6 +27,14 @@ QRect neededRect(const QFont &font, const QString &text, int width, int flags)
 }
 
 } // namespace
+
+QString displayedCaption(const Text &text)
+{
+    QString lines = toLf(text);
+    if (lines.endsWith(u'\n'))
+        lines += u' ';
+    return lines;
+}
 
 QIcon pictureIcon(const QString &resource)
 {
@@ -125,6 +129,14 @@ void CaptionButton::setCaption(const Text &caption)
     setAccessibleName(toLf(caption).trimmed());
     m_font.forget();
     update();
+}
+
+QRect buttonCaptionArea(const QPushButton &button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.features = QStyleOptionButton::None;
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).adjusted(1, 0, -1, 0);
 }
 
 QRect CaptionButton::captionArea(const QStyleOptionButton &option) const

@@ -17,6 +17,14 @@ QIcon pictureIcon(const QString &resource);
 // The largest font, from the given one down to 7 points, in which text fits the area when wrapped.
 QFont fittingFont(const QFont &font, const QString &text, QSize area, int flags);
 
+// How captions are drawn: labels left-aligned, button captions centred, both word-wrapped.
+inline constexpr int labelTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+inline constexpr int buttonTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
+// A caption's text as it is drawn: LF line breaks, a trailing line break keeping its empty last line.
+QString displayedCaption(const Text &text);
+// The area a button's caption is drawn in.
+QRect buttonCaptionArea(const QPushButton &button);
+
 // The fitting font of a caption, and the caption as drawn in it, worked out again only when the widget's font
 // or size changes.
 class FittedFont

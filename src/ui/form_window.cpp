@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "id_completer.h"
 #include "id_store.h"
+#include "language.h"
 #include "multi_line_box.h"
 
 #include <QAbstractItemView>
@@ -270,18 +271,31 @@ public:
             bar->setValue(qBound(0, position, 100));
     }
 
+    // A caption or tooltip a handler sets is built like a message, and shown like one in the language of the
+    // moment; a change of language shows it again.
     void setCaption(int control, const Text &caption) override
     {
+        m_captions.insert(control, caption);
+        const QString shown = displayMessage(caption);
         if (auto *button = qobject_cast<CaptionButton *>(m_controls[control]))
-            button->setCaption(caption);
+            button->setCaption(shown);
         else if (auto *label = qobject_cast<CaptionLabel *>(m_controls[control]))
-            label->setCaption(caption);
+            label->setCaption(shown);
     }
 
     void setToolTip(int control, const Text &tip) override
     {
+        m_tips.insert(control, tip);
         if (QWidget *widget = m_controls[control])
-            widget->setToolTip(toLf(tip));
+            widget->setToolTip(displayMessage(tip));
+    }
+
+    void showSetTexts()
+    {
+        for (auto it = m_captions.cbegin(); it != m_captions.cend(); ++it)
+            setCaption(it.key(), it.value());
+        for (auto it = m_tips.cbegin(); it != m_tips.cend(); ++it)
+            setToolTip(it.key(), it.value());
     }
 
     QList<QStringList> rows(int control) const override
@@ -335,6 +349,8 @@ public:
 
 private:
     QList<QWidget *> m_controls;
+    QHash<int, Text> m_captions;
+    QHash<int, Text> m_tips;
 };
 
 } // namespace
@@ -355,7 +371,6 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
 {
     const FormTemplate &form = instance.form();
     setObjectName(form.id);
-    setWindowTitle(form.caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
@@ -405,17 +420,11 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
                 QTimer::singleShot(0, this, [gameIds] { gameIds->ranker(); });
         }
     }
+    showTexts();
     // Measuring the captions loads the fonts: that waits until the window has been asked to show, as in any
     // plain Qt window, and is done before the first frame is painted.
     QMetaObject::invokeMethod(
-        this,
-        [this, outerSize = form.outerSize] {
-            for (QWidget *widget : std::as_const(m_controls)) {
-                if (auto *label = qobject_cast<CaptionLabel *>(widget))
-                    growToFit(label, outerSize);
-            }
-        },
-        Qt::QueuedConnection);
+        this, [this] { growLabels(); }, Qt::QueuedConnection);
     m_canvas->installEventFilter(this);
     setAcceptDrops(bool(form.dropped));
     // A button that overlaps a box stays visible and clickable above it.
@@ -423,12 +432,83 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
         if (qobject_cast<QPushButton *>(widget))
             widget->raise();
     }
-    instance.setBackend(std::make_unique<WidgetBackend>(m_controls));
+    auto backend = std::make_unique<WidgetBackend>(m_controls);
+    m_backend = backend.get();
+    instance.setBackend(std::move(backend));
+}
+
+void FormWindow::showTexts()
+{
+    // Display texts only: a box's text, a combo box's items and everything else a statement takes stay as
+    // the table writes them.
+    const FormTemplate &form = m_instance.form();
+    setWindowTitle(displayText(form.id, form.caption));
+    for (int i = 0; i < form.controls.size(); ++i) {
+        const ControlSpec &spec = form.controls[i];
+        QWidget *widget = m_controls.value(i);
+        if (!widget)
+            continue;
+        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            // The items stay as they are; each one's meaning is its tooltip in the list, all of them the box's.
+            QStringList meanings;
+            for (int item = 0; item < combo->count(); ++item) {
+                const QString hint = hintText(combo->itemText(item));
+                combo->setItemData(item, hint.isEmpty() ? QVariant() : QVariant(hint), Qt::ToolTipRole);
+                if (!hint.isEmpty())
+                    meanings.append(combo->itemText(item) + u": "_s + hint);
+            }
+            combo->setToolTip(meanings.join(u'\n'));
+            continue;
+        }
+        if (auto *list = qobject_cast<QTreeWidget *>(widget)) {
+            QStringList headings;
+            for (const QString &heading : spec.items)
+                headings.append(displayText(form.id, heading));
+            list->setHeaderLabels(headings);
+            continue;
+        }
+        if (qobject_cast<QLineEdit *>(widget) || qobject_cast<MultiLineBox *>(widget)) {
+            widget->setToolTip(hintText(spec.text));
+            continue;
+        }
+        const QString shown = displayText(form.id, spec.text);
+        if (auto *label = qobject_cast<CaptionLabel *>(widget)) {
+            label->setCaption(shown);
+            label->setGeometry(spec.geometry);
+        } else if (auto *button = qobject_cast<CaptionButton *>(widget)) {
+            button->setCaption(shown);
+        } else if (auto *check = qobject_cast<QCheckBox *>(widget)) {
+            check->setText(shown);
+        } else {
+            continue;
+        }
+        widget->setToolTip(longText(form.id, spec.text));
+    }
+}
+
+void FormWindow::growLabels()
+{
+    for (QWidget *widget : std::as_const(m_controls)) {
+        if (auto *label = qobject_cast<CaptionLabel *>(widget))
+            growToFit(label, m_instance.form().outerSize);
+    }
+}
+
+void FormWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        showTexts();
+        if (m_backend)
+            static_cast<WidgetBackend *>(m_backend)->showSetTexts();
+        growLabels();
+    }
+    QDialog::changeEvent(event);
 }
 
 FormWindow::~FormWindow()
 {
     // The widgets still exist here; the instance keeps their last values.
+    m_backend = nullptr;
     m_instance.setBackend(nullptr);
 }
 

@@ -40,6 +40,8 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
+    // The window's texts follow a change of language at once.
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -49,11 +51,16 @@ protected:
 
 private:
     void fitClientArea();
+    // Caption, labels, button captions, check-box texts and tooltips in the language of the moment.
+    void showTexts();
+    // A label whose caption needs more height than its box grows around its middle.
+    void growLabels();
 
     FormInstance &m_instance;
     QScrollArea *m_view = nullptr;
     QWidget *m_canvas = nullptr;
     QList<QWidget *> m_controls;
+    ControlBackend *m_backend = nullptr; // the instance's while the window binds it
     QMargins m_frame;
     bool m_painted = false;
 };

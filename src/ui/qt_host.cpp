@@ -2,6 +2,7 @@
 #include "qt_host.h"
 
 #include "form_window.h"
+#include "language.h"
 
 #include <QApplication>
 #include <QDir>
@@ -83,7 +84,7 @@ void QtHost::present(FormInstance &window, const std::function<void()> &created)
 MessageAnswer QtHost::messageBox(const Text &text, MessageButtons buttons, const Text &title)
 {
     const NotBusy idle(*this);
-    QMessageBox box(QMessageBox::NoIcon, title, toLf(text),
+    QMessageBox box(QMessageBox::NoIcon, displayMessage(title), displayMessage(text),
                     buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
                     topWindow());
     box.setWindowModality(Qt::ApplicationModal);
@@ -94,7 +95,7 @@ MessageAnswer QtHost::messageBox(const Text &text, MessageButtons buttons, const
 std::optional<Text> QtHost::chooseFile(const FileChooserSpec &spec, const Text &currentName)
 {
     const NotBusy idle(*this);
-    QFileDialog dialog(topWindow(), spec.title);
+    QFileDialog dialog(topWindow(), displayText({}, spec.title));
     dialog.setAcceptMode(spec.saveChooser ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(spec.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (spec.chooseFolder) {
@@ -112,7 +113,7 @@ std::optional<Text> QtHost::chooseFile(const FileChooserSpec &spec, const Text &
         // An entry without a pattern lists every file.
         Text pattern = filter.pattern.trimmed();
         pattern.replace(u';', u' ');
-        filters.append(u"%1 (%2)"_s.arg(filter.description, pattern.isEmpty() ? u"*"_s : pattern));
+        filters.append(u"%1 (%2)"_s.arg(displayText({}, filter.description), pattern.isEmpty() ? u"*"_s : pattern));
     }
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
@@ -124,6 +125,13 @@ std::optional<Text> QtHost::chooseFile(const FileChooserSpec &spec, const Text &
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+void QtHost::chooseLanguage(Language language)
+{
+    useLanguage(language);
+    if (m_settings)
+        storeLanguage(*m_settings, language);
 }
 
 void QtHost::runAside(const std::function<void()> &work, const std::function<void()> &poll)

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QSettings;
+
 namespace qm::ui {
 
 class FormWindow;
@@ -15,12 +17,19 @@ class FormWindow;
 class QtHost final : public Host
 {
 public:
+    // The user's choice of language is remembered in these settings; with none, it lasts for the run.
+    explicit QtHost(QSettings *settings = nullptr)
+        : m_settings(settings)
+    {}
+
     // Shows the start-up window, not modal; it lives until the user closes it.
     FormWindow *showMain(FormInstance &main);
 
     void present(FormInstance &window, const std::function<void()> &created) override;
     MessageAnswer messageBox(const Text &text, MessageButtons buttons, const Text &title) override;
     std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) override;
+    // Takes effect at once in every open window, and is remembered for later runs.
+    void chooseLanguage(Language language) override;
     void runAside(const std::function<void()> &work, const std::function<void()> &poll) override;
     // The wait pointer over every window of the program while a press works.
     void beginBusy() override;
@@ -43,6 +52,7 @@ private:
 
     QWidget *topWindow() const;
 
+    QSettings *m_settings;
     QList<QPointer<QWidget>> m_chain;
     int m_busy = 0;
 };

@@ -89,11 +89,11 @@ close() {
 
 # Confirms the information box that a write shows.
 confirm() {
-    local box
-    box=$(window "信息：")
+    local box title=${1:-信息：}
+    box=$(window "$title")
     xdotool windowfocus --sync "$box" 2>/dev/null || true
     key Return
-    gone "信息："
+    gone "$title"
 }
 
 # Types a path into Qt's own file chooser with this title and takes it.
@@ -110,6 +110,28 @@ choose() {
 same_bytes() {
     [ -f "$1" ] || fail "$1 was not written"
     cmp "$1" "$2" || fail "$1 differs from $2: $(od -c "$1" | head -n 8)"
+}
+
+# The crafting window's shaped removal and shaped recipe, committed: the same presses in either language.
+crafting_steps() {
+    local crafting=$1
+    click "$crafting" 200 42
+    key Down Down
+    click "$crafting" 420 44
+    typing "minecraft:stick"
+    click "$crafting" 620 44
+    typing "minecraft:planks"
+    click "$crafting" 88 40
+    click "$crafting" 216 328
+    typing "stick"
+    for field in "423 325 minecraft:stick" "676 316 4" "423 221 <minecraft:planks>" "423 253 <minecraft:planks>"; do
+        read -r x y text <<<"$field"
+        click "$crafting" "$x" "$y"
+        key ctrl+a
+        typing "$text"
+    done
+    click "$crafting" 131 273
+    click "$crafting" 392 385
 }
 
 (cd "$work" && exec ./quillmere) >"$work/quillmere.log" 2>&1 &
@@ -141,23 +163,7 @@ same_bytes "$work/临时文件.txt" "$fixtures/ids.txt"
 echo "crafting: shaped removal and a shaped recipe, committed and exported"
 click "$main" 288 44
 crafting=$(window "合成")
-click "$crafting" 200 42
-key Down Down
-click "$crafting" 420 44
-typing "minecraft:stick"
-click "$crafting" 620 44
-typing "minecraft:planks"
-click "$crafting" 88 40
-click "$crafting" 216 328
-typing "stick"
-for field in "423 325 minecraft:stick" "676 316 4" "423 221 <minecraft:planks>" "423 253 <minecraft:planks>"; do
-    read -r x y text <<<"$field"
-    click "$crafting" "$x" "$y"
-    key ctrl+a
-    typing "$text"
-done
-click "$crafting" 131 273
-click "$crafting" 392 385
+crafting_steps "$crafting"
 close "$crafting" "合成"
 click "$main" 64 148
 export=$(window "导出")
@@ -388,3 +394,47 @@ close "$main" Quillmere
 status=0
 wait "$app" || status=$?
 [ "$status" -eq 0 ] || fail "exit code $status"
+
+echo "english: --lang en, the same presses export the same bytes"
+# A run as the crafting scenario above had it: no game ID table yet, whose check would add a message, and no
+# pack chosen, which would take the export.
+rm -f "$work/crafting.zs"
+export XDG_DATA_HOME="$work/data-en"
+export XDG_CONFIG_HOME="$work/config-en"
+(cd "$work" && exec ./quillmere --lang en) >"$work/quillmere-en.log" 2>&1 &
+app=$!
+main=$(window Quillmere)
+click "$main" 288 44
+crafting=$(window "Crafting")
+crafting_steps "$crafting"
+close "$crafting" "Crafting"
+click "$main" 64 148
+export=$(window "Export")
+click "$export" 400 36
+typing "crafting"
+click "$export" 184 40
+confirm "Information:"
+close "$export" "Export"
+same_bytes "$work/crafting.zs" "$fixtures/crafting.zs"
+close "$main" Quillmere
+wait "$app" || fail "exit code $?"
+
+echo "english: chosen in the About window, at once and for the next start"
+(cd "$work" && exec ./quillmere) >"$work/quillmere-choice.log" 2>&1 &
+app=$!
+main=$(window Quillmere)
+click "$main" 640 92
+about=$(window "关于")
+click "$about" 204 404
+about=$(window "About")
+close "$about" "About"
+close "$main" Quillmere
+wait "$app" || fail "exit code $?"
+(cd "$work" && exec ./quillmere) >"$work/quillmere-next.log" 2>&1 &
+app=$!
+main=$(window Quillmere)
+click "$main" 288 44
+crafting=$(window "Crafting")
+close "$crafting" "Crafting"
+close "$main" Quillmere
+wait "$app" || fail "exit code $?"

@@ -189,7 +189,7 @@ void tst_CheckCli::run()
     const QString &stdErr = result.err;
     QCOMPARE(result.status, status);
     if (arguments.contains(u"--help"_s)) {
-        QVERIFY2(stdOut.startsWith(u"Usage: quillmere [--check [--ids FILE|PACK] FILE|DIR...]\n"
+        QVERIFY2(stdOut.startsWith(u"Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]\n"
                                    "       quillmere --check-pack PACK\n"_s),
                  qPrintable(stdOut));
         for (const QString &option : {u"--check FILE|DIR..."_s, u"--ids FILE|PACK"_s, u"--check-pack PACK"_s})

@@ -2,6 +2,7 @@
 #include "scripted_host.h"
 
 #include "main_window.h"
+#include "messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@ QStringList ScriptedHost::pending() const
 void ScriptedHost::present(FormInstance &window, const std::function<void()> &created)
 {
     opened.append(window.form().id);
+    const std::shared_ptr<void> bound = binder ? binder(window) : nullptr;
     created();
     window.runShown();
     ++depth;
@@ -44,6 +46,12 @@ void ScriptedHost::present(FormInstance &window, const std::function<void()> &cr
 MessageAnswer ScriptedHost::messageBox(const Text &text, MessageButtons buttons, const Text &title)
 {
     messages.append({text, buttons, title});
+    for (const Text &shown : {text, title}) {
+        if (!messageTranslator().isKnown(shown))
+            QTest::qFail(
+                qPrintable(u"a message that no pattern of messages.cpp knows, so shown untranslated: "_s + shown),
+                __FILE__, __LINE__);
+    }
     if (m_answers.empty())
         return MessageAnswer::Ok;
     const MessageAnswer answer = m_answers.front();

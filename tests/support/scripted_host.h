@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <memory>
 
 namespace qm::test {
 
@@ -29,11 +30,17 @@ public:
     void expect(const QString &windowId, Scene scene);
     void answerNextMessage(MessageAnswer answer) { m_answers.push_back(answer); }
     void chooseNextFile(std::optional<Text> path) { m_files.push_back(std::move(path)); }
+    // Binds each window that opens to a desktop's widgets for as long as it is open; the scene then plays
+    // through them. Without one, the window keeps its values in memory.
+    using Binder = std::function<std::shared_ptr<void>(FormInstance &)>;
+    Binder binder;
 
     // Windows opened for which no scene was queued; they close at once.
     QStringList unexpected;
     // Scenes queued but never played.
     QStringList pending() const;
+    // Every message shown must be one the program can show in English: one that its list of message
+    // patterns knows. A message it does not know fails the test that showed it.
     QList<ShownMessage> messages;
     // Ids of the windows opened, in order.
     QStringList opened;

@@ -6,6 +6,7 @@
 //   quillmere-screenshots FOLDER --completion LOG
 //                                              every window, and the furnace window completing an ID from
 //                                              that crafttweaker.log, as FOLDER/IdCompletion.png
+//   --lang en (anywhere)                         draws the windows in English
 //   quillmere-screenshots FOLDER --pack PACK   the main window, the pack window and the pack check with that
 //                                              pack folder chosen, as FOLDER/Pack*.png
 #include "catalog.h"
@@ -13,6 +14,7 @@
 #include "id_completer.h"
 #include "id_import.h"
 #include "id_store.h"
+#include "language.h"
 #include "main_window.h"
 #include "pack_choice.h"
 #include "pack_window.h"
@@ -131,7 +133,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setFont(qm::ui::FormWindow::defaultFont());
-    const QStringList args = QApplication::arguments().mid(1);
+    QStringList args = QApplication::arguments().mid(1);
+    qm::ui::useLanguage(qm::ui::languageArgument(args).value_or(qm::Language::Chinese));
+    if (const qsizetype lang = args.indexOf(u"--lang"_s); lang >= 0)
+        args.remove(lang, 2);
     const QString folder = args.value(0, u"screenshots"_s);
     const bool completion = args.value(1) == u"--completion"_s;
     if (args.value(1) == u"--pack"_s) {

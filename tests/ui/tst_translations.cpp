@@ -1,0 +1,436 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows in English: every display text and message translated, every translation fitting its control,
+// the choice of language, and exported bytes that do not depend on it.
+#include "caption_breaks.h"
+#include "catalog.h"
+#include "controls.h"
+#include "form_window.h"
+#include "language.h"
+#include "main_window.h"
+#include "messages.h"
+#include "qt_host.h"
+#include "scripted_host.h"
+#include "vanilla_windows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+Q_DECLARE_METATYPE(const qm::FormTemplate *)
+
+using namespace Qt::StringLiterals;
+using namespace qm;
+using namespace qm::ui;
+
+namespace {
+
+QSet<QString> placeholders(const QString &text)
+{
+    QSet<QString> found;
+    static const QRegularExpression placeholder(u"%[1-9]"_s);
+    for (auto it = placeholder.globalMatch(text); it.hasNext();)
+        found.insert(it.next().captured());
+    return found;
+}
+
+// What is wrong with a translation, or nothing.
+QString translationFault(const QString &source, const QString &translation)
+{
+    if (translation.isEmpty())
+        return u"no English translation"_s;
+    if (placeholders(source) != placeholders(translation))
+        return u"placeholders differ: "_s + translation;
+    // Chinese stays only where the English quotes it: the language's own name, a word a box shows.
+    for (const QChar c : translation) {
+        if (hasChinese(QStringView(&c, 1)) && !source.contains(c))
+            return u"Chinese left in the translation: "_s + translation;
+    }
+    return {};
+}
+
+QString visible(QString text)
+{
+    return text.replace(u'\n', u"\\n"_s);
+}
+
+// A message the core builds, shown in English.
+QString english(const QString &message)
+{
+    useLanguage(Language::English);
+    const QString shown = displayMessage(message);
+    useLanguage(Language::Chinese);
+    return shown;
+}
+
+// Fills every other box of the window, picks the first item of every combo box, ticks every check box and presses
+// every button in the order of its table, then exports what was collected. With a language, through the
+// window's widgets in that language; without one, in memory.
+Bytes pressEverything(const FormTemplate &form, std::optional<Language> language)
+{
+    test::Run run;
+    if (language) {
+        useLanguage(*language);
+        run.host.binder = [](FormInstance &window) { return std::make_shared<FormWindow>(window); };
+    }
+    FormInstance window(form, run.session);
+    const std::shared_ptr<void> bound = run.host.binder ? run.host.binder(window) : nullptr;
+    window.runCreated();
+    for (qsizetype i = 0; i < form.controls.size(); ++i) {
+        const ControlSpec &control = form.controls[i];
+        // Every other box keeps its initial text ("null", "必填", "1"), which statements take as it is.
+        if (control.kind == ControlKind::EditBox && i % 2 == 0)
+            window.setText(control.name, u"minecraft:thing_%1"_s.arg(i));
+        else if (control.kind == ControlKind::ComboBox && !control.items.isEmpty())
+            window.setText(control.name, control.items.constFirst());
+        else if (control.kind == ControlKind::CheckBox)
+            window.setChecked(control.name, true);
+    }
+    for (const ButtonHandler &click : form.clicks)
+        window.click(click.button);
+    run.exportAs(u"everything.zs"_s);
+    useLanguage(Language::Chinese);
+    // The file, and what the window left in the buffers: a Mekanism machine writes to the terminal's script.
+    const RunState &state = window.state();
+    return test::fileBytes(run.path(u"everything.zs"_s)) + "\n--\n" + state.ExportPayload + "\n--\n"
+           + textToBytes(state.MekanismScript + state.ImportedIdText + state.SavedRecipeName);
+}
+
+} // namespace
+
+class tst_Translations : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void everyTextIsTranslated();
+    void everyTranslationFits();
+    void messagesInEnglish_data();
+    void messagesInEnglish();
+    void messagesShownByThePressOfAButton();
+    void chineseStaysAsWritten();
+    void untranslatedTextsExplainedInEnglish();
+    void startupLanguage_data();
+    void startupLanguage();
+    void aboutWindowSwitchesAtOnceAndRemembers();
+    void exportsAreTheSameInBothLanguages_data();
+    void exportsAreTheSameInBothLanguages();
+};
+
+void tst_Translations::initTestCase()
+{
+    QApplication::setFont(FormWindow::defaultFont());
+    // The system's language plays no part.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void tst_Translations::everyTextIsTranslated()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(u":/quillmere/i18n/quillmere_en.qm"_s));
+    QStringList faults;
+    for (const FormTemplate *form : allWindows()) {
+        const QByteArray context = form->id.toUtf8();
+        for (const QString &text : displayTexts(*form)) {
+            const QByteArray source = text.toUtf8();
+            QString translation = translator.translate(context.constData(), source.constData());
+            if (translation.isEmpty())
+                translation = translator.translate(windowContext, source.constData());
+            if (const QString fault = translationFault(text, translation); !fault.isEmpty())
+                faults.append(u"%1 \"%2\": %3"_s.arg(form->id, visible(text), fault));
+        }
+    }
+    for (const FormTemplate *form : allWindows()) {
+        for (const QString &text : hintTexts(*form)) {
+            const QByteArray source = text.toUtf8();
+            if (const QString fault = translationFault(text, translator.translate(hintContext, source.constData()));
+                !fault.isEmpty())
+                faults.append(u"%1 hint \"%2\": %3"_s.arg(form->id, visible(text), fault));
+        }
+    }
+    for (const QString &pattern : messagePatterns()) {
+        const QByteArray source = pattern.toUtf8();
+        const QString translation = translator.translate(messageContext, source.constData());
+        if (const QString fault = translationFault(pattern, translation); !fault.isEmpty())
+            faults.append(u"message \"%1\": %2"_s.arg(visible(pattern), fault));
+    }
+    if (!faults.isEmpty())
+        QFAIL(qPrintable(u"\n"_s + faults.join(u'\n')
+                         + u"\n(cmake --build build --target update-translations, then translate the unfinished "
+                           "entries of translations/quillmere_en.ts)"_s));
+}
+
+void tst_Translations::everyTranslationFits()
+{
+    // At the program's font, never a smaller one: within the control's rectangle, wrapped for labels and
+    // buttons; where the Chinese text already needs more height than its rectangle has, within that height.
+    // Measured in another face, the widths say nothing about the program's (as under Wine, which has none).
+    const QString face = QFontInfo(FormWindow::defaultFont()).family();
+    if (!FormWindow::defaultFont().families().contains(face))
+        QSKIP(qPrintable(u"none of the program's font faces is installed; the nearest is "_s + face));
+    NullHost host;
+    Session session(host, QDir::tempPath(), &windowCatalog());
+    QStringList misfits;
+    for (const FormTemplate *form : allWindows()) {
+        FormInstance instance(*form, session);
+        FormWindow window(instance);
+        for (const ControlSpec &spec : form->controls) {
+            if (!spec.isVisibleControl() || !hasChinese(spec.text))
+                continue;
+            QWidget *widget = window.control(spec.name);
+            const QFontMetrics metrics(widget->font());
+            QSize room;
+            QSize chinese;
+            QSize needed;
+            // The caption as the control draws it at the program's font: no character left alone on a line.
+            std::function<QString(const QString &)> asDrawn;
+            const QString shown = displayedCaption(displayText(form->id, spec.text));
+            useLanguage(Language::English);
+            const QString translated = displayedCaption(displayText(form->id, spec.text));
+            useLanguage(Language::Chinese);
+            if (auto *button = qobject_cast<CaptionButton *>(widget)) {
+                room = buttonCaptionArea(*button).size();
+                asDrawn = [&](const QString &text) {
+                    return withoutLoneCharacters(text, widget->font(), room.width());
+                };
+                const QRect area(QPoint(), QSize(room.width(), 100000));
+                chinese = metrics.boundingRect(area, buttonTextFlags, shown).size();
+                needed = metrics.boundingRect(area, buttonTextFlags, asDrawn(translated)).size();
+            } else if (qobject_cast<CaptionLabel *>(widget)) {
+                room = spec.geometry.size();
+                asDrawn = [&](const QString &text) {
+                    return withoutLoneCharacters(text, widget->font(), room.width());
+                };
+                const QRect area(QPoint(), QSize(room.width(), 100000));
+                chinese = metrics.boundingRect(area, labelTextFlags, shown).size();
+                needed = metrics.boundingRect(area, labelTextFlags, asDrawn(translated)).size();
+            } else if (auto *check = qobject_cast<QCheckBox *>(widget)) {
+                room = spec.geometry.size();
+                chinese = check->sizeHint();
+                check->setText(translated);
+                needed = check->sizeHint();
+                check->setText(shown);
+            } else {
+                continue;
+            }
+            if (needed.width() > room.width() || needed.height() > std::max(room.height(), chinese.height()))
+                misfits.append(u"%1 %2 \"%3\": needs %4 x %5, has %6 x %7"_s.arg(
+                    form->id, spec.name, visible(translated), QString::number(needed.width()),
+                    QString::number(needed.height()), QString::number(room.width()),
+                    QString::number(std::max(room.height(), chinese.height()))));
+        }
+    }
+    if (!misfits.isEmpty())
+        QFAIL(qPrintable(u"\n"_s + misfits.join(u'\n')));
+}
+
+void tst_Translations::messagesInEnglish_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("whole message") << u"写入完成！"_s << u"Written!"_s;
+    QTest::newRow("the system's reason")
+        << u"写入失败，文件没有保存：\r\nD:\\pack\\a.zs\r\n原因：磁盘空间已满"_s
+        << u"Writing failed, the file was not saved:\nD:\\pack\\a.zs\nReason: the disk is full"_s;
+    QTest::newRow("damaged table")
+        << u"游戏ID表已损坏，请重新导入：校验和不符，文件内容已被改动或不完整"_s
+        << u"The game ID table is damaged, please import it again: the checksum does not match: the file was changed "
+           "or is incomplete"_s;
+    QTest::newRow("title") << u"信息："_s << u"Information:"_s;
+    QTest::newRow("reason inside a pattern")
+        << u"写入失败，文件没有保存：\r\n/home/a/脚本.zs\r\n原因：这是一个文件夹，不是文件"_s
+        << u"Writing failed, the file was not saved:\n/home/a/脚本.zs\nReason: this is a folder, not a file"_s;
+    QTest::newRow("reason from the system")
+        << u"写入失败，列表没有保存：\r\n/tmp/临时文件.txt\r\n原因：Permission denied"_s
+        << u"Writing failed, the list was not saved:\n/tmp/临时文件.txt\nReason: Permission denied"_s;
+    QTest::newRow("check report")
+        << u"检查发现 7 处问题，游戏加载这个脚本时会出错：\r\n第 1 行第 30 "
+           u"列：这里缺少“;”（可能的原因：import语句末尾缺少“;”）"
+           "\r\n第 2 行第 1 列：文件在这里意外结束\r\n……另外还有 5 处。"_s
+        << u"The check found 7 problems; the game will fail loading this script:\nLine 1, column 30: \";\" missing "
+           "here (likely cause: an import statement lacks its \";\")\nLine 2, column 1: the file ends unexpectedly "
+           "here\n…and 5 more."_s;
+    QTest::newRow("unknown IDs")
+        << u"游戏ID表里没有 2 个ID（ID表来自 C:\\pack\\crafttweaker.log，文件日期 2024-05-01 10:00）：\r\n第 3 行："
+           "<minecraft:stik>，最接近的是 <minecraft:stick>\r\n第 4 行：<ore:x>"_s
+        << u"2 IDs are not in the game ID table (the table comes from C:\\pack\\crafttweaker.log, file date "
+           "2024-05-01 10:00):\nLine 3: <minecraft:stik>, the nearest is <minecraft:stick>\nLine 4: <ore:x>"_s;
+    QTest::newRow("import summary")
+        << u"已导入游戏ID表：物品 12 个，方块 3 个，矿物词典 1 个\r\n文件：/p/crafttweaker.log\r\n文件日期：2024-05-01 10:00"_s
+        << u"Game IDs imported (items: 12, blocks: 3, ore names: 1)\nFile: /p/crafttweaker.log\nFile date: 2024-05-01 10:00"_s;
+    QTest::newRow("failed import, nested")
+        << u"这个 level.dat 已损坏或不完整：/存档/level.dat\r\n原因：NBT 数据嵌套过深\r\n游戏ID表没有改变。"_s
+        << u"This level.dat is damaged or incomplete: /存档/level.dat\nReason: the NBT data is nested too deeply\n"
+           "The game ID table is unchanged."_s;
+    QTest::newRow("argument holding a placeholder")
+        << u"第 %2 行已与上次导入的不同"_s << u"line %2 differs from the one imported"_s;
+    QTest::newRow("unknown text stays") << u"没有这条消息"_s << u"没有这条消息"_s;
+    QTest::newRow("unknown text with a comma stays") << u"没有这条消息，真的"_s << u"没有这条消息，真的"_s;
+    QTest::newRow("English stays") << u"Device not ready"_s << u"Device not ready"_s;
+}
+
+void tst_Translations::messagesInEnglish()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(english(message), shown);
+    QCOMPARE(displayMessage(message), toLf(message));
+    // A scenario test fails on a message that would stay Chinese in English.
+    QCOMPARE(messageTranslator().isKnown(message), shown != toLf(message) || !hasChinese(message));
+}
+
+void tst_Translations::messagesShownByThePressOfAButton()
+{
+    // What the program itself builds: a broken script's check, and the summary of an ID import.
+    test::Run run;
+    run.session.state.ExportPayload = "import crafttweaker.item.IItemStack\r\nrecipes.remove(<a:b>\r\n";
+    run.exportAs(u"broken.zs"_s);
+    run.host.chooseNextFile(QStringLiteral(QUILLMERE_FIXTURES "/ids/crafttweaker.log"));
+    run.main.click(u"修改工作台配方13");
+    QCOMPARE(run.host.messages.size(), 3);
+    QCOMPARE(english(run.host.messages[1].text),
+             u"The check found 2 problems; the game will fail loading this script:\nLine 2, column 8: \";\" missing "
+             "here (likely cause: an import statement lacks its \";\")\nLine 3, column 1: the file ends unexpectedly "
+             "here"_s);
+    QCOMPARE(english(run.host.messages[1].title), u"Check"_s);
+    const QString summary = english(run.host.messages[2].text);
+    QVERIFY2(summary.startsWith(u"Game IDs imported (items: "_s) && !hasChinese(summary), qPrintable(summary));
+    QVERIFY2(summary.contains(u"items: "_s) && summary.contains(u"\nFile: "_s), qPrintable(summary));
+}
+
+void tst_Translations::chineseStaysAsWritten()
+{
+    // In Chinese the binder shows the tables' own texts, untouched, with Qt's own Chinese around them.
+    NullHost host;
+    Session session(host, QDir::tempPath(), &windowCatalog());
+    FormInstance instance(mainWindow(), session);
+    useLanguage(Language::Chinese);
+    FormWindow window(instance);
+    QCOMPARE(qobject_cast<CaptionButton *>(window.control(u"修改工作台配方1"))->caption(), u"导出为zs脚本\n "_s);
+    QCOMPARE(window.control(u"修改工作台配方1")->toolTip(), QString());
+    QCOMPARE(displayMessage(u"写入失败，文件没有保存：\r\na\r\n原因：b"_s), u"写入失败，文件没有保存：\na\n原因：b"_s);
+}
+
+void tst_Translations::untranslatedTextsExplainedInEnglish()
+{
+    // Combo-box items and initial box texts stay as statements take them; their tooltips say what they mean.
+    NullHost host;
+    Session session(host, QDir::tempPath(), &windowCatalog());
+    FormInstance instance(craftingWindow(), session);
+    useLanguage(Language::English);
+    FormWindow window(instance);
+    auto *modes = qobject_cast<QComboBox *>(window.control(u"组合框1"));
+    QCOMPARE(modes->itemText(0), u"删除一个无序合成"_s);
+    QCOMPARE(modes->itemData(0, Qt::ToolTipRole).toString(), u"remove a shapeless recipe"_s);
+    QCOMPARE(modes->toolTip(),
+             u"删除一个无序合成: remove a shapeless recipe\n删除一个有序合成: remove a shaped recipe\n"
+             "移除这个物品的所有合成方式: remove all of this item's recipes"_s);
+    auto *result = qobject_cast<QLineEdit *>(window.control(u"编辑框13"));
+    QCOMPARE(result->text(), u"必填"_s);
+    QCOMPARE(result->toolTip(), u"required: replace with an ID"_s);
+    QCOMPARE(window.control(u"a")->toolTip(), QString());
+    useLanguage(Language::Chinese);
+    QCOMPARE(modes->toolTip(), QString());
+    QCOMPARE(result->toolTip(), QString());
+    QCOMPARE(modes->itemData(0, Qt::ToolTipRole), QVariant());
+}
+
+void tst_Translations::startupLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<Language>("expected");
+    QTest::newRow("first run") << QStringList() << QString() << Language::Chinese;
+    QTest::newRow("remembered English") << QStringList() << u"en"_s << Language::English;
+    QTest::newRow("remembered Chinese") << QStringList() << u"zh"_s << Language::Chinese;
+    QTest::newRow("command line wins: zh") << QStringList{u"--lang"_s, u"zh"_s} << u"en"_s << Language::Chinese;
+    QTest::newRow("command line wins: en") << QStringList{u"--lang"_s, u"en"_s} << u"zh"_s << Language::English;
+    QTest::newRow("--lang=en") << QStringList{u"--lang=en"_s} << QString() << Language::English;
+    QTest::newRow("unknown language") << QStringList{u"--lang"_s, u"fr"_s} << u"en"_s << Language::English;
+    QTest::newRow("damaged setting") << QStringList() << u"english"_s << Language::Chinese;
+}
+
+void tst_Translations::startupLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, stored);
+    QFETCH(Language, expected);
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath(u"settings.ini"_s), QSettings::IniFormat);
+    if (!stored.isEmpty())
+        settings.setValue(u"language"_s, stored);
+    QCOMPARE(ui::startupLanguage(arguments, settings), expected);
+}
+
+void tst_Translations::aboutWindowSwitchesAtOnceAndRemembers()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"settings.ini"_s);
+    QSettings settings(file, QSettings::IniFormat);
+    QtHost host(&settings);
+    Session session(host, folder.path(), &windowCatalog());
+    FormInstance main(mainWindow(), session);
+    FormWindow mainWindow(main);
+    // The pack button's caption is set when the window opens, not by the table.
+    main.runCreated();
+    FormInstance about(aboutWindow(), session);
+    FormWindow aboutWindow(about);
+    const auto caption = [&](const char *button) {
+        return qobject_cast<CaptionButton *>(mainWindow.control(QString::fromUtf8(button)))->caption();
+    };
+    QCOMPARE(caption("修改工作台配方"), u"修改工作台配方"_s);
+
+    about.click(u"English");
+    QCOMPARE(caption("修改工作台配方"), u"Crafting table recipes"_s);
+    QCOMPARE(caption("修改工作台配方5"), u"About\n "_s);
+    QCOMPARE(caption("修改工作台配方14"), u"Pack"_s);
+    // A shortened translation carries its long form as the tooltip.
+    QCOMPARE(caption("修改工作台配方1"), u"Export script\n "_s);
+    QCOMPARE(mainWindow.control(u"修改工作台配方1")->toolTip(), u"Export as .zs script"_s);
+    QCOMPARE(aboutWindow.windowTitle(), u"About"_s);
+    QCOMPARE(qobject_cast<CaptionButton *>(aboutWindow.control(u"中文"))->caption(), u"中文"_s);
+    QCOMPARE(storedLanguage(QSettings(file, QSettings::IniFormat)), Language::English);
+
+    about.click(u"中文");
+    QCOMPARE(caption("修改工作台配方"), u"修改工作台配方"_s);
+    QCOMPARE(caption("修改工作台配方14"), u"整合包"_s);
+    QCOMPARE(aboutWindow.windowTitle(), u"关于"_s);
+    QCOMPARE(storedLanguage(QSettings(file, QSettings::IniFormat)), Language::Chinese);
+    QCOMPARE(currentLanguage(), Language::Chinese);
+}
+
+void tst_Translations::exportsAreTheSameInBothLanguages_data()
+{
+    QTest::addColumn<const FormTemplate *>("form");
+    QTest::addColumn<bool>("writes");
+    // Windows that collect or show statements but write none of their own.
+    const QStringList writeNothing = {u"AboutWindow"_s,        u"ExportWindow"_s,           u"BulkImportWindow"_s,
+                                      u"CodeTerminalWindow"_s, u"MekMachineSelectWindow"_s, u"MoreRecipesWindow"_s,
+                                      u"PackWindow"_s,         u"PackCheckWindow"_s};
+    for (const FormTemplate *form : allWindows()) {
+        if (form->id != u"MainWindow")
+            QTest::newRow(qPrintable(form->id)) << form << !writeNothing.contains(form->id);
+    }
+}
+
+void tst_Translations::exportsAreTheSameInBothLanguages()
+{
+    QFETCH(const FormTemplate *, form);
+    const Bytes inMemory = pressEverything(*form, std::nullopt);
+    QFETCH(bool, writes);
+    // The separators alone are 8 bytes: a window that writes statements wrote some.
+    QCOMPARE(inMemory.size() > 64, writes);
+    QCOMPARE(pressEverything(*form, Language::Chinese), inMemory);
+    QCOMPARE(pressEverything(*form, Language::English), inMemory);
+}
+
+QTEST_MAIN(tst_Translations)
+#include "tst_translations.moc"

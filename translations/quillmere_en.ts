@@ -1,0 +1,1874 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+    <context>
+        <name>Quillmere</name>
+        <message>
+            <source>方框内请添加该物品的命名空间ID</source>
+            <translation>Type items' namespaced IDs in the boxes</translation>
+        </message>
+        <message>
+            <source>修改工作台配方</source>
+            <translation>Crafting table recipes</translation>
+        </message>
+        <message>
+            <source>修改熔炉配方</source>
+            <translation>Furnace recipes</translation>
+        </message>
+        <message>
+            <source>模块化机械</source>
+            <translation>Modular Machinery</translation>
+        </message>
+        <message>
+            <source>通用机械</source>
+            <translation>Mekanism</translation>
+        </message>
+        <message>
+            <source>GameStages附属</source>
+            <translation>GameStages add-ons</translation>
+        </message>
+        <message>
+            <source>无中生有
+</source>
+            <translation>Ex Nihilo
+</translation>
+        </message>
+        <message>
+            <source>世界合成</source>
+            <translation>In World Crafting</translation>
+        </message>
+        <message>
+            <source>关于
+</source>
+            <translation>About
+</translation>
+        </message>
+        <message>
+            <source>导出为zs脚本
+</source>
+            <translation>Export script
+</translation>
+        </message>
+        <message>
+            <source>批量导入物品或方块id</source>
+            <translation>Bulk import IDs</translation>
+        </message>
+        <message>
+            <source>龙之研究</source>
+            <translation>Draconic Evolution</translation>
+        </message>
+        <message>
+            <source>导入游戏ID表</source>
+            <translation>Import game IDs</translation>
+        </message>
+        <message>
+            <source>crafttweaker.log 或 level.dat</source>
+            <translation>crafttweaker.log or level.dat</translation>
+        </message>
+        <message>
+            <source>所有文件</source>
+            <translation>All files</translation>
+        </message>
+        <message>
+            <source>关于</source>
+            <translation>About</translation>
+        </message>
+        <message>
+            <source>
+
+
+
+
+Quillmere,版本号：V1.0.0.5
+
+
+</source>
+            <translation>
+
+
+
+
+Quillmere, version V1.0.0.5
+
+
+</translation>
+        </message>
+        <message>
+            <source>中文</source>
+            <translation>中文</translation>
+        </message>
+        <message>
+            <source>导出</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>写入脚本到</source>
+            <translation>Write script to</translation>
+        </message>
+        <message>
+            <source>格式(不填默认.zs)</source>
+            <translation>Format (.zs)</translation>
+        </message>
+        <message>
+            <source>选择</source>
+            <translation>Choose</translation>
+        </message>
+        <message>
+            <source>批量导入可以让你免受一行一行复制的痛苦！（每行一个）</source>
+            <translation>Bulk import spares you copying line by line! (one per line)</translation>
+        </message>
+        <message>
+            <source>写入</source>
+            <translation>Write</translation>
+        </message>
+        <message>
+            <source>合成</source>
+            <translation>Crafting</translation>
+        </message>
+        <message>
+            <source>移除一个配方</source>
+            <translation>Remove a recipe</translation>
+        </message>
+        <message>
+            <source>注释：删除这个物品所有合成方式只需要填写Output,其他模式要填写Output与Input，会删除用Input合成Output的合成方式</source>
+            <translation>Note: to remove all of an item's recipes fill in Output only; other modes need Output and Input and remove the recipes making Output from Input</translation>
+        </message>
+        <message>
+            <source>特殊要求！这里的命名ID前后要加尖括号“&lt;&gt;”，如
+minecraft:egg变为&lt;minecraft:egg&gt;↓</source>
+            <translation>Note! IDs here go in angle brackets &quot;&lt;&gt;&quot;, e.g.
+minecraft:egg becomes &lt;minecraft:egg&gt;↓</translation>
+        </message>
+        <message>
+            <source>添加一个配方</source>
+            <translation>Add a recipe</translation>
+        </message>
+        <message>
+            <source>合成↓(这里不需要填&quot;&lt;&gt;&quot;)</source>
+            <translation>Result↓ (no &quot;&lt;&gt;&quot; needed here)</translation>
+        </message>
+        <message>
+            <source>数量</source>
+            <translation>Amount</translation>
+        </message>
+        <message>
+            <source>合成名称（必填）</source>
+            <translation>Name (required)</translation>
+        </message>
+        <message>
+            <source>必点！把代码写入到总变量</source>
+            <translation>Must press! Add the code to the script</translation>
+        </message>
+        <message>
+            <source>熔炉</source>
+            <translation>Furnace</translation>
+        </message>
+        <message>
+            <source>删除熔炉配方</source>
+            <translation>Remove furnace recipe</translation>
+        </message>
+        <message>
+            <source>添加熔炉配方</source>
+            <translation>Add furnace recipe</translation>
+        </message>
+        <message>
+            <source>给予经验</source>
+            <translation>XP given</translation>
+        </message>
+        <message>
+            <source>添加燃料</source>
+            <translation>Add fuel</translation>
+        </message>
+        <message>
+            <source>燃料</source>
+            <translation>Fuel</translation>
+        </message>
+        <message>
+            <source>燃烧时间（tick）</source>
+            <translation>Burn time (ticks)</translation>
+        </message>
+        <message>
+            <source>注意！这里一次只能添加一次合成！请勿添加多次！</source>
+            <translation>Note! Add only one recipe at a time here! Do not add several!</translation>
+        </message>
+        <message>
+            <source>合成用机器id（必填）</source>
+            <translation>Machine ID (required)</translation>
+        </message>
+        <message>
+            <source>合成所需游戏刻</source>
+            <translation>Recipe time in ticks</translation>
+        </message>
+        <message>
+            <source>合成编号(务必英文)</source>
+            <translation>Recipe number (in English letters)</translation>
+        </message>
+        <message>
+            <source>创建合成起始代码（请填写完前两行后再点击，务必点击此按钮后再继续生成）</source>
+            <translation>Start the recipe (fill in the first two rows first; press this before anything else)</translation>
+        </message>
+        <message>
+            <source>能量设定</source>
+            <translation>Set energy</translation>
+        </message>
+        <message>
+            <source>数值</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>增加物品输入</source>
+            <translation>Add item input</translation>
+        </message>
+        <message>
+            <source>物品损耗概率</source>
+            <translation>Use chance</translation>
+        </message>
+        <message>
+            <source>增加物品输出
+</source>
+            <translation>Add item output
+</translation>
+        </message>
+        <message>
+            <source>流体输入输出只需填写该流体的英文名（minecraft:water变为water）</source>
+            <translation>Fluid inputs and outputs take the fluid's name only (minecraft:water becomes water)</translation>
+        </message>
+        <message>
+            <source>增加流体输入</source>
+            <translation>Add fluid input</translation>
+        </message>
+        <message>
+            <source>增加流体输出
+</source>
+            <translation>Add fluid output
+</translation>
+        </message>
+        <message>
+            <source>清空</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>完成并导出为zs文件</source>
+            <translation>Done: add to the .zs export</translation>
+        </message>
+        <message>
+            <source>添加维度限制</source>
+            <translation>Add dimension stage</translation>
+        </message>
+        <message>
+            <source>解锁的阶段</source>
+            <translation>Unlocking stage</translation>
+        </message>
+        <message>
+            <source>锁定的维度id</source>
+            <translation>Dimension ID</translation>
+        </message>
+        <message>
+            <source>添加物品限制</source>
+            <translation>Add item stage</translation>
+        </message>
+        <message>
+            <source>锁定的物品id或矿物词典</source>
+            <translation>Locked item ID or ore name</translation>
+        </message>
+        <message>
+            <source>添加生物限制</source>
+            <translation>Add mob stage</translation>
+        </message>
+        <message>
+            <source>生物id</source>
+            <translation>Mob ID</translation>
+        </message>
+        <message>
+            <source>批量导入</source>
+            <translation>Bulk</translation>
+        </message>
+        <message>
+            <source>导入阶段</source>
+            <translation>Import stages</translation>
+        </message>
+        <message>
+            <source>添加阶段</source>
+            <translation>Add stage</translation>
+        </message>
+        <message>
+            <source>移除阶段</source>
+            <translation>Remove stage</translation>
+        </message>
+        <message>
+            <source>限制一个配方</source>
+            <translation>Stage a recipe</translation>
+        </message>
+        <message>
+            <source>限制工具制作</source>
+            <translation>Stage tool building</translation>
+        </message>
+        <message>
+            <source>限制合成这个物品</source>
+            <translation>Stage crafting this item</translation>
+        </message>
+        <message>
+            <source>物品ID</source>
+            <translation>Item ID</translation>
+        </message>
+        <message>
+            <source>限制用这个物品合成</source>
+            <translation>Stage crafting with this item</translation>
+        </message>
+        <message>
+            <source>限制部件制作</source>
+            <translation>Stage part building</translation>
+        </message>
+        <message>
+            <source>设置一个阶段的颜色</source>
+            <translation>Set a stage's colour</translation>
+        </message>
+        <message>
+            <source>匠魂改动，填写阶段</source>
+            <translation>Tinkers': stage</translation>
+        </message>
+        <message>
+            <source>限制合成这个mod
+物品</source>
+            <translation>Stage this mod's
+items</translation>
+        </message>
+        <message>
+            <source>限制Waila </source>
+            <translation>Stage Waila </translation>
+        </message>
+        <message>
+            <source>添加限制</source>
+            <translation>Add restriction</translation>
+        </message>
+        <message>
+            <source>没有这个阶段的玩家</source>
+            <translation>Players without this stage</translation>
+        </message>
+        <message>
+            <source>看不见方块</source>
+            <translation>do not see the block</translation>
+        </message>
+        <message>
+            <source>看不见物品</source>
+            <translation>do not see the item</translation>
+        </message>
+        <message>
+            <source>无中生有</source>
+            <translation>Ex Nihilo</translation>
+        </message>
+        <message>
+            <source>添加热值</source>
+            <translation>Add heat source</translation>
+        </message>
+        <message>
+            <source>方块</source>
+            <translation>Block</translation>
+        </message>
+        <message>
+            <source>热值</source>
+            <translation>Heat</translation>
+        </message>
+        <message>
+            <source>添加筛矿</source>
+            <translation>Add sieve drop</translation>
+        </message>
+        <message>
+            <source>选择筛网</source>
+            <translation>Mesh</translation>
+        </message>
+        <message>
+            <source>用(block)</source>
+            <translation>In (block)</translation>
+        </message>
+        <message>
+            <source>筛出</source>
+            <translation>Drops</translation>
+        </message>
+        <message>
+            <source>几率</source>
+            <translation>Chance</translation>
+        </message>
+        <message>
+            <source>石英磨具删除配方</source>
+            <translation>Remove grinder recipe</translation>
+        </message>
+        <message>
+            <source>增加压印器配方</source>
+            <translation>Add inscriber recipe</translation>
+        </message>
+        <message>
+            <source>合成→</source>
+            <translation>Makes →</translation>
+        </message>
+        <message>
+            <source>删除压印器配方</source>
+            <translation>Remove inscriber recipe</translation>
+        </message>
+        <message>
+            <source>物品id</source>
+            <translation>Item ID</translation>
+        </message>
+        <message>
+            <source>旧液体</source>
+            <translation>Old fluid</translation>
+        </message>
+        <message>
+            <source>物品</source>
+            <translation>Item</translation>
+        </message>
+        <message>
+            <source>新物品</source>
+            <translation>New item</translation>
+        </message>
+        <message>
+            <source>→爆炸→</source>
+            <translation>→explosion→</translation>
+        </message>
+        <message>
+            <source>把a材料仍入液体中，得到新的液体</source>
+            <translation>Drop item a into a fluid to get a new fluid</translation>
+        </message>
+        <message>
+            <source>概率</source>
+            <translation>Chance</translation>
+        </message>
+        <message>
+            <source>不稳定</source>
+            <translation>Unstable</translation>
+        </message>
+        <message>
+            <source>创建</source>
+            <translation>Create</translation>
+        </message>
+        <message>
+            <source>新液体</source>
+            <translation>New fluid</translation>
+        </message>
+        <message>
+            <source>省略模组名前缀，minecaft：water变成water</source>
+            <translation>Without the mod prefix: minecraft:water becomes water</translation>
+        </message>
+        <message>
+            <source>液体</source>
+            <translation>Fluid</translation>
+        </message>
+        <message>
+            <source>→燃烧→</source>
+            <translation>→burning→</translation>
+        </message>
+        <message>
+            <source>是否消耗液体</source>
+            <translation>Uses up fluid</translation>
+        </message>
+        <message>
+            <source>把a材料仍入液体中，得到新的物品</source>
+            <translation>Item a into fluid → new item</translation>
+        </message>
+        <message>
+            <source>这里所有的物品id要添加引号（minecraft:ice变为&quot;minecraft:ice&quot;）</source>
+            <translation>Every item ID here goes in quotes (minecraft:ice becomes &quot;minecraft:ice&quot;)</translation>
+        </message>
+        <message>
+            <source>添加合成原料（至多10个！）</source>
+            <translation>Ingredients (10 at most!)</translation>
+        </message>
+        <message>
+            <source>添加中间</source>
+            <translation>Add middle</translation>
+        </message>
+        <message>
+            <source>添加结尾</source>
+            <translation>Add last</translation>
+        </message>
+        <message>
+            <source>添加合成导入（至多1个！）</source>
+            <translation>Add catalyst (1 at most!)</translation>
+        </message>
+        <message>
+            <source>添加</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>最后一个合成原料点这个↑</source>
+            <translation>For the last ingredient press this↑</translation>
+        </message>
+        <message>
+            <source>添加合成导出（至多1个！）</source>
+            <translation>Add result (1 at most!)</translation>
+        </message>
+        <message>
+            <source>添加合成能量需求（RF）</source>
+            <translation>Add energy needed (RF)</translation>
+        </message>
+        <message>
+            <source>合成等级</source>
+            <translation>Tier</translation>
+        </message>
+        <message>
+            <source>1为基础，2为飞龙，3为神龙，4为混沌
+</source>
+            <translation>1 basic, 2 wyvern, 3 draconic, 4 chaotic
+</translation>
+        </message>
+        <message>
+            <source>添加一个新合成</source>
+            <translation>Add a new recipe</translation>
+        </message>
+        <message>
+            <source>删除配方</source>
+            <translation>Remove recipe</translation>
+        </message>
+        <message>
+            <source>模式（必选）(结尾只能有一个！)</source>
+            <translation>Mode (required) (only one last!)</translation>
+        </message>
+        <message>
+            <source>完成并导出为json文件(.minecraft\config\fusioncfg)</source>
+            <translation>Done: export as .json (.minecraft\config\fusioncfg)</translation>
+        </message>
+        <message>
+            <source>通用机械魔改</source>
+            <translation>Mekanism recipes</translation>
+        </message>
+        <message>
+            <source>化学结晶器魔改</source>
+            <translation>Chemical Crystallizer</translation>
+        </message>
+        <message>
+            <source>输入（省略模组名前缀，minecaft：water变成water）</source>
+            <translation>Input (no mod prefix: minecraft:water → water)</translation>
+        </message>
+        <message>
+            <source>成品</source>
+            <translation>Output</translation>
+        </message>
+        <message>
+            <source>打开终端查看代码</source>
+            <translation>Open the code terminal</translation>
+        </message>
+        <message>
+            <source>删除配方-化学结晶器</source>
+            <translation>Remove recipe: Crystallizer</translation>
+        </message>
+        <message>
+            <source>删除所有配方-化学结晶器</source>
+            <translation>Remove all: Crystallizer</translation>
+        </message>
+        <message>
+            <source>化学溶解室魔改</source>
+            <translation>Dissolution Chamber</translation>
+        </message>
+        <message>
+            <source>输入</source>
+            <translation>Input</translation>
+        </message>
+        <message>
+            <source>成品（省略模组名前缀，minecaft：water变成water）</source>
+            <translation>Output (no mod prefix: minecraft:water → water)</translation>
+        </message>
+        <message>
+            <source>删除配方-化学溶解室</source>
+            <translation>Remove recipe: Dissolution</translation>
+        </message>
+        <message>
+            <source>删除所有配方-化学溶解室</source>
+            <translation>Remove all: Dissolution</translation>
+        </message>
+        <message>
+            <source>化学灌注器魔改</source>
+            <translation>Chemical Infuser</translation>
+        </message>
+        <message>
+            <source>删除配方-化学灌注器</source>
+            <translation>Remove: Infuser</translation>
+        </message>
+        <message>
+            <source>删除所有配方-化学灌注器</source>
+            <translation>Remove all: Infuser</translation>
+        </message>
+        <message>
+            <source>更多</source>
+            <translation>More</translation>
+        </message>
+        <message>
+            <source>魔改代码终端</source>
+            <translation>Code terminal</translation>
+        </message>
+        <message>
+            <source>更新</source>
+            <translation>Update</translation>
+        </message>
+        <message>
+            <source>mek机器选择</source>
+            <translation>Mekanism machines</translation>
+        </message>
+        <message>
+            <source>化学压射室</source>
+            <translation>Injection Chamber</translation>
+        </message>
+        <message>
+            <source>化学氧化机</source>
+            <translation>Chemical Oxidizer</translation>
+        </message>
+        <message>
+            <source>化学清洗机</source>
+            <translation>Chemical Washer</translation>
+        </message>
+        <message>
+            <source>融合机</source>
+            <translation>Combiner</translation>
+        </message>
+        <message>
+            <source>磨粉机</source>
+            <translation>Crusher</translation>
+        </message>
+        <message>
+            <source>电解分离器</source>
+            <translation>Electrolytic Separator</translation>
+        </message>
+        <message>
+            <source>充能冶炼炉</source>
+            <translation>Energized Smelter</translation>
+        </message>
+        <message>
+            <source>富集仓</source>
+            <translation>Enrichment Chamber</translation>
+        </message>
+        <message>
+            <source>冶金灌注机</source>
+            <translation>Metallurgic Infuser</translation>
+        </message>
+        <message>
+            <source>锇压缩机</source>
+            <translation>Osmium Compressor</translation>
+        </message>
+        <message>
+            <source>精密锯木厂</source>
+            <translation>Precision Sawmill</translation>
+        </message>
+        <message>
+            <source>加压反应室</source>
+            <translation>Reaction Chamber</translation>
+        </message>
+        <message>
+            <source>太阳能中子活化器</source>
+            <translation>Solar Neutron Activator</translation>
+        </message>
+        <message>
+            <source>热力蒸馏塔</source>
+            <translation>Thermal Evaporation</translation>
+        </message>
+        <message>
+            <source>添加富集仓配方</source>
+            <translation>Add recipe</translation>
+        </message>
+        <message>
+            <source>删除富集仓配方</source>
+            <translation>Remove recipe</translation>
+        </message>
+        <message>
+            <source>删除富集仓全部配方</source>
+            <translation>Remove all recipes</translation>
+        </message>
+        <message>
+            <source>添加磨粉机配方</source>
+            <translation>Add recipe</translation>
+        </message>
+        <message>
+            <source>删除磨粉机配方</source>
+            <translation>Remove recipe</translation>
+        </message>
+        <message>
+            <source>删除磨粉机全部配方</source>
+            <translation>Remove all recipes</translation>
+        </message>
+        <message>
+            <source>添加融合机配方</source>
+            <translation>Add recipe</translation>
+        </message>
+        <message>
+            <source>删除融合机配方</source>
+            <translation>Remove recipe</translation>
+        </message>
+        <message>
+            <source>删除融合机所有配方</source>
+            <translation>Remove all recipes</translation>
+        </message>
+        <message>
+            <source>添加充能冶炼炉配方</source>
+            <translation>Add recipe</translation>
+        </message>
+        <message>
+            <source>删除充能冶炼炉配方</source>
+            <translation>Remove recipe</translation>
+        </message>
+        <message>
+            <source>删除充能冶炼炉全部配方</source>
+            <translation>Remove all recipes</translation>
+        </message>
+        <message>
+            <source>删除精密锯木厂所有配方</source>
+            <translation>Remove all recipes</translation>
+        </message>
+        <message>
+            <source>添加精密锯木厂配方</source>
+            <translation>Add recipe</translation>
+        </message>
+        <message>
+            <source>创建冶金灌注机配方</source>
+            <translation>Add recipe</translation>
+        </message>
+        <message>
+            <source>选择注入材料</source>
+            <translation>Infusion type</translation>
+        </message>
+        <message>
+            <source>注入材料消耗数量</source>
+            <translation>Infusion amount</translation>
+        </message>
+        <message>
+            <source>删除冶金灌注机配方</source>
+            <translation>Remove recipe</translation>
+        </message>
+        <message>
+            <source>删除所有冶金灌注机配方</source>
+            <translation>Remove all recipes</translation>
+        </message>
+        <message>
+            <source>添加锇压缩机配方</source>
+            <translation>Add recipe</translation>
+        </message>
+        <message>
+            <source>删除锇压缩机配方</source>
+            <translation>Remove recipe</translation>
+        </message>
+        <message>
+            <source>删除所有锇压缩机配方</source>
+            <translation>Remove all recipes</translation>
+        </message>
+        <message>
+            <source>输入（气体）（省略模组名前缀，minecaft：water变成water）</source>
+            <translation>Input (gas) (no mod prefix: minecraft:water → water)</translation>
+        </message>
+        <message>
+            <source>添加化学压射室配方</source>
+            <translation>Add recipe</translation>
+        </message>
+        <message>
+            <source>删除化学压射室配方</source>
+            <translation>Remove recipe</translation>
+        </message>
+        <message>
+            <source>删除化学压射室所有配方</source>
+            <translation>Remove all recipes</translation>
+        </message>
+        <message>
+            <source>输出（气体）（省略模组名前缀，minecaft：water变成water）</source>
+            <translation>Output (gas) (no mod prefix: minecraft:water → water)</translation>
+        </message>
+        <message>
+            <source>添加化学氧化机配方</source>
+            <translation>Add recipe</translation>
+        </message>
+        <message>
+            <source>删除化学氧化机配方</source>
+            <translation>Remove recipe</translation>
+        </message>
+        <message>
+            <source>输出（省略模组名前缀，minecaft：water变成water）</source>
+            <translation>Output (no mod prefix: minecraft:water → water)</translation>
+        </message>
+        <message>
+            <source>删除化学氧化机所有配方</source>
+            <translation>Remove all recipes</translation>
+        </message>
+        <message>
+            <source>添加化学清洗机配方</source>
+            <translation>Add recipe</translation>
+        </message>
+        <message>
+            <source>删除化学清洗机配方</source>
+            <translation>Remove recipe</translation>
+        </message>
+        <message>
+            <source>删除化学清洗机所有配方</source>
+            <translation>Remove all recipes</translation>
+        </message>
+        <message>
+            <source>耗电（rf）</source>
+            <translation>Energy (RF)</translation>
+        </message>
+        <message>
+            <source>添加电解分离器配方</source>
+            <translation>Add recipe</translation>
+        </message>
+        <message>
+            <source>删除电解分离器配方</source>
+            <translation>Remove recipe</translation>
+        </message>
+        <message>
+            <source>删除电解分离器所有配方</source>
+            <translation>Remove all recipes</translation>
+        </message>
+        <message>
+            <source>添加加压反应室配方</source>
+            <translation>Add recipe</translation>
+        </message>
+        <message>
+            <source>输入（流体）（省略模组名前缀，minecaft：water变成water）</source>
+            <translation>Input (fluid) (no mod prefix: minecraft:water → water)</translation>
+        </message>
+        <message>
+            <source>时间（tick）</source>
+            <translation>Time (ticks)</translation>
+        </message>
+        <message>
+            <source>删除加压反应室所有配方</source>
+            <translation>Remove all recipes</translation>
+        </message>
+        <message>
+            <source>输入（液体）（省略模组名前缀，minecaft：water变成water）</source>
+            <translation>Input (fluid) (no mod prefix: minecraft:water → water)</translation>
+        </message>
+        <message>
+            <source>输出（液体）（省略模组名前缀，minecaft：water变成water）</source>
+            <translation>Output (fluid) (no mod prefix: minecraft:water → water)</translation>
+        </message>
+        <message>
+            <source>添加热力蒸馏塔配方</source>
+            <translation>Add recipe</translation>
+        </message>
+        <message>
+            <source>添加太阳能中子活化器配方</source>
+            <translation>Add recipe</translation>
+        </message>
+        <message>
+            <source>导出为zs脚本
+</source>
+            <comment>tooltip</comment>
+            <translation>Export as .zs script</translation>
+        </message>
+        <message>
+            <source>批量导入物品或方块id</source>
+            <comment>tooltip</comment>
+            <translation>Bulk import item or block IDs</translation>
+        </message>
+        <message>
+            <source>格式(不填默认.zs)</source>
+            <comment>tooltip</comment>
+            <translation>Format (.zs when left empty)</translation>
+        </message>
+        <message>
+            <source>合成名称（必填）</source>
+            <comment>tooltip</comment>
+            <translation>Recipe name (required)</translation>
+        </message>
+        <message>
+            <source>物品损耗概率</source>
+            <comment>tooltip</comment>
+            <translation>Chance that the item is used up</translation>
+        </message>
+        <message>
+            <source>用(block)</source>
+            <comment>tooltip</comment>
+            <translation>The block the sieve takes</translation>
+        </message>
+        <message>
+            <source>石英磨具删除配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Quartz Grindstone recipe</translation>
+        </message>
+        <message>
+            <source>把a材料仍入液体中，得到新的物品</source>
+            <comment>tooltip</comment>
+            <translation>Drop item a into a fluid to get a new item</translation>
+        </message>
+        <message>
+            <source>添加合成原料（至多10个！）</source>
+            <comment>tooltip</comment>
+            <translation>Add ingredients (10 at most!)</translation>
+        </message>
+        <message>
+            <source>化学溶解室魔改</source>
+            <comment>tooltip</comment>
+            <translation>Chemical Dissolution Chamber</translation>
+        </message>
+        <message>
+            <source>删除配方-化学灌注器</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Chemical Infuser recipe</translation>
+        </message>
+        <message>
+            <source>删除所有配方-化学灌注器</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Chemical Infuser recipe</translation>
+        </message>
+        <message>
+            <source>化学压射室</source>
+            <comment>tooltip</comment>
+            <translation>Chemical Injection Chamber</translation>
+        </message>
+        <message>
+            <source>加压反应室</source>
+            <comment>tooltip</comment>
+            <translation>Pressurized Reaction Chamber</translation>
+        </message>
+        <message>
+            <source>添加富集仓配方</source>
+            <comment>tooltip</comment>
+            <translation>Add an Enrichment Chamber recipe</translation>
+        </message>
+        <message>
+            <source>删除富集仓配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove an Enrichment Chamber recipe</translation>
+        </message>
+        <message>
+            <source>删除富集仓全部配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Enrichment Chamber recipe</translation>
+        </message>
+        <message>
+            <source>添加磨粉机配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Crusher recipe</translation>
+        </message>
+        <message>
+            <source>删除磨粉机配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Crusher recipe</translation>
+        </message>
+        <message>
+            <source>删除磨粉机全部配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Crusher recipe</translation>
+        </message>
+        <message>
+            <source>添加融合机配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Combiner recipe</translation>
+        </message>
+        <message>
+            <source>删除融合机配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Combiner recipe</translation>
+        </message>
+        <message>
+            <source>删除融合机所有配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Combiner recipe</translation>
+        </message>
+        <message>
+            <source>添加充能冶炼炉配方</source>
+            <comment>tooltip</comment>
+            <translation>Add an Energized Smelter recipe</translation>
+        </message>
+        <message>
+            <source>删除充能冶炼炉配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove an Energized Smelter recipe</translation>
+        </message>
+        <message>
+            <source>删除充能冶炼炉全部配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Energized Smelter recipe</translation>
+        </message>
+        <message>
+            <source>删除精密锯木厂所有配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Precision Sawmill recipe</translation>
+        </message>
+        <message>
+            <source>添加精密锯木厂配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Precision Sawmill recipe</translation>
+        </message>
+        <message>
+            <source>创建冶金灌注机配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Metallurgic Infuser recipe</translation>
+        </message>
+        <message>
+            <source>删除冶金灌注机配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Metallurgic Infuser recipe</translation>
+        </message>
+        <message>
+            <source>删除所有冶金灌注机配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Metallurgic Infuser recipe</translation>
+        </message>
+        <message>
+            <source>添加锇压缩机配方</source>
+            <comment>tooltip</comment>
+            <translation>Add an Osmium Compressor recipe</translation>
+        </message>
+        <message>
+            <source>删除锇压缩机配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove an Osmium Compressor recipe</translation>
+        </message>
+        <message>
+            <source>删除所有锇压缩机配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Osmium Compressor recipe</translation>
+        </message>
+        <message>
+            <source>添加化学压射室配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Chemical Injection Chamber recipe</translation>
+        </message>
+        <message>
+            <source>删除化学压射室配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Chemical Injection Chamber recipe</translation>
+        </message>
+        <message>
+            <source>删除化学压射室所有配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Chemical Injection Chamber recipe</translation>
+        </message>
+        <message>
+            <source>添加化学氧化机配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Chemical Oxidizer recipe</translation>
+        </message>
+        <message>
+            <source>删除化学氧化机配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Chemical Oxidizer recipe</translation>
+        </message>
+        <message>
+            <source>删除化学氧化机所有配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Chemical Oxidizer recipe</translation>
+        </message>
+        <message>
+            <source>添加化学清洗机配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Chemical Washer recipe</translation>
+        </message>
+        <message>
+            <source>删除化学清洗机配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove a Chemical Washer recipe</translation>
+        </message>
+        <message>
+            <source>删除化学清洗机所有配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Chemical Washer recipe</translation>
+        </message>
+        <message>
+            <source>添加电解分离器配方</source>
+            <comment>tooltip</comment>
+            <translation>Add an Electrolytic Separator recipe</translation>
+        </message>
+        <message>
+            <source>删除电解分离器配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove an Electrolytic Separator recipe</translation>
+        </message>
+        <message>
+            <source>删除电解分离器所有配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Electrolytic Separator recipe</translation>
+        </message>
+        <message>
+            <source>添加加压反应室配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Pressurized Reaction Chamber recipe</translation>
+        </message>
+        <message>
+            <source>删除加压反应室所有配方</source>
+            <comment>tooltip</comment>
+            <translation>Remove every Pressurized Reaction Chamber recipe</translation>
+        </message>
+        <message>
+            <source>添加热力蒸馏塔配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Thermal Evaporation recipe</translation>
+        </message>
+        <message>
+            <source>添加太阳能中子活化器配方</source>
+            <comment>tooltip</comment>
+            <translation>Add a Solar Neutron Activator recipe</translation>
+        </message>
+        <message>
+            <source>更多配方</source>
+            <translation>More recipes</translation>
+        </message>
+        <message>
+            <source>工作台（更多）</source>
+            <translation>Crafting table (more)</translation>
+        </message>
+        <message>
+            <source>按名称移除配方</source>
+            <translation>Remove recipe by name</translation>
+        </message>
+        <message>
+            <source>配方名称</source>
+            <translation>Recipe name</translation>
+        </message>
+        <message>
+            <source>填写JEI显示的配方名称（modid:name），
+如minecraft:stick</source>
+            <translation>The recipe name JEI shows (modid:name),
+e.g. minecraft:stick</translation>
+        </message>
+        <message>
+            <source>添加无序配方</source>
+            <translation>Add shapeless recipe</translation>
+        </message>
+        <message>
+            <source>无序配方：
+填null或留空的
+格子不算在内</source>
+            <translation>Shapeless:
+slots left empty or
+null do not count</translation>
+        </message>
+        <message>
+            <source>添加镜像有序配方</source>
+            <translation>Add mirrored shaped recipe</translation>
+        </message>
+        <message>
+            <source>移除并隐藏</source>
+            <translation>Remove and hide</translation>
+        </message>
+        <message>
+            <source>物品id或矿物词典</source>
+            <translation>Item ID or ore name</translation>
+        </message>
+        <message>
+            <source>删除它的全部合成并在JEI里隐藏</source>
+            <translation>Removes all its recipes and hides it in JEI</translation>
+        </message>
+        <message>
+            <source>隐藏物品</source>
+            <translation>Hide item</translation>
+        </message>
+        <message>
+            <source>只在JEI里隐藏，合成不变</source>
+            <translation>Hides it in JEI only, recipes stay</translation>
+        </message>
+        <message>
+            <source>添加物品</source>
+            <translation>Add item</translation>
+        </message>
+        <message>
+            <source>隐藏分类</source>
+            <translation>Hide category</translation>
+        </message>
+        <message>
+            <source>分类UID</source>
+            <translation>Category UID</translation>
+        </message>
+        <message>
+            <source>如minecraft.crafting、
+minecraft.smelting</source>
+            <translation>e.g. minecraft.crafting,
+minecraft.smelting</translation>
+        </message>
+        <message>
+            <source>添加描述</source>
+            <translation>Add description</translation>
+        </message>
+        <message>
+            <source>描述文字</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>勾选“批量导入”时，上次批量导入的每个id各写一句，
+不用左边方框里的id</source>
+            <translation>With &quot;Bulk&quot; ticked, one statement for each ID of the last bulk import,
+not the ID in the box on the left</translation>
+        </message>
+        <message>
+            <source>合成用机器id（必填）</source>
+            <comment>tooltip</comment>
+            <translation>The ID of the machine that runs the recipe (required)</translation>
+        </message>
+        <message>
+            <source>批量导入</source>
+            <comment>tooltip</comment>
+            <translation>Bulk import: one statement for each ID of the last bulk import</translation>
+        </message>
+        <message>
+            <source>匠魂改动，填写阶段</source>
+            <comment>tooltip</comment>
+            <translation>Tinkers' Construct changes: fill in the stage</translation>
+        </message>
+        <message>
+            <source>整合包</source>
+            <translation>Pack</translation>
+        </message>
+        <message>
+            <source>选择整合包文件夹</source>
+            <translation>Choose the pack folder</translation>
+        </message>
+        <message>
+            <source>清除</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>检查整合包脚本</source>
+            <translation>Check the pack's scripts</translation>
+        </message>
+        <message>
+            <source>文件</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>行:列</source>
+            <translation>Line:col</translation>
+        </message>
+        <message>
+            <source>问题</source>
+            <translation>Problem</translation>
+        </message>
+        <message>
+            <source>最接近的ID</source>
+            <translation>Nearest ID</translation>
+        </message>
+        <message>
+            <source>来源</source>
+            <translation>Found by</translation>
+        </message>
+        <message>
+            <source>本文件问题数</source>
+            <translation>In this file</translation>
+        </message>
+        <message>
+            <source>该行内容</source>
+            <translation>The line</translation>
+        </message>
+        <message>
+            <source>锁定的维度id</source>
+            <comment>tooltip</comment>
+            <translation>The ID of the locked dimension</translation>
+        </message>
+    </context>
+    <context>
+        <name>Message</name>
+        <message>
+            <source>信息：</source>
+            <translation>Information:</translation>
+        </message>
+        <message>
+            <source>错误</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>提醒</source>
+            <translation>Reminder</translation>
+        </message>
+        <message>
+            <source>检查</source>
+            <translation>Check</translation>
+        </message>
+        <message>
+            <source>写入完成！</source>
+            <translation>Written!</translation>
+        </message>
+        <message>
+            <source>写入完毕！</source>
+            <translation>Written!</translation>
+        </message>
+        <message>
+            <source>写入失败，文件没有保存：
+%1
+原因：%2</source>
+            <translation>Writing failed, the file was not saved:
+%1
+Reason: %2</translation>
+        </message>
+        <message>
+            <source>写入失败，列表没有保存：
+%1
+原因：%2</source>
+            <translation>Writing failed, the list was not saved:
+%1
+Reason: %2</translation>
+        </message>
+        <message>
+            <source>文件名为空</source>
+            <translation>the file name is empty</translation>
+        </message>
+        <message>
+            <source>这是一个文件夹，不是文件</source>
+            <translation>this is a folder, not a file</translation>
+        </message>
+        <message>
+            <source>这是一个符号链接，它所指向的文件没有被改写</source>
+            <translation>this is a symbolic link; the file it points to was not changed</translation>
+        </message>
+        <message>
+            <source>列表中的字符“%1”（U+%2）无法以GBK编码保存，列表没有写入。
+请删除或替换这个字符后再写入。</source>
+            <translation>The character &quot;%1&quot; (U+%2) in the list cannot be saved in the GBK encoding; the list was not written.
+Delete or replace the character, then write again.</translation>
+        </message>
+        <message>
+            <source>批量导入的列表文件在导入之后被改动过，这次没有生成任何语句：
+%1
+原因：%2
+请重新批量导入物品或方块id。</source>
+            <translation>The bulk import list file has changed since the import; no statement was made this time:
+%1
+Reason: %2
+Please bulk import the item or block IDs again.</translation>
+        </message>
+        <message>
+            <source>文件已不存在</source>
+            <translation>the file no longer exists</translation>
+        </message>
+        <message>
+            <source>文件内容不是GBK编码的文本</source>
+            <translation>the file is not GBK-encoded text</translation>
+        </message>
+        <message>
+            <source>上次导入了 %1 行，文件中现在只有 %2 行</source>
+            <translation>%1 lines were imported, the file now holds only %2</translation>
+        </message>
+        <message>
+            <source>第 %1 行已与上次导入的不同</source>
+            <translation>line %1 differs from the one imported</translation>
+        </message>
+        <message>
+            <source>清空已收集的 %1 行代码？</source>
+            <translation>Clear the %1 lines of code collected?</translation>
+        </message>
+        <message>
+            <source>文件名称必须为CustomFusionRecipes.json！</source>
+            <translation>The file must be named CustomFusionRecipes.json!</translation>
+        </message>
+        <message>
+            <source>检查发现 %1 处问题，龙之研究读取这个文件时会出错：</source>
+            <translation>The check found %1 problems; Draconic Evolution will fail reading this file:</translation>
+        </message>
+        <message>
+            <source>检查发现 %1 处问题，游戏加载这个脚本时会出错：</source>
+            <translation>The check found %1 problems; the game will fail loading this script:</translation>
+        </message>
+        <message>
+            <source>第 %1 行第 %2 列：%3</source>
+            <translation>Line %1, column %2: %3</translation>
+        </message>
+        <message>
+            <source>……另外还有 %1 处。</source>
+            <translation>…and %1 more.</translation>
+        </message>
+        <message>
+            <source>游戏ID表里没有 %1 个ID（ID表来自 %2，文件日期 %3）：</source>
+            <translation>%1 IDs are not in the game ID table (the table comes from %2, file date %3):</translation>
+        </message>
+        <message>
+            <source>第 %1 行：%2</source>
+            <translation>Line %1: %2</translation>
+        </message>
+        <message>
+            <source>第 %1 行：%2，最接近的是 %3</source>
+            <translation>Line %1: %2, the nearest is %3</translation>
+        </message>
+        <message>
+            <source>……另外还有 %1 个。</source>
+            <translation>…and %1 more.</translation>
+        </message>
+        <message>
+            <source>这次运行不保存游戏ID表。</source>
+            <translation>This run keeps no game ID table.</translation>
+        </message>
+        <message>
+            <source>游戏ID表无法保存到 %1
+原因：%2
+游戏ID表没有改变。</source>
+            <translation>The game ID table cannot be saved to %1
+Reason: %2
+The game ID table is unchanged.</translation>
+        </message>
+        <message>
+            <source>已导入游戏ID表：%1
+文件：%2
+文件日期：%3</source>
+            <translation>Game IDs imported (%1)
+File: %2
+File date: %3</translation>
+        </message>
+        <message>
+            <source>%1 %2 个</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>物品</source>
+            <translation>items</translation>
+        </message>
+        <message>
+            <source>方块</source>
+            <translation>blocks</translation>
+        </message>
+        <message>
+            <source>流体</source>
+            <translation>fluids</translation>
+        </message>
+        <message>
+            <source>气体</source>
+            <translation>gases</translation>
+        </message>
+        <message>
+            <source>实体</source>
+            <translation>entities</translation>
+        </message>
+        <message>
+            <source>矿物词典</source>
+            <translation>ore names</translation>
+        </message>
+        <message>
+            <source>%1
+游戏ID表没有改变。</source>
+            <translation>%1
+The game ID table is unchanged.</translation>
+        </message>
+        <message>
+            <source>无法读取文件：%1
+原因：%2</source>
+            <translation>Cannot read the file: %1
+Reason: %2</translation>
+        </message>
+        <message>
+            <source>这个文件太大（超过 1 GB），不是 crafttweaker.log 也不是 level.dat：%1</source>
+            <translation type="vanished">This file is too large (over 1 GB) to be a crafttweaker.log or a level.dat: %1</translation>
+        </message>
+        <message>
+            <source>这个 level.dat 已损坏或不完整：%1
+原因：%2</source>
+            <translation>This level.dat is damaged or incomplete: %1
+Reason: %2</translation>
+        </message>
+        <message>
+            <source>这个文件里没有物品、方块或流体的ID（不是 Forge 存档的 level.dat）：%1</source>
+            <translation>This file holds no item, block or fluid IDs (it is not the level.dat of a Forge world): %1</translation>
+        </message>
+        <message>
+            <source>这个文件既不是 crafttweaker.log 也不是 level.dat，里面没有游戏ID：%1
+（在游戏里执行 /ct names display unloc、/ct blocks、/ct liquids、/ct entities、/ct oredict 和 /ct gases 后，导入游戏文件夹里的 crafttweaker.log）</source>
+            <translation>This file is neither a crafttweaker.log nor a level.dat and holds no game IDs: %1
+(Run /ct names display unloc, /ct blocks, /ct liquids, /ct entities, /ct oredict and /ct gases in the game, then import the crafttweaker.log in the game's folder.)</translation>
+        </message>
+        <message>
+            <source>无法创建文件夹 %1</source>
+            <translation>cannot create the folder %1</translation>
+        </message>
+        <message>
+            <source>无法解压</source>
+            <translation>cannot decompress</translation>
+        </message>
+        <message>
+            <source>解压后超过 %1 字节</source>
+            <translation>more than %1 bytes once decompressed</translation>
+        </message>
+        <message>
+            <source>压缩数据已损坏</source>
+            <translation>the compressed data is damaged</translation>
+        </message>
+        <message>
+            <source>压缩数据不完整</source>
+            <translation>the compressed data is incomplete</translation>
+        </message>
+        <message>
+            <source>NBT 数据不完整</source>
+            <translation>the NBT data is incomplete</translation>
+        </message>
+        <message>
+            <source>NBT 数据的标签过多</source>
+            <translation>the NBT data has too many tags</translation>
+        </message>
+        <message>
+            <source>NBT 数据已损坏</source>
+            <translation>the NBT data is damaged</translation>
+        </message>
+        <message>
+            <source>NBT 数据嵌套过深</source>
+            <translation>the NBT data is nested too deeply</translation>
+        </message>
+        <message>
+            <source>文件不存在</source>
+            <translation>the file does not exist</translation>
+        </message>
+        <message>
+            <source>这不是一个普通文件</source>
+            <translation>this is not a regular file</translation>
+        </message>
+        <message>
+            <source>文件太大（超过 %1 MB）</source>
+            <translation type="vanished">the file is too large (over %1 MB)</translation>
+        </message>
+        <message>
+            <source>无法创建主窗口：%1</source>
+            <translation>Cannot create the main window: %1</translation>
+        </message>
+        <message>
+            <source>文件开头有字节顺序标记（BOM）</source>
+            <translation>byte-order mark (BOM) at the start of the file</translation>
+        </message>
+        <message>
+            <source>这里的字节不是UTF-8编码</source>
+            <translation>bytes here that are not UTF-8</translation>
+        </message>
+        <message>
+            <source>这里不能出现字符“%1”</source>
+            <translation>the character &quot;%1&quot; cannot stand here</translation>
+        </message>
+        <message>
+            <source>字符串缺少结尾的引号</source>
+            <translation>string without its closing quote</translation>
+        </message>
+        <message>
+            <source>字符串里的转义“%1”无效</source>
+            <translation>invalid escape &quot;%1&quot; in a string</translation>
+        </message>
+        <message>
+            <source>注释缺少结尾的“*/”</source>
+            <translation>comment without its closing &quot;*/&quot;</translation>
+        </message>
+        <message>
+            <source>数字“%1”的写法无效</source>
+            <translation>the number &quot;%1&quot; is not written correctly</translation>
+        </message>
+        <message>
+            <source>这里缺少“%1”</source>
+            <translation>&quot;%1&quot; missing here</translation>
+        </message>
+        <message>
+            <source>这里不能是“%1”</source>
+            <translation>&quot;%1&quot; cannot stand here</translation>
+        </message>
+        <message>
+            <source>文件在这里意外结束</source>
+            <translation>the file ends unexpectedly here</translation>
+        </message>
+        <message>
+            <source>尖括号“&lt;&gt;”里是空的</source>
+            <translation>nothing inside the angle brackets &quot;&lt;&gt;&quot;</translation>
+        </message>
+        <message>
+            <source>“%1”的“:”后面没有名称</source>
+            <translation>no name after the &quot;:&quot; of &quot;%1&quot;</translation>
+        </message>
+        <message>
+            <source>括号嵌套太深</source>
+            <translation>brackets nested too deeply</translation>
+        </message>
+        <message>
+            <source>文件不是一个数组（应以“[”开头）</source>
+            <translation>the file is not an array (it should start with &quot;[&quot;)</translation>
+        </message>
+        <message>
+            <source>数组的第%1个元素不是对象（{…}）</source>
+            <translation>element %1 of the array is not an object ({…})</translation>
+        </message>
+        <message>
+            <source>这里缺少名称</source>
+            <translation>a name is missing here</translation>
+        </message>
+        <message>
+            <source>这里缺少整数</source>
+            <translation>a whole number is missing here</translation>
+        </message>
+        <message>
+            <source>这里缺少值</source>
+            <translation>a value is missing here</translation>
+        </message>
+        <message>
+            <source>这里缺少键名</source>
+            <translation>a key is missing here</translation>
+        </message>
+        <message>
+            <source>这里缺少“]”或“,”</source>
+            <translation>&quot;]&quot; or &quot;,&quot; missing here</translation>
+        </message>
+        <message>
+            <source>这里缺少“}”或“,”</source>
+            <translation>&quot;}&quot; or &quot;,&quot; missing here</translation>
+        </message>
+        <message>
+            <source>这里缺少“,”或“]”</source>
+            <translation>&quot;,&quot; or &quot;]&quot; missing here</translation>
+        </message>
+        <message>
+            <source>这里缺少“,”或“}”</source>
+            <translation>&quot;,&quot; or &quot;}&quot; missing here</translation>
+        </message>
+        <message>
+            <source>有一个框没有填写</source>
+            <translation>a box was left empty</translation>
+        </message>
+        <message>
+            <source>数量框没有填写</source>
+            <translation>the amount box was left empty</translation>
+        </message>
+        <message>
+            <source>框里还是“必填”，没有换成ID</source>
+            <translation>a box still says &quot;必填&quot; (required) instead of an ID</translation>
+        </message>
+        <message>
+            <source>ID框没有填写</source>
+            <translation>the ID box was left empty</translation>
+        </message>
+        <message>
+            <source>名称框没有填写</source>
+            <translation>the name box was left empty</translation>
+        </message>
+        <message>
+            <source>import语句末尾缺少“;”</source>
+            <translation>an import statement lacks its &quot;;&quot;</translation>
+        </message>
+        <message>
+            <source>尖括号被写成了“&amp;lt;”“&amp;gt;”</source>
+            <translation>angle brackets written as &quot;&amp;lt;&quot; &quot;&amp;gt;&quot;</translation>
+        </message>
+        <message>
+            <source>%1（可能的原因：%2）</source>
+            <translation>%1 (likely cause: %2)</translation>
+        </message>
+        <message>
+            <source>%1 %2 个，%3</source>
+            <translation>%1: %2, %3</translation>
+        </message>
+        <message>
+            <source>文件或文件夹不存在</source>
+            <translation>the file or folder does not exist</translation>
+        </message>
+        <message>
+            <source>没有权限</source>
+            <translation>permission denied</translation>
+        </message>
+        <message>
+            <source>磁盘空间已满</source>
+            <translation>the disk is full</translation>
+        </message>
+        <message>
+            <source>文件太大</source>
+            <translation>the file is too large</translation>
+        </message>
+        <message>
+            <source>文件名或路径太长</source>
+            <translation>the file name or path is too long</translation>
+        </message>
+        <message>
+            <source>磁盘是只读的</source>
+            <translation>the disk is read-only</translation>
+        </message>
+        <message>
+            <source>未知错误</source>
+            <translation>unknown error</translation>
+        </message>
+        <message>
+            <source>列表第 %1 行有一个空字符（U+0000），它无法保存在列表文件中，列表没有写入。
+请删除这个字符后再写入。</source>
+            <translation>Line %1 of the list holds a null character (U+0000), which the list file cannot hold; the list was not written.
+Delete the character, then write again.</translation>
+        </message>
+        <message>
+            <source>游戏ID表已损坏，请重新导入：%1</source>
+            <translation>The game ID table is damaged, please import it again: %1</translation>
+        </message>
+        <message>
+            <source>新的ID表只有 %1 个ID，现在的表有 %2 个，替换吗？</source>
+            <translation>The new ID table holds only %1 IDs, the current one %2. Replace it?</translation>
+        </message>
+        <message>
+            <source>文件内容不完整</source>
+            <translation>the file is incomplete</translation>
+        </message>
+        <message>
+            <source>文件不完整（只有 %1 字节）</source>
+            <translation>the file is incomplete (only %1 bytes)</translation>
+        </message>
+        <message>
+            <source>文件末尾有多余的数据</source>
+            <translation>extra data at the end of the file</translation>
+        </message>
+        <message>
+            <source>文件的格式版本是 %1，这个程序读取的是 %2</source>
+            <translation>the file is of format version %1, this program reads version %2</translation>
+        </message>
+        <message>
+            <source>校验和不符，文件内容已被改动或不完整</source>
+            <translation>the checksum does not match: the file was changed or is incomplete</translation>
+        </message>
+        <message>
+            <source>这不是游戏ID表的文件</source>
+            <translation>this is not a game ID table file</translation>
+        </message>
+        <message>
+            <source>这个文件太大（超过 %1），不是 crafttweaker.log 也不是 level.dat：%2</source>
+            <translation>This file is too large (over %1) to be a crafttweaker.log or a level.dat: %2</translation>
+        </message>
+        <message>
+            <source>文件太大（超过 %1）</source>
+            <translation>the file is too large (over %1)</translation>
+        </message>
+        <message>
+            <source>%1 字节</source>
+            <translation>%1 bytes</translation>
+        </message>
+        <message>
+            <source>%1 已存在，覆盖吗？</source>
+            <translation>%1 already exists. Replace it?</translation>
+        </message>
+        <message>
+            <source>无法从整合包更新游戏ID表：
+%1</source>
+            <translation>Cannot update the game ID table from the pack:
+%1</translation>
+        </message>
+        <message>
+            <source>这次运行不记住整合包文件夹。</source>
+            <translation>This run does not remember the pack folder.</translation>
+        </message>
+        <message>
+            <source>这个文件夹不是整合包文件夹：%1
+整合包文件夹是游戏的实例文件夹，里面有 scripts 文件夹（CraftTweaker 的脚本），用 CraftTweaker 启动过游戏后还有 crafttweaker.log；通常也有 config、mods 和 saves。</source>
+            <translation>This folder is not a pack folder: %1
+A pack folder is the game's instance folder: it holds a scripts folder (CraftTweaker's scripts) and, once the game has run with CraftTweaker, a crafttweaker.log; usually also config, mods and saves.</translation>
+        </message>
+        <message>
+            <source>请先选择整合包文件夹。</source>
+            <translation>Please choose the pack folder first.</translation>
+        </message>
+        <message>
+            <source>还没有选择整合包文件夹。</source>
+            <translation>No pack folder chosen yet.</translation>
+        </message>
+        <message>
+            <source>还没有选择整合包文件夹</source>
+            <translation>No pack folder chosen yet</translation>
+        </message>
+        <message>
+            <source>整合包文件夹就是游戏的实例文件夹：里面有 scripts、config、mods、saves，用 CraftTweaker 启动过游戏后还有 crafttweaker.log。</source>
+            <translation>The pack folder is the game's instance folder: it holds scripts, config, mods, saves and, once the game has run with CraftTweaker, crafttweaker.log.</translation>
+        </message>
+        <message>
+            <source>整合包文件夹：%1</source>
+            <translation>Pack folder: %1</translation>
+        </message>
+        <message>
+            <source>游戏ID表：还没有导入</source>
+            <translation>Game ID table: not imported yet</translation>
+        </message>
+        <message>
+            <source>游戏ID表：%1（来自 %2）</source>
+            <translation>Game ID table: %1 (from %2)</translation>
+        </message>
+        <message>
+            <source>脚本：scripts 文件夹里有 %1 个 .zs 文件</source>
+            <translation>Scripts: %1 .zs files in the scripts folder</translation>
+        </message>
+        <message>
+            <source>脚本：没有 scripts 文件夹</source>
+            <translation>Scripts: no scripts folder</translation>
+        </message>
+        <message>
+            <source>日志：crafttweaker.log，%1</source>
+            <translation>Log: crafttweaker.log, %1</translation>
+        </message>
+        <message>
+            <source>日志：没有 crafttweaker.log（还没有带 CraftTweaker 启动过游戏）</source>
+            <translation>Log: no crafttweaker.log (the game has not run with CraftTweaker yet)</translation>
+        </message>
+        <message>
+            <source>存档：没有</source>
+            <translation>Worlds: none</translation>
+        </message>
+        <message>
+            <source>存档：%1 个（最新：%2，%3）</source>
+            <translation>Worlds: %1 (latest: %2, %3)</translation>
+        </message>
+        <message>
+            <source>龙之研究配方：config/brandon3055/CustomFusionRecipes.json</source>
+            <translation>Fusion recipes: config/brandon3055/CustomFusionRecipes.json</translation>
+        </message>
+        <message>
+            <source>龙之研究配方：还没有 CustomFusionRecipes.json</source>
+            <translation>Fusion recipes: no CustomFusionRecipes.json yet</translation>
+        </message>
+        <message>
+            <source>正在检查 %1 ……</source>
+            <translation>Checking %1 …</translation>
+        </message>
+        <message>
+            <source>检查了 %1 个文件，没有发现问题，整合包是干净的。</source>
+            <translation>Checked %1 files and found no problem: the pack is clean.</translation>
+        </message>
+        <message>
+            <source>检查了 %1 个文件，本程序没有发现问题。</source>
+            <translation>Checked %1 files; this program found no problem.</translation>
+        </message>
+        <message>
+            <source>检查了 %1 个文件，发现 %2 处问题。</source>
+            <translation>Checked %1 files and found %2 problems.</translation>
+        </message>
+        <message>
+            <source>%1游戏上次启动时报告了 %2 处脚本错误（%3）。</source>
+            <translation>%1 At its last start the game reported %2 script errors (%3).</translation>
+        </message>
+        <message>
+            <source>%1游戏上次启动时没有报告脚本错误。</source>
+            <translation>%1 At its last start the game reported no script errors.</translation>
+        </message>
+        <message>
+            <source>整合包
+%1</source>
+            <translation>Pack
+%1</translation>
+        </message>
+        <message>
+            <source>整合包</source>
+            <translation>Pack</translation>
+        </message>
+    </context>
+    <context>
+        <name>Hint</name>
+        <message>
+            <source>删除一个无序合成</source>
+            <translation>remove a shapeless recipe</translation>
+        </message>
+        <message>
+            <source>删除一个有序合成</source>
+            <translation>remove a shaped recipe</translation>
+        </message>
+        <message>
+            <source>移除这个物品的所有合成方式</source>
+            <translation>remove all of this item's recipes</translation>
+        </message>
+        <message>
+            <source>必填</source>
+            <translation>required: replace with an ID</translation>
+        </message>
+        <message>
+            <source>删除所有以input为输入的output配方</source>
+            <translation>remove the recipes making Output from Input</translation>
+        </message>
+        <message>
+            <source>删除所有Output的熔炉配方</source>
+            <translation>remove all of Output's furnace recipes</translation>
+        </message>
+        <message>
+            <source>输出</source>
+            <translation>output</translation>
+        </message>
+        <message>
+            <source>输入</source>
+            <translation>input</translation>
+        </message>
+        <message>
+            <source>中间</source>
+            <translation>a middle ingredient</translation>
+        </message>
+        <message>
+            <source>结尾</source>
+            <translation>the last ingredient</translation>
+        </message>
+    </context>
+</TS>
