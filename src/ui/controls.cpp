@@ -4,10 +4,13 @@
 #include "caption_breaks.h"
 
 #include <QHash>
+#include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+using namespace Qt::StringLiterals;
 
 namespace qm::ui {
 
@@ -36,19 +39,41 @@ QString displayedCaption(const Text &text)
     return lines;
 }
 
+QImage picture(const QString &resource)
+{
+    // Qt's own PNG reader: letting it guess would first load every image plugin to ask whether it reads PNG.
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QString pictureInSize(const QString &resource, int side)
+{
+    const qsizetype slash = resource.lastIndexOf(u'/');
+    QString name = resource.mid(slash + 1);
+    name.chop(4); // ".png"
+    return u"%1/icons/%2-%3.png"_s.arg(resource.left(slash), name, QString::number(side));
+}
+
 QIcon pictureIcon(const QString &resource)
 {
     static QHash<QString, QIcon> icons;
     auto known = icons.constFind(resource);
     if (known != icons.cend())
         return *known;
-    // Qt's own PNG reader: letting it guess would first load every image plugin to ask whether it reads PNG.
-    QImageReader reader(resource, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage picture = reader.read();
+    // Each size is a small picture of its own, drawn beforehand; the full picture is decoded and scaled only for
+    // a size that has none.
     QIcon icon;
-    for (int side : {16, 24, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    QImage full;
+    for (int side : iconSides) {
+        QImage sized = picture(pictureInSize(resource, side));
+        if (sized.isNull()) {
+            if (full.isNull())
+                full = picture(resource);
+            sized = full.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        icon.addPixmap(QPixmap::fromImage(std::move(sized)));
+    }
     return *icons.insert(resource, icon);
 }
 

@@ -4,14 +4,24 @@
 #include "text.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QWidget>
 
 namespace qm::ui {
 
-// A window icon from one of the program's PNG pictures, read once and kept in the sizes title bars and task
-// bars show: a window that opens again does not decode it again or hand the window manager the full picture.
+// One of the program's PNG pictures (":/quillmere/NAME.png"), read with Qt's own PNG reader alone.
+QImage picture(const QString &resource);
+
+// The sizes title bars and task bars show an icon in, and where the picture drawn in such a size is kept
+// (":/quillmere/icons/NAME-16.png"; tools/logo/icon_sizes.sh draws them).
+inline constexpr int iconSides[] = {16, 24, 32, 48, 64};
+QString pictureInSize(const QString &resource, int side);
+
+// A window icon from one of the program's PNG pictures, made once from its pictures in the title-bar sizes: a
+// window that opens again does not read them again, and the full picture is not decoded or handed to the window
+// manager.
 QIcon pictureIcon(const QString &resource);
 
 // The largest font, from the given one down to 7 points, in which text fits the area when wrapped.

@@ -151,11 +151,11 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
         return bar;
     }
     case ControlKind::PicBox: {
-        auto *picture = new QLabel(parent);
-        picture->setAlignment(Qt::AlignCenter);
-        picture->setPixmap(
-            QPixmap(spec.picture).scaled(spec.geometry.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        return picture;
+        auto *view = new QLabel(parent);
+        view->setAlignment(Qt::AlignCenter);
+        view->setPixmap(QPixmap::fromImage(
+            picture(spec.picture).scaled(spec.geometry.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        return view;
     }
     case ControlKind::CommonDlg:
         return nullptr;

@@ -91,6 +91,8 @@ private Q_SLOTS:
     void initTestCase();
     void everyTemplateBuilds_data();
     void everyTemplateBuilds();
+    void iconsComeInTitleBarSizes_data();
+    void iconsComeInTitleBarSizes();
     void largeWindowsScroll_data();
     void largeWindowsScroll();
     void outsideControlsAreUnreachable_data();
@@ -256,6 +258,30 @@ void tst_FormWindow::everyTemplateBuilds()
         }
         }
     }
+}
+
+void tst_FormWindow::iconsComeInTitleBarSizes_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::newRow("the program's logo") << u":/quillmere/quillmere.png"_s;
+    for (const FormTemplate *form : allWindows()) {
+        if (!form->icon.isEmpty())
+            QTest::newRow(qPrintable(form->id)) << form->icon;
+    }
+}
+
+// Each icon has a picture of its own in every title-bar size (tools/logo/icon_sizes.sh draws them), so that no
+// window scales the full picture down when it opens.
+void tst_FormWindow::iconsComeInTitleBarSizes()
+{
+    QFETCH(QString, resource);
+    QList<QSize> sides;
+    for (int side : iconSides) {
+        const QString sized = pictureInSize(resource, side);
+        QCOMPARE(picture(sized).size(), QSize(side, side));
+        sides.append(QSize(side, side));
+    }
+    QCOMPARE(pictureIcon(resource).availableSizes(), sides);
 }
 
 void tst_FormWindow::largeWindowsScroll_data()
