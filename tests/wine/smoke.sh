@@ -35,6 +35,9 @@ fail() {
     import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" /tmp/quillmere-wine-failure.png || true
     exit 1
 }
+# Wine starts and draws slower than the Linux build.
+drive_patience=30 drive_pause=0.3 drive_type_delay=25 drive_key_delay=60
+source "$here/../support/drive.sh"
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -45,53 +48,6 @@ openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
 
-# Waits until a visible window has exactly this title (30 s at most: Wine starts slower); prints its id.
-window() {
-    local id=""
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n1 || true)
-        [ -n "$id" ] && break
-        sleep 0.1
-    done
-    [ -n "$id" ] || fail "no window titled $1"
-    sleep 0.5
-    echo "$id"
-}
-gone() {
-    for _ in $(seq 150); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "window $1 did not close"
-}
-click() {
-    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
-    sleep 0.3
-}
-typing() {
-    xdotool type --delay 25 "$1"
-    sleep 0.3
-}
-key() {
-    xdotool key --delay 60 "$@"
-    sleep 0.3
-}
-close() {
-    xdotool windowfocus --sync "$1" 2>/dev/null || true
-    key alt+F4
-    gone "$2"
-}
-confirm() {
-    local box
-    box=$(window "信息：")
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
-    key Return
-    gone "信息："
-}
-same_bytes() {
-    [ -f "$1" ] || fail "$1 was not written"
-    cmp "$1" "$2" || fail "$1 differs from $2: $(od -c "$1" | head -n 8)"
-}
 shot() {
     [ "$screenshots" = --screenshots ] || return 0
     import -frame -window "$1" "$here/../../docs/screenshots/$2-windows.png" || fail "no screenshot of $2"
@@ -115,7 +71,7 @@ start=$(now)
 (cd "$folder" && exec "$wine" quillmere.exe) >"$work/quillmere.log" 2>&1 &
 app=$!
 main=$(window Quillmere)
-echo "main window after $(($(now) - start)) ms (including the check's 0.5 s settling time)"
+echo "main window after $(($(now) - start)) ms (including the $(awk -v p="$drive_pause" 'BEGIN { print 2 * p }') s the test waits once a window is up)"
 shot "$main" MainWindow
 size_at_100=$(xdotool getwindowgeometry "$main" | awk '/Geometry:/ { print $2 }')
 
@@ -135,23 +91,7 @@ echo "crafting: shaped removal and a shaped recipe, committed and exported into 
 click "$main" 288 44
 crafting=$(window "合成")
 shot "$crafting" CraftingWindow
-click "$crafting" 200 42
-key Down Down
-click "$crafting" 420 44
-typing "minecraft:stick"
-click "$crafting" 620 44
-typing "minecraft:planks"
-click "$crafting" 88 40
-click "$crafting" 216 328
-typing "stick"
-for field in "423 325 minecraft:stick" "676 316 4" "423 221 <minecraft:planks>" "423 253 <minecraft:planks>"; do
-    read -r x y text <<<"$field"
-    click "$crafting" "$x" "$y"
-    key ctrl+a
-    typing "$text"
-done
-click "$crafting" 131 273
-click "$crafting" 392 385
+crafting_steps "$crafting"
 close "$crafting" "合成"
 click "$main" 64 148
 export=$(window "导出")
@@ -176,12 +116,7 @@ echo "game IDs: a log in a Chinese folder on drive C:, typed into the chooser, s
 mkdir -p "$WINEPREFIX/drive_c/users/Public/玩家"
 cp "$here/../fixtures/ids/crafttweaker.log" "$WINEPREFIX/drive_c/users/Public/玩家/crafttweaker.log"
 click "$main" 408 148
-chooser=$(window "导入游戏ID表")
-typing 'C:\users\Public\玩家\crafttweaker.log'
-key Return
-sleep 0.5
-xdotool search --onlyvisible --name "^导入游戏ID表\$" >/dev/null 2>&1 && key Return
-gone "导入游戏ID表"
+choose "导入游戏ID表" 'C:\users\Public\玩家\crafttweaker.log'
 confirm
 ls "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Quillmere/game-ids.dat >/dev/null 2>&1 \
     || fail "the game ID table is not in %APPDATA%\\Quillmere"
