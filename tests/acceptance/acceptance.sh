@@ -3,22 +3,14 @@
 # at the windows' own client coordinates, down to the bytes of the files it writes.
 # usage: acceptance.sh QUILLMERE_BINARY FOLDER_WITH_FIXTURES
 set -euo pipefail
-# Window titles are Chinese: the X tools must read them as UTF-8 whatever the caller's locale.
-export LC_ALL=C.UTF-8
-
 binary=$1
 fixtures=$2/fixtures
 for tool in Xvfb xdotool openbox cmp; do
     command -v "$tool" >/dev/null || { echo "acceptance: $tool is missing" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/desktop.sh"
+work=$desktop_work
 
 # The program writes relative paths and its list file into its own folder: give it a fresh one.
 cp "$binary" "$work/quillmere"
@@ -28,14 +20,7 @@ export XDG_DATA_HOME="$work/data"
 export XDG_CONFIG_HOME="$work/config"
 cp "$fixtures/../../fixtures/ids/crafttweaker.log" "$work/crafttweaker.log"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+start_desktop
 
 fail() {
     echo "acceptance: $*" >&2
@@ -250,10 +235,7 @@ typing "jei"
 click "$export" 184 40
 confirm
 # The pack's table knows minecraft:dirt as a block only: the check after the write names it as an item.
-checked=$(window "检查")
-xdotool windowfocus --sync "$checked" 2>/dev/null || true
-key Return
-gone "检查"
+confirm "检查"
 close "$export" "导出"
 close "$jei" "JEI"
 close "$menu" "更多配方"
@@ -276,10 +258,7 @@ typing "tweaks"
 click "$export" 184 40
 confirm
 # The pack's table (now the fixture pack's) knows neither minecraft:dirt nor minecraft:gold_ingot.
-checked=$(window "检查")
-xdotool windowfocus --sync "$checked" 2>/dev/null || true
-key Return
-gone "检查"
+confirm "检查"
 same_bytes "$work/pack/scripts/tweaks.zs" "$fixtures/jei.zs"
 # A hand-written script of the pack is not replaced without a question; Cancel keeps it.
 click "$export" 400 36

@@ -9,7 +9,6 @@
 #    starts; its uninstaller removes it.
 # usage: smoke.sh BUILD_FOLDER [--screenshots]   (WINEPREFIX set; --screenshots renders docs/screenshots/*-windows.png)
 set -euo pipefail
-export LC_ALL=C.UTF-8 # window titles and folder names are Chinese
 build=$(cd "$1" && pwd)
 screenshots=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,13 +21,8 @@ done
 zip=$(ls "$build"/quillmere-*-windows-x64.zip | head -n1)
 setup=$(ls "$build"/quillmere-*-setup.exe | head -n1)
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/../support/desktop.sh"
+work=$desktop_work
 
 fail() {
     echo "smoke: $*" >&2
@@ -39,14 +33,7 @@ fail() {
 drive_patience=30 drive_pause=0.3 drive_type_delay=25 drive_key_delay=60
 source "$here/../support/drive.sh"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+start_desktop
 
 shot() {
     [ "$screenshots" = --screenshots ] || return 0
