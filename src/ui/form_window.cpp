@@ -2,6 +2,7 @@
 #include "form_window.h"
 
 #include "controls.h"
+#include "draw_ahead.h"
 #include "id_completer.h"
 #include "id_store.h"
 #include "language.h"
@@ -33,6 +34,16 @@ using namespace Qt::StringLiterals;
 namespace qm::ui {
 
 namespace {
+
+// The window this button opens, when opening a window is all it does.
+Text opensWindow(const FormTemplate &form, QStringView button)
+{
+    for (const ButtonHandler &click : form.clicks) {
+        if (click.button == button)
+            return click.opensWindow;
+    }
+    return {};
+}
 
 // The frame the window manager put around the last window; new windows start from it.
 QMargins lastFrame;
@@ -411,6 +422,10 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
         }
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             connect(button, &QPushButton::clicked, this, [this, name = spec.name] { m_instance.click(name); });
+            if (const Text opened = opensWindow(form, spec.name); !opened.isEmpty()) {
+                m_opens.insert(button, opened);
+                button->installEventFilter(this);
+            }
         }
         ids::IdStore *gameIds = instance.session().gameIds;
         if (auto *box = qobject_cast<QLineEdit *>(widget); box && spec.idBox.kind && gameIds) {
@@ -552,6 +567,11 @@ void FormWindow::fitClientArea()
 
 bool FormWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window a button opens is drawn ahead while the pointer rests on the button, or the focus does.
+    if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) {
+        if (const auto opened = m_opens.constFind(watched); opened != m_opens.cend())
+            drawAhead(m_instance.session(), {m_instance.session().findWindow(*opened)});
+    }
     if (watched == m_canvas && event->type() == QEvent::Paint && !m_painted) {
         m_painted = true;
         // Queued: the frame is on its way to the screen once the painting that begins here is done.

@@ -4,6 +4,7 @@
 #include "form.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QMargins>
 
 class QScrollArea;
@@ -60,6 +61,8 @@ private:
     QScrollArea *m_view = nullptr;
     QWidget *m_canvas = nullptr;
     QList<QWidget *> m_controls;
+    // The buttons that open another window, with that window's id.
+    QHash<QObject *, Text> m_opens;
     ControlBackend *m_backend = nullptr; // the instance's while the window binds it
     QMargins m_frame;
     bool m_painted = false;

@@ -2,11 +2,13 @@
 #include "bulk_import.h"
 #include "catalog.h"
 #include "controls.h"
+#include "draw_ahead.h"
 #include "export_window.h"
 #include "form_window.h"
 #include "main_window.h"
 #include "multi_line_box.h"
 #include "qt_host.h"
+#include "scripted_host.h"
 #include "vanilla_windows.h"
 
 #include <QAccessible>
@@ -111,6 +113,8 @@ private Q_SLOTS:
     void listViewSortsAsPeopleRead();
     void captionsAndTooltipsChange();
     void workAsideKeepsTheWindowAlive();
+    void buttonsDrawTheirWindowAhead();
+    void drawingAheadTouchesNothing();
 
 private:
     NullHost m_host;
@@ -686,6 +690,42 @@ void tst_FormWindow::workAsideKeepsTheWindowAlive()
     QVERIFY(release);
     QVERIFY2(polls >= 2, qPrintable(QString::number(polls)));
     QVERIFY(!pollOnWorkThread);
+}
+
+// The window a button opens is drawn ahead when the pointer comes to the button, and when the focus does.
+void tst_FormWindow::buttonsDrawTheirWindowAhead()
+{
+    Session session(m_host, m_folder.path(), &windowCatalog());
+    FormInstance main(mainWindow(), session);
+    FormWindow window(main);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget *inWorld = window.control(u"修改工作台配方9");
+    QVERIFY(!isDrawnAhead(u"InWorldCraftingWindow"));
+    const QPointF inside(4, 4);
+    QEnterEvent enter(inside, inside, inWorld->mapToGlobal(inside));
+    QApplication::sendEvent(inWorld, &enter);
+    QTRY_VERIFY(isDrawnAhead(u"InWorldCraftingWindow"));
+    QVERIFY(!isDrawnAhead(u"Ae2Window"));
+    window.control(u"修改工作台配方8")->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(isDrawnAhead(u"Ae2Window"));
+}
+
+// Every window drawn ahead of its first opening: no handler runs, nothing is shown or asked, the table is not
+// read, no window stays behind, and the run's own state is as it was.
+void tst_FormWindow::drawingAheadTouchesNothing()
+{
+    test::Run run;
+    run.session.state.ExportPayload = "kept";
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    const QPointer<QObject> drawing = drawAhead(run.session, allWindows());
+    QTRY_VERIFY_WITH_TIMEOUT(drawing.isNull(), 30000);
+    QCOMPARE(run.host.opened, QStringList());
+    QCOMPARE(run.host.messages.size(), 0);
+    QVERIFY(!run.gameIds.isLoaded());
+    QCOMPARE(run.session.state.ExportPayload, Bytes("kept"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(QApplication::topLevelWidgets(), before);
 }
 
 QTEST_MAIN(tst_FormWindow)

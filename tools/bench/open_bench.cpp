@@ -2,8 +2,10 @@
 // Opening windows: from the click's call of openModal to the window's first painted frame, for the windows
 // named on the command line (every window of the catalog but the main window when none is named). A window
 // that is not in the catalog is reported and skipped. Prints the first, the median and the worst of 15 openings
-// each; the first of a run also loads what the window shares with no other (its icon, its glyphs).
+// each. Before the first, the window is drawn ahead as the program does while the pointer rests on the button
+// that opens it; QUILLMERE_BENCH_NO_HOVER=1 clicks with no pointer on the button first (a touch screen).
 #include "catalog.h"
+#include "draw_ahead.h"
 #include "form_window.h"
 #include "main_window.h"
 #include "qt_host.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTextStream>
 #include <QTimer>
 
@@ -81,6 +84,12 @@ int main(int argc, char *argv[])
         if (!form) {
             out << id << ": not in the catalog, skipped\n";
             continue;
+        }
+        // The pointer comes to the window's button before the click: the program draws the window ahead then.
+        if (qEnvironmentVariableIsEmpty("QUILLMERE_BENCH_NO_HOVER")) {
+            const QPointer<QObject> drawing = qm::ui::drawAhead(session, {form});
+            while (drawing)
+                QApplication::processEvents();
         }
         QList<double> times;
         for (int run = 0; run < 15; ++run) {
