@@ -44,15 +44,7 @@ close "$export" "导出"
 same_bytes "$work/empty.zs" /dev/null
 
 echo "bulk import writes the typed list"
-click "$main" 176 148
-bulk=$(window "批量导入物品或方块id")
-click "$bulk" 248 300
-typing "minecraft:stone"
-key Return
-typing "minecraft:dirt"
-click "$bulk" 460 24
-confirm
-close "$bulk" "批量导入物品或方块id"
+bulk_import_steps "$main"
 same_bytes "$work/临时文件.txt" "$fixtures/ids.txt"
 
 echo "crafting: shaped removal and a shaped recipe, committed and exported"

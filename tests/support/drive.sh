@@ -76,6 +76,20 @@ same_bytes() {
     cmp "$1" "$2" || fail "$1 differs from $2: $(od -c "$1" | head -n 8)"
 }
 
+# The bulk import of two IDs from the main window (fixtures/ids.txt once written), its window closed again.
+bulk_import_steps() {
+    local main=$1 bulk
+    click "$main" 176 148
+    bulk=$(window "批量导入物品或方块id")
+    click "$bulk" 248 300
+    typing "minecraft:stone"
+    key Return
+    typing "minecraft:dirt"
+    click "$bulk" 460 24
+    confirm
+    close "$bulk" "批量导入物品或方块id"
+}
+
 # The crafting window's shaped removal and shaped recipe, committed (fixtures/crafting.zs once exported): the
 # same presses in either language and on either system.
 crafting_steps() {

@@ -63,15 +63,7 @@ shot "$main" MainWindow
 size_at_100=$(xdotool getwindowgeometry "$main" | awk '/Geometry:/ { print $2 }')
 
 echo "bulk import writes the typed list as 临时文件.txt beside the .exe"
-click "$main" 176 148
-bulk=$(window "批量导入物品或方块id")
-click "$bulk" 248 300
-typing "minecraft:stone"
-key Return
-typing "minecraft:dirt"
-click "$bulk" 460 24
-confirm
-close "$bulk" "批量导入物品或方块id"
+bulk_import_steps "$main"
 same_bytes "$folder/临时文件.txt" "$fixtures/ids.txt"
 
 echo "crafting: shaped removal and a shaped recipe, committed and exported into the Chinese folder"
