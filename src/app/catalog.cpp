@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalog.h"
+#include "app/catalog.h"
 
-#include "bulk_import.h"
-#include "export_window.h"
-#include "main_window.h"
-#include "mekanism_windows.h"
-#include "mod_windows.h"
-#include "pack_window.h"
-#include "vanilla_windows.h"
+#include "core/bulk_import.h"
+#include "core/export_window.h"
+#include "core/main_window.h"
+#include "core/pack_window.h"
+#include "mekanism/mekanism_windows.h"
+#include "mods/mod_windows.h"
+#include "vanilla/vanilla_windows.h"
 
 namespace qm {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check_command.h"
-#include "check.h"
-#include "file_errors.h"
-#include "id_import.h"
-#include "outside_file.h"
-#include "pack_check.h"
-#include "platform.h"
+#include "check/check.h"
+#include "ids/id_import.h"
+#include "pack/pack_check.h"
+#include "platform/file_errors.h"
+#include "platform/outside_file.h"
+#include "platform/platform.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // quillmere-check FILE|DIR...: the script check of quillmere --check as a console program, for Windows, where
 // a windowed program is not waited for by the shell that starts it.
 #include "check_command.h"
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <QCoreApplication>
 

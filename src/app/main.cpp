@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalog.h"
+#include "app/catalog.h"
 #include "check_command.h"
-#include "controls.h"
-#include "files.h"
-#include "form_window.h"
-#include "id_store.h"
-#include "language.h"
-#include "main_window.h"
-#include "pack_choice.h"
-#include "platform.h"
-#include "qt_host.h"
+#include "core/files.h"
+#include "core/main_window.h"
+#include "core/pack_choice.h"
+#include "ids/id_store.h"
+#include "platform/platform.h"
 #include "quillmere_version.h"
+#include "ui/controls.h"
+#include "ui/form_window.h"
+#include "ui/language.h"
+#include "ui/qt_host.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "check.h"
+#include "check/check.h"
 
 namespace qm::check {
 

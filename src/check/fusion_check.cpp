@@ -2,8 +2,8 @@
 // The fusion mod reads its recipe file with a lenient JSON reader: unquoted and single-quoted strings,
 // comments, ";" between elements and "=" between name and value are all accepted, an empty element of an
 // array is a null, and whatever follows the first complete value is never read.
-#include "check.h"
-#include "check_internal.h"
+#include "check/check.h"
+#include "check/check_internal.h"
 
 namespace qm::check {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The character reader both checks share: UTF-8 as the game decodes it, with lines and columns.
-#include "check.h"
-#include "check_internal.h"
+#include "check/check.h"
+#include "check/check_internal.h"
 
 #include <algorithm>
 

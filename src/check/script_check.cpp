@@ -3,8 +3,8 @@
 // that never backs up), the same one-token lookahead, the same statement and expression rules, and errors
 // reported where that reader reports them. Where the reader stops at its first error, this one goes on at
 // the next statement.
-#include "check.h"
-#include "check_internal.h"
+#include "check/check.h"
+#include "check/check_internal.h"
 
 #include <algorithm>
 #include <array>

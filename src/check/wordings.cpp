@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What each problem says, in English for the command line and in Chinese for the export window.
-#include "check.h"
-#include "check_internal.h"
+#include "check/check.h"
+#include "check/check_internal.h"
 
 #include <iterator>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bulk_import.h"
+#include "core/bulk_import.h"
 
-#include "file_errors.h"
-#include "files.h"
-#include "outside_file.h"
-#include "platform.h"
+#include "core/files.h"
+#include "platform/file_errors.h"
+#include "platform/outside_file.h"
+#include "platform/platform.h"
 
 #include <QDir>
 #include <QFile>

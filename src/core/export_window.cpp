@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "export_window.h"
+#include "core/export_window.h"
 
-#include "check.h"
-#include "file_errors.h"
-#include "files.h"
-#include "game_ids.h"
-#include "id_check.h"
-#include "id_store.h"
-#include "pack_choice.h"
-#include "pack_layout.h"
+#include "check/check.h"
+#include "core/files.h"
+#include "core/game_ids.h"
+#include "core/pack_choice.h"
+#include "ids/id_check.h"
+#include "ids/id_store.h"
+#include "pack/pack_layout.h"
+#include "platform/file_errors.h"
 
 #include <QDir>
 #include <QFileInfo>

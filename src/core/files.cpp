@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files.h"
+#include "core/files.h"
 
-#include "file_errors.h"
-#include "platform.h"
+#include "platform/file_errors.h"
+#include "platform/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "id_table.h"
-#include "run_state.h"
-#include "text.h"
+#include "core/run_state.h"
+#include "core/text.h"
+#include "ids/id_table.h"
 
 #include <QFlags>
 #include <QHash>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_ids.h"
+#include "core/game_ids.h"
 
-#include "id_import.h"
-#include "id_store.h"
+#include "ids/id_import.h"
+#include "ids/id_store.h"
 
 #include <QDir>
 

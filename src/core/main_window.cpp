@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window.h"
+#include "core/main_window.h"
 
-#include "game_ids.h"
-#include "pack_window.h"
-#include "statement.h"
+#include "core/game_ids.h"
+#include "core/pack_window.h"
+#include "core/statement.h"
 #include "quillmere_version.h"
 
 namespace qm {

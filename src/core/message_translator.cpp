@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "message_translator.h"
+#include "core/message_translator.h"
 
 #include <algorithm>
 

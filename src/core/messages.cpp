@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "messages.h"
+#include "core/messages.h"
 
-#include "check.h"
+#include "check/check.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "form.h"
-#include "message_translator.h"
+#include "core/form.h"
+#include "core/message_translator.h"
 
 namespace qm {
 

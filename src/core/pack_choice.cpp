@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pack_choice.h"
+#include "core/pack_choice.h"
 
-#include "id_store.h"
-#include "pack_layout.h"
+#include "ids/id_store.h"
+#include "pack/pack_layout.h"
 
 #include <QDir>
 

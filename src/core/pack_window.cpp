@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pack_window.h"
+#include "core/pack_window.h"
 
-#include "id_store.h"
-#include "pack_check.h"
-#include "pack_choice.h"
+#include "core/pack_choice.h"
+#include "ids/id_store.h"
+#include "pack/pack_check.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "statement.h"
+#include "core/statement.h"
 
-#include "bulk_import.h"
-#include "export_window.h"
+#include "core/bulk_import.h"
+#include "core/export_window.h"
 
 #include <algorithm>
 

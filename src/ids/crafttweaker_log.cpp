@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "crafttweaker_log.h"
+#include "ids/crafttweaker_log.h"
 
 namespace qm::ids {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fuzzy.h"
+#include "ids/fuzzy.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "id_check.h"
+#include "ids/id_check.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "id_table.h"
+#include "ids/id_table.h"
 
 #include <QStringView>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "id_import.h"
+#include "ids/id_import.h"
 
-#include "crafttweaker_log.h"
-#include "file_errors.h"
-#include "level_dat.h"
-#include "outside_file.h"
+#include "ids/crafttweaker_log.h"
+#include "ids/level_dat.h"
+#include "platform/file_errors.h"
+#include "platform/outside_file.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "id_store.h"
+#include "ids/id_store.h"
 
-#include "file_errors.h"
-#include "outside_file.h"
-#include "platform.h"
+#include "platform/file_errors.h"
+#include "platform/outside_file.h"
+#include "platform/platform.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "fuzzy.h"
-#include "id_table.h"
+#include "ids/fuzzy.h"
+#include "ids/id_table.h"
 
 #include <functional>
 #include <memory>

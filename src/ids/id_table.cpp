@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "id_table.h"
+#include "ids/id_table.h"
 
 #include <QDataStream>
 #include <QIODevice>

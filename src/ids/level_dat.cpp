@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "level_dat.h"
+#include "ids/level_dat.h"
 
-#include "nbt.h"
+#include "ids/nbt.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "nbt.h"
+#include "ids/nbt.h"
 
 #include <QtEndian>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The crusher and the machines drawn on its layout: the enrichment chamber and the precision sawmill.
-#include "mekanism_windows.h"
+#include "mekanism/mekanism_windows.h"
 
-#include "statement.h"
+#include "core/statement.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chemical injection chamber and the osmium compressor: an item and a gas make a product.
-#include "mekanism_windows.h"
+#include "mekanism/mekanism_windows.h"
 
-#include "statement.h"
+#include "core/statement.h"
 
 namespace qm {
 

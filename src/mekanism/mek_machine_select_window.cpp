@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mekanism_windows.h"
+#include "mekanism/mekanism_windows.h"
 
-#include "statement.h"
+#include "core/statement.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solar neutron activator and the thermal evaporation tower: one add row, input → output.
-#include "mekanism_windows.h"
+#include "mekanism/mekanism_windows.h"
 
-#include "statement.h"
+#include "core/statement.h"
 
 namespace qm {
 

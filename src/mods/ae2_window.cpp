@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mod_windows.h"
+#include "mods/mod_windows.h"
 
-#include "statement.h"
+#include "core/statement.h"
 
 namespace qm {
 

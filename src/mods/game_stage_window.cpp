@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mod_windows.h"
+#include "mods/mod_windows.h"
 
-#include "stage_import.h"
+#include "mods/stage_import.h"
 
 namespace qm {
 

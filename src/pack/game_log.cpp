@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_log.h"
+#include "pack/game_log.h"
 
 #include <QRegularExpression>
 

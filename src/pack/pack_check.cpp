@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pack_check.h"
+#include "pack/pack_check.h"
 
-#include "check.h"
+#include "check/check.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game_log.h"
-#include "id_check.h"
-#include "pack_layout.h"
+#include "ids/id_check.h"
+#include "pack/game_log.h"
+#include "pack/pack_layout.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pack_layout.h"
+#include "pack/pack_layout.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "id_import.h"
-#include "id_table.h"
-#include "outside_file.h"
+#include "ids/id_import.h"
+#include "ids/id_table.h"
+#include "platform/outside_file.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "caption_breaks.h"
+#include "ui/caption_breaks.h"
 
 #include <QTextBoundaryFinder>
 #include <QTextLayout>

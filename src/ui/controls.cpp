@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls.h"
+#include "ui/controls.h"
 
-#include "caption_breaks.h"
+#include "ui/caption_breaks.h"
 
 #include <QHash>
 #include <QImage>

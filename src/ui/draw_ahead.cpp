@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "draw_ahead.h"
+#include "ui/draw_ahead.h"
 
-#include "form_window.h"
+#include "ui/form_window.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -69,9 +69,8 @@ private:
 
 QObject *drawAhead(Session &session, QList<const FormTemplate *> forms)
 {
-    forms.removeIf([](const FormTemplate *form) {
-        return !form || drawn().contains(form->id) || waiting().contains(form->id);
-    });
+    forms.removeIf(
+        [](const FormTemplate *form) { return !form || drawn().contains(form->id) || waiting().contains(form->id); });
     if (forms.isEmpty())
         return nullptr;
     for (const FormTemplate *form : std::as_const(forms))

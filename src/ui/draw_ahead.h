@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "form.h"
+#include "core/form.h"
 
 #include <QList>
 #include <QObject>

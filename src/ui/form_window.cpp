@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form_window.h"
+#include "ui/form_window.h"
 
-#include "controls.h"
-#include "draw_ahead.h"
-#include "id_completer.h"
-#include "id_store.h"
-#include "language.h"
-#include "multi_line_box.h"
+#include "ids/id_store.h"
+#include "ui/controls.h"
+#include "ui/draw_ahead.h"
+#include "ui/id_completer.h"
+#include "ui/language.h"
+#include "ui/multi_line_box.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

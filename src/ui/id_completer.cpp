@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "id_completer.h"
+#include "ui/id_completer.h"
 
-#include "game_ids.h"
-#include "id_store.h"
+#include "core/game_ids.h"
+#include "ids/id_store.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>

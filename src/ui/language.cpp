@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "language.h"
+#include "ui/language.h"
 
-#include "messages.h"
+#include "core/messages.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "multi_line_box.h"
+#include "ui/multi_line_box.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qt_host.h"
+#include "ui/qt_host.h"
 
-#include "form_window.h"
-#include "language.h"
+#include "ui/form_window.h"
+#include "ui/language.h"
 
 #include <QApplication>
 #include <QDir>

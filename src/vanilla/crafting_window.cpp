@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vanilla_windows.h"
+#include "vanilla/vanilla_windows.h"
 
-#include "statement.h"
+#include "core/statement.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 // The corpus: scripts and fusion documents the game accepts (no problem at all) and ones it rejects. A
 // rejected file begins with "# expect LINE:COL: message" lines, one per problem, in order; the first is where
 // the game reports its error.
-#include "check.h"
+#include "check/check.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bulk_import.h"
-#include "files.h"
+#include "core/bulk_import.h"
+#include "core/files.h"
+#include "core/statement.h"
 #include "outside_files.h"
 #include "scripted_host.h"
-#include "statement.h"
 #include "write_faults.h"
 
 #include <QDir>

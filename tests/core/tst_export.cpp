@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "export_window.h"
+#include "core/export_window.h"
 #include "scripted_host.h"
 #include "write_faults.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files.h"
-#include "outside_file.h"
+#include "core/files.h"
 #include "outside_files.h"
+#include "platform/outside_file.h"
 
 #include <QDir>
 #include <QFile>

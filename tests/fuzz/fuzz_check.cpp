@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes, as a script and as a fusion document: the check must end, must not crash, and must always
 // give a verdict whose positions lie inside the text.
-#include "check.h"
+#include "check/check.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // same log with CR LF line ends gives the same errors.
 #include "fuzz_support.h"
 
-#include "game_log.h"
+#include "pack/game_log.h"
 
 #include <cstdint>
 

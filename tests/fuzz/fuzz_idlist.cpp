@@ -2,8 +2,8 @@
 // The list file over arbitrary bytes: its GBK reader, and a batch after the file was replaced by these bytes.
 #include "fuzz_support.h"
 
-#include "bulk_import.h"
-#include "files.h"
+#include "core/bulk_import.h"
+#include "core/files.h"
 
 #include <QStringDecoder>
 #include <QTemporaryDir>

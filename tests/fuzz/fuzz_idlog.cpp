@@ -4,8 +4,8 @@
 // what it finds reads back the same.
 #include "fuzz_support.h"
 
-#include "crafttweaker_log.h"
-#include "id_check.h"
+#include "ids/crafttweaker_log.h"
+#include "ids/id_check.h"
 
 #include <cstdint>
 

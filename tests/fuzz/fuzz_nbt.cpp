@@ -3,8 +3,8 @@
 // reading is deterministic.
 #include "fuzz_support.h"
 
-#include "level_dat.h"
-#include "nbt.h"
+#include "ids/level_dat.h"
+#include "ids/nbt.h"
 
 #include <cstdint>
 

@@ -3,9 +3,9 @@
 // with arbitrary texts in its boxes.
 #include "fuzz_support.h"
 
-#include "catalog.h"
-#include "check.h"
-#include "statement.h"
+#include "app/catalog.h"
+#include "check/check.h"
+#include "core/statement.h"
 
 #include <QTemporaryDir>
 

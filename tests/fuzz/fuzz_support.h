@@ -2,7 +2,7 @@
 // Shared by the fuzz targets: a property check that stops the run, and ways to read the fuzzer's bytes as text.
 #pragma once
 
-#include "text.h"
+#include "core/text.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "crafttweaker_log.h"
-#include "id_check.h"
-#include "id_import.h"
-#include "id_store.h"
-#include "level_dat.h"
+#include "ids/crafttweaker_log.h"
+#include "ids/id_check.h"
+#include "ids/id_import.h"
+#include "ids/id_store.h"
+#include "ids/level_dat.h"
+#include "ids/nbt.h"
 #include "level_dat_writer.h"
-#include "nbt.h"
 
 #include <QDir>
 #include <QFile>

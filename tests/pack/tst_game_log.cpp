@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The script errors CraftTweaker 1.12 writes into crafttweaker.log, read back line by line.
-#include "game_log.h"
+#include "pack/game_log.h"
 
 #include <QTest>
 

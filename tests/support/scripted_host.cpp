@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scripted_host.h"
 
-#include "main_window.h"
-#include "messages.h"
+#include "core/main_window.h"
+#include "core/messages.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "catalog.h"
-#include "form.h"
-#include "id_store.h"
+#include "app/catalog.h"
+#include "core/form.h"
+#include "ids/id_store.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "caption_breaks.h"
-#include "form_window.h"
+#include "ui/caption_breaks.h"
+#include "ui/form_window.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

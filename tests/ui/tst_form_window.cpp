@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bulk_import.h"
-#include "catalog.h"
-#include "controls.h"
-#include "draw_ahead.h"
-#include "export_window.h"
-#include "form_window.h"
-#include "main_window.h"
-#include "multi_line_box.h"
-#include "qt_host.h"
+#include "app/catalog.h"
+#include "core/bulk_import.h"
+#include "core/export_window.h"
+#include "core/main_window.h"
 #include "scripted_host.h"
-#include "vanilla_windows.h"
+#include "ui/controls.h"
+#include "ui/draw_ahead.h"
+#include "ui/form_window.h"
+#include "ui/multi_line_box.h"
+#include "ui/qt_host.h"
+#include "vanilla/vanilla_windows.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form_window.h"
-#include "id_completer.h"
-#include "id_import.h"
-#include "id_store.h"
-#include "main_window.h"
-#include "vanilla_windows.h"
+#include "core/main_window.h"
+#include "ids/id_import.h"
+#include "ids/id_store.h"
+#include "ui/form_window.h"
+#include "ui/id_completer.h"
+#include "vanilla/vanilla_windows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Presses over long lists, through the widgets: one change of the output box, the exact text back, and the
 // wait pointer while a press works but never over a window or message box that it opens.
-#include "bulk_import.h"
-#include "catalog.h"
-#include "files.h"
-#include "form_window.h"
-#include "mod_windows.h"
-#include "multi_line_box.h"
-#include "qt_host.h"
-#include "statement.h"
+#include "app/catalog.h"
+#include "core/bulk_import.h"
+#include "core/files.h"
+#include "core/statement.h"
+#include "mods/mod_windows.h"
+#include "ui/form_window.h"
+#include "ui/multi_line_box.h"
+#include "ui/qt_host.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows in English: every display text and message translated, every translation fitting its control,
 // the choice of language, and exported bytes that do not depend on it.
-#include "caption_breaks.h"
-#include "catalog.h"
-#include "controls.h"
-#include "form_window.h"
-#include "language.h"
-#include "main_window.h"
-#include "messages.h"
-#include "qt_host.h"
+#include "app/catalog.h"
+#include "core/main_window.h"
+#include "core/messages.h"
 #include "scripted_host.h"
-#include "vanilla_windows.h"
+#include "ui/caption_breaks.h"
+#include "ui/controls.h"
+#include "ui/form_window.h"
+#include "ui/language.h"
+#include "ui/qt_host.h"
+#include "vanilla/vanilla_windows.h"
 
 #include <QApplication>
 #include <QCheckBox>

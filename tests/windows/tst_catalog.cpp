@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalog.h"
+#include "app/catalog.h"
 #include "scripted_host.h"
 
 #include <QRegularExpression>

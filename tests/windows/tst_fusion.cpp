@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mod_windows.h"
+#include "mods/mod_windows.h"
 #include "scripted_host.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window.h"
+#include "core/main_window.h"
 #include "quillmere_version.h"
 #include "scripted_host.h"
 

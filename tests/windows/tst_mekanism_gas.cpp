@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mekanism_windows.h"
+#include "mekanism/mekanism_windows.h"
 #include "scripted_host.h"
 
 #include <QTest>

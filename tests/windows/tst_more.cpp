@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows reached from the "更多配方" menu: the crafting table's other recipe forms and JEI.
-#include "check.h"
-#include "main_window.h"
-#include "mod_windows.h"
+#include "check/check.h"
+#include "core/main_window.h"
+#include "core/statement.h"
+#include "mods/mod_windows.h"
 #include "scripted_host.h"
-#include "statement.h"
-#include "vanilla_windows.h"
+#include "vanilla/vanilla_windows.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pack folder: choosing it, exporting into it, the ID table that follows it, and the check of all of it.
-#include "id_import.h"
-#include "id_store.h"
+#include "core/pack_choice.h"
+#include "ids/id_import.h"
+#include "ids/id_store.h"
 #include "level_dat_writer.h"
-#include "pack_choice.h"
 #include "scripted_host.h"
 
 #include <QDir>

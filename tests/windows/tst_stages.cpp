@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "check.h"
-#include "mod_windows.h"
+#include "check/check.h"
+#include "mods/mod_windows.h"
 #include "scripted_host.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vanilla_windows.h"
 #include "scripted_host.h"
+#include "vanilla/vanilla_windows.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // What one statement button costs as the output box grows: appending must cost the statement, not the box.
 // Prints microseconds per click of the crafting window's remove button, with the box bound to its widget
 // (offscreen) and headless, for boxes of growing size.
-#include "form_window.h"
-#include "vanilla_windows.h"
+#include "ui/form_window.h"
+#include "vanilla/vanilla_windows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // The yardstick for start-up time and memory: a plain Qt Widgets window that does the same visible work as
 // the main window (same size, the same Chinese captions at the same places, the same font) with stock widgets
 // and nothing else of the program.
-#include "main_window.h"
+#include "core/main_window.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,10 +2,10 @@
 // What one batch press costs for long imports: the time from the press until the output box holds every
 // statement, through the window bound to its widgets (offscreen), for growing numbers of imported ids.
 // The time should grow with the number of ids and nothing else.
-#include "bulk_import.h"
-#include "files.h"
-#include "form_window.h"
-#include "mod_windows.h"
+#include "core/bulk_import.h"
+#include "core/files.h"
+#include "mods/mod_windows.h"
+#include "ui/form_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

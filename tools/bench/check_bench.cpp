@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long the script check takes on exports of 1, 10 and 100 MB made of the windows' own statements.
 // Prints milliseconds and MB/s per size (best of three runs); the time should grow linearly.
-#include "check.h"
+#include "check/check.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -5,9 +5,9 @@
 // The export is timed to the message that the file is written, which is what the user waits for, and to the
 // end of the check of the written script that runs meanwhile.
 #include "bench_support.h"
-#include "export_window.h"
-#include "files.h"
-#include "outside_file.h"
+#include "core/export_window.h"
+#include "core/files.h"
+#include "platform/outside_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

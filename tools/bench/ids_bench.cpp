@@ -4,9 +4,9 @@
 // stored table of 100,000 IDs (what the first completion costs; start-up itself never loads it).
 // usage: quillmere-ids-bench             prints the figures
 //        quillmere-ids-bench --store DIR writes a stored table of 100,000 IDs into DIR
-#include "crafttweaker_log.h"
-#include "fuzzy.h"
-#include "id_store.h"
+#include "ids/crafttweaker_log.h"
+#include "ids/fuzzy.h"
+#include "ids/id_store.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

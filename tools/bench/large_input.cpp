@@ -2,10 +2,10 @@
 // Very large input in the multi-line boxes: 10 MB pasted as one line and as 200,000 lines, then typing,
 // scrolling and reading the box for an export. Prints milliseconds per step for every multi-line box of
 // every window in the catalog (or of the windows named on the command line). --lines leaves out the one line.
+#include "app/catalog.h"
 #include "bench_support.h"
-#include "catalog.h"
-#include "form_window.h"
-#include "multi_line_box.h"
+#include "ui/form_window.h"
+#include "ui/multi_line_box.h"
 
 #include <QApplication>
 #include <QClipboard>

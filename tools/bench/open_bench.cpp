@@ -4,11 +4,11 @@
 // that is not in the catalog is reported and skipped. Prints the first, the median and the worst of 15 openings
 // each. Before the first, the window is drawn ahead as the program does while the pointer rests on the button
 // that opens it; QUILLMERE_BENCH_NO_HOVER=1 clicks with no pointer on the button first (a touch screen).
-#include "catalog.h"
-#include "draw_ahead.h"
-#include "form_window.h"
-#include "main_window.h"
-#include "qt_host.h"
+#include "app/catalog.h"
+#include "core/main_window.h"
+#include "ui/draw_ahead.h"
+#include "ui/form_window.h"
+#include "ui/qt_host.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

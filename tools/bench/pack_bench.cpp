@@ -5,12 +5,12 @@
 //      went without handling events while it filled (a frozen interface shows as a long stall).
 // usage: quillmere-pack-bench   (QT_QPA_PLATFORM=offscreen is fine)
 #include "bench_support.h"
-#include "form_window.h"
-#include "id_store.h"
-#include "pack_check.h"
-#include "pack_choice.h"
-#include "pack_window.h"
-#include "qt_host.h"
+#include "core/pack_choice.h"
+#include "core/pack_window.h"
+#include "ids/id_store.h"
+#include "pack/pack_check.h"
+#include "ui/form_window.h"
+#include "ui/qt_host.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,16 +9,16 @@
 //   --lang en (anywhere)                         draws the windows in English
 //   quillmere-screenshots FOLDER --pack PACK   the main window, the pack window and the pack check with that
 //                                              pack folder chosen, as FOLDER/Pack*.png
-#include "catalog.h"
-#include "form_window.h"
-#include "id_completer.h"
-#include "id_import.h"
-#include "id_store.h"
-#include "language.h"
-#include "main_window.h"
-#include "pack_choice.h"
-#include "pack_window.h"
-#include "vanilla_windows.h"
+#include "app/catalog.h"
+#include "core/main_window.h"
+#include "core/pack_choice.h"
+#include "core/pack_window.h"
+#include "ids/id_import.h"
+#include "ids/id_store.h"
+#include "ui/form_window.h"
+#include "ui/id_completer.h"
+#include "ui/language.h"
+#include "vanilla/vanilla_windows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

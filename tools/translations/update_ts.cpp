@@ -6,8 +6,8 @@
 // "Hint": what it means, for the control's tooltip); a new one is marked unfinished for the translator. Entries already
 // there keep their translation, and so do those a translator added by hand (a window's own context, a "tooltip" long
 // form); an entry whose source text the program no longer shows is marked vanished, not deleted.
-#include "catalog.h"
-#include "messages.h"
+#include "app/catalog.h"
+#include "core/messages.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "file_errors.h"
+#include "platform/file_errors.h"
 
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <QDir>
 #include <QFileDevice>
