@@ -2,6 +2,7 @@
 #include "check_command.h"
 #include "check/check.h"
 #include "ids/id_import.h"
+#include "message/translation.h"
 #include "pack/pack_check.h"
 #include "platform/file_errors.h"
 #include "platform/outside_file.h"
@@ -20,38 +21,6 @@ namespace qm::app {
 
 namespace {
 
-const char usage[] = R"(Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]
-       quillmere --check-pack PACK
-
-Without arguments, opens the main window.
-
-  --lang en|zh         Opens the windows in English or in Chinese, whatever was
-                       chosen in the About window. Without it, the windows speak
-                       the language last chosen there, Chinese at first.
-  --check FILE|DIR...  Checks CraftTweaker scripts (.zs) and fusion recipe files
-                       (.json) the way the game reads them, without a window or a
-                       display. A folder stands for every .zs and .json file below
-                       it. Prints FILE:LINE:COL: message for each problem.
-  --ids FILE|PACK      With --check: also reports every bracketed ID of a script
-                       that the pack's ID table does not hold, as
-                       FILE:LINE:COL: unknown item <x:y>; nearest <x:z>
-                       The table is read from a crafttweaker.log, a world's
-                       level.dat, or a pack folder (its crafttweaker.log if that
-                       holds IDs, else its newest saves/*/level.dat).
-  --check-pack PACK    Checks a pack folder (the game instance): every .zs below
-                       PACK/scripts and PACK/config/brandon3055/
-                       CustomFusionRecipes.json, with the pack's own ID table.
-                       Then prints the script errors the game wrote into
-                       PACK/crafttweaker.log at its last start, as
-                       FILE:LINE: game: message (they do not change the exit
-                       status: the scripts may have been fixed since).
-  --help               Shows this text.
-
-Exit status: 0 when every file is clean, 1 when a file has a problem (an unknown
-ID included), 2 when a file, or a folder below DIR, cannot be read or an argument
-is wrong.
-)";
-
 using qm::platform::Stream;
 
 void print(Stream stream, const QString &text)
@@ -59,54 +28,80 @@ void print(Stream stream, const QString &text)
     qm::platform::writeText(stream, text.toUtf8());
 }
 
+// The run speaks one language: English, or Chinese with --lang zh.
+class Speaker
+{
+public:
+    explicit Speaker(Language language)
+        : m_translations(language)
+    {}
+    QString operator()(const Message &message) const { return m_translations.text(message); }
+
+private:
+    Translations m_translations;
+};
+
+// "quillmere: what" on standard error.
+void complain(const Speaker &say, const Message &what)
+{
+    print(Stream::Error, u"quillmere: "_s + say(what) + u'\n');
+}
+
+// "quillmere: PATH: what" on standard error.
+void complain(const Speaker &say, const QString &path, const Message &what)
+{
+    print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, say(what)));
+}
+
 bool isFusionDocument(const QString &path)
 {
     return path.endsWith(u".json"_s, Qt::CaseInsensitive);
 }
 
-QString unknownIdLines(const QString &path, const QList<qm::ids::UnknownId> &unknown)
+// "FILE:LINE:COL: message" for each problem of a file.
+QString problemLines(const Speaker &say, const QString &path, const QList<qm::pack::PackProblem> &problems)
 {
     QString out;
-    for (const qm::ids::UnknownId &id : unknown) {
-        QString kind = u"item"_s;
-        for (const char16_t *prefix : {u"ore", u"block", u"liquid", u"gas", u"entity"}) {
-            if (id.bracket.startsWith(u'<' + QString::fromUtf16(prefix) + u':', Qt::CaseInsensitive))
-                kind = QString::fromUtf16(prefix);
-        }
-        out += u"%1:%2:%3: unknown %4 %5"_s.arg(path, QString::number(id.line), QString::number(id.column), kind,
-                                                id.bracket);
-        if (!id.suggestion.isEmpty())
-            out += u"; nearest "_s + id.suggestion;
-        out += u'\n';
+    for (const qm::pack::PackProblem &problem : problems) {
+        const Message what =
+            problem.nearest.isEmpty() ? problem.problem : Message(Msg::Nearest, {problem.problem, problem.nearest});
+        out += u"%1:%2:%3: %4\n"_s.arg(path, QString::number(problem.line), QString::number(problem.column), say(what));
     }
     return out;
 }
 
 // The ID table of --ids: a crafttweaker.log or level.dat, or a pack folder's own.
-std::optional<qm::ids::IdTable> readIdTable(const QString &source, QString *error)
+std::optional<qm::ids::IdTable> readIdTable(const QString &source, Message *error)
 {
     qm::ids::IdImport imported;
     if (QFileInfo(source).isDir()) {
         imported = qm::pack::followPackTable(qm::pack::readPackLayout(source), {});
         if (!imported.table && imported.error.isEmpty())
-            imported.error = u"no crafttweaker.log with IDs and no saves/*/level.dat in this folder"_s;
+            imported.error = Msg::NoIdsInPackFolder;
     } else {
         imported = qm::ids::importIdFile(source);
         if (!imported.table && imported.error.isEmpty())
-            imported.error = u"no IDs in this file"_s;
+            imported.error = Msg::NoIdsInThisFile;
     }
     if (!imported.table)
-        *error = u"%1: %2"_s.arg(source, imported.error.replace(u"\r\n"_s, u" "_s));
+        *error = imported.error;
     return imported.table;
 }
 
+// One line of a message of several, as a terminal line shows it.
+QString oneLine(const QString &text)
+{
+    QString line = text;
+    line.replace(u'\n', u' ');
+    return line;
+}
+
 // quillmere --check-pack PACK: the pack's files with its own table, then what the game said.
-int checkPack(const QString &folder)
+int checkPack(const Speaker &say, const QString &folder)
 {
     const qm::pack::PackLayout layout = qm::pack::readPackLayout(folder);
     if (!layout.isPack()) {
-        print(Stream::Error,
-              u"quillmere: %1: not a pack folder (it has neither scripts/ nor crafttweaker.log)\n"_s.arg(folder));
+        complain(say, folder, Msg::NotAPackFolderShort);
         return 2;
     }
     const qm::ids::IdImport imported = qm::pack::followPackTable(layout, {});
@@ -115,7 +110,7 @@ int checkPack(const QString &folder)
     const QList<qm::pack::PackFile> files = qm::pack::packFiles(layout);
     QList<QList<qm::pack::PackProblem>> results(files.size());
     qm::pack::checkPackFiles(
-        files, table.isEmpty() ? nullptr : &ids, qm::pack::Wording::English,
+        files, table.isEmpty() ? nullptr : &ids,
         [&results](qsizetype index, QList<qm::pack::PackProblem> problems) { results[index] = std::move(problems); });
     const QDir pack(folder);
     int status = 0;
@@ -124,12 +119,11 @@ int checkPack(const QString &folder)
         for (const qm::pack::PackProblem &problem : problems) {
             const QString path = pack.filePath(problem.file);
             if (problem.line == 0) {
-                print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, problem.problem));
+                complain(say, path, problem.problem);
                 status = 2;
                 continue;
             }
-            out += u"%1:%2:%3: %4\n"_s.arg(path, QString::number(problem.line), QString::number(problem.column),
-                                           problem.problem);
+            out += problemLines(say, path, {problem});
             status = std::max(status, 1);
         }
     }
@@ -140,11 +134,11 @@ int checkPack(const QString &folder)
 }
 
 // 0 clean, 1 problems, 2 unreadable. With a table, unknown bracketed IDs of a script are problems too.
-int checkFile(const QString &path, const qm::ids::IdChecker *ids = nullptr)
+int checkFile(const Speaker &say, const QString &path, const qm::ids::IdChecker *ids = nullptr)
 {
     const OutsideFile file = readOutsideFile(path);
     if (!file.ok()) {
-        print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, file.error));
+        complain(say, path, file.error);
         return 2;
     }
     const QList<qm::check::Problem> problems =
@@ -152,10 +146,13 @@ int checkFile(const QString &path, const qm::ids::IdChecker *ids = nullptr)
     QString out;
     for (const qm::check::Problem &problem : problems)
         out += u"%1:%2:%3: %4\n"_s.arg(path, QString::number(problem.line), QString::number(problem.column),
-                                       qm::check::describe(problem));
+                                       say(qm::check::describe(problem, false)));
     const QList<qm::ids::UnknownId> unknown =
         ids && !isFusionDocument(path) ? ids->find(QString::fromUtf8(file.bytes), 1000) : QList<qm::ids::UnknownId>();
-    out += unknownIdLines(path, unknown);
+    QList<qm::pack::PackProblem> unknownIds;
+    for (const qm::ids::UnknownId &id : unknown)
+        unknownIds.append(qm::pack::unknownIdProblem(path, id, {}));
+    out += problemLines(say, path, unknownIds);
     print(Stream::Output, out);
     return problems.isEmpty() && unknown.isEmpty() ? 0 : 1;
 }
@@ -168,7 +165,7 @@ bool isChecked(const QString &name)
 struct Found
 {
     QStringList files;
-    QStringList unreadable; // "PATH: why", for what could not be looked into
+    QList<std::pair<QString, Message>> unreadable; // what could not be looked into, and why
 };
 
 // Every .zs and .json file below folder. A folder that cannot be read, or an entry that cannot be looked at,
@@ -176,7 +173,7 @@ struct Found
 void collect(const QString &folder, Found &found)
 {
     if (!QFileInfo(folder).isReadable()) {
-        found.unreadable.append(u"%1: 无法读取这个文件夹（没有权限），里面的文件没有检查"_s.arg(folder));
+        found.unreadable.append({folder, Msg::FolderUnreadable});
         return;
     }
     QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
@@ -186,7 +183,7 @@ void collect(const QString &folder, Found &found)
         const QFileInfo info(path);
         if (!info.exists() && !info.isSymLink()) {
             // Listed, but it cannot even be looked at (a folder that may be listed but not entered).
-            found.unreadable.append(u"%1: 无法查看（%2），没有检查"_s.arg(path, systemErrorReason(u"没有权限"_s)));
+            found.unreadable.append({path, Message(Msg::EntryUnreadable, {systemErrorReason(Msg::NoPermission)})});
         } else if (info.isDir() && !info.isSymLink()) {
             collect(path, found);
         } else if (isChecked(info.fileName())) {
@@ -200,49 +197,76 @@ void collect(const QString &folder, Found &found)
 // quillmere --check [--ids FILE|PACK] FILE|DIR..., --check-pack PACK and --help: no window, no display.
 int runCommandLine(const QStringList &arguments)
 {
+    // The language first: every later word of the run is in it.
+    Language language = Language::English;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == u"--")
+            break;
+        if (arguments[i] == u"--lang" && i + 1 < arguments.size() && arguments[i + 1] == u"zh")
+            language = Language::Chinese;
+        else if (arguments[i] == u"--lang=zh")
+            language = Language::Chinese;
+    }
+    const Speaker say(language);
     if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
-        qm::platform::writeText(Stream::Output, usage);
+        print(Stream::Output, say(Msg::Usage));
         return 0;
     }
     QStringList paths;
-    QString wrong;
+    Message wrong;
     QString idSource;
     QString pack;
     bool options = true;
+    const auto wrongOnce = [&wrong](const Message &what) {
+        if (wrong.isEmpty())
+            wrong = what;
+    };
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (options && argument == u"--")
             options = false;
         else if (options && argument == u"--check")
             continue;
-        else if (options && (argument == u"--ids" || argument == u"--check-pack")) {
-            if (i + 1 >= arguments.size()) {
-                wrong = wrong.isEmpty() ? u"%1 needs a file or a folder"_s.arg(argument) : wrong;
+        else if (options && (argument == u"--lang" || argument.startsWith(u"--lang="))) {
+            const bool joined = argument.startsWith(u"--lang=");
+            if (!joined && i + 1 >= arguments.size()) {
+                wrongOnce(Message(Msg::OptionNeedsLanguage, {argument}));
                 continue;
             }
-            (argument == u"--ids" ? idSource : pack) = arguments[++i];
+            const QString value = joined ? argument.mid(7) : arguments[++i];
+            if (value != u"en" && value != u"zh")
+                wrongOnce(Message(Msg::UnknownLanguage, {value}));
+        } else if (options && (argument == u"--ids" || argument == u"--check-pack")) {
+            if (i + 1 >= arguments.size()) {
+                wrongOnce(Message(Msg::OptionNeedsPath, {argument}));
+                continue;
+            }
+            const QString &value = arguments[++i];
+            // An empty value is a variable left unset, not a choice of no table.
+            if (value.isEmpty())
+                wrongOnce(Message(Msg::OptionNeedsPath, {argument}));
+            (argument == u"--ids" ? idSource : pack) = value;
         } else if (options && argument.startsWith(u'-'))
-            wrong = wrong.isEmpty() ? u"unknown option %1"_s.arg(argument) : wrong;
+            wrongOnce(Message(Msg::UnknownOption, {argument}));
         else
             paths.append(argument);
     }
-    if (wrong.isEmpty() && !pack.isEmpty() && (!paths.isEmpty() || !idSource.isEmpty()))
-        wrong = u"--check-pack takes one pack folder and nothing else"_s;
-    if (wrong.isEmpty() && pack.isEmpty() && paths.isEmpty())
-        wrong = u"--check needs a file or a folder"_s;
+    if (!pack.isEmpty() && (!paths.isEmpty() || !idSource.isEmpty()))
+        wrongOnce(Msg::CheckPackAlone);
+    if (pack.isEmpty() && paths.isEmpty())
+        wrongOnce(Msg::CheckNeedsPath);
     if (!wrong.isEmpty()) {
-        print(Stream::Error, u"quillmere: %1\n\n"_s.arg(wrong));
-        qm::platform::writeText(Stream::Error, usage);
+        print(Stream::Error, u"quillmere: %1\n\n"_s.arg(say(wrong)) + say(Msg::Usage));
         return 2;
     }
     if (!pack.isEmpty())
-        return checkPack(pack);
+        return checkPack(say, pack);
     std::optional<qm::ids::IdTable> table;
     if (!idSource.isEmpty()) {
-        QString error;
+        Message error;
         table = readIdTable(idSource, &error);
         if (!table) {
-            print(Stream::Error, u"quillmere: %1\n"_s.arg(error));
+            complain(say, idSource, Message::verbatim(oneLine(say(error))));
             return 2;
         }
     }
@@ -253,14 +277,15 @@ int runCommandLine(const QStringList &arguments)
         if (QFileInfo(path).isDir()) {
             collect(path, found);
             found.files.sort();
-            found.unreadable.sort();
+            std::sort(found.unreadable.begin(), found.unreadable.end(),
+                      [](const auto &a, const auto &b) { return a.first < b.first; });
         } else {
             found.files.append(path);
         }
         for (const QString &file : std::as_const(found.files))
-            status = std::max(status, checkFile(file, ids.get()));
-        for (const QString &what : std::as_const(found.unreadable)) {
-            print(Stream::Error, u"quillmere: %1\n"_s.arg(what));
+            status = std::max(status, checkFile(say, file, ids.get()));
+        for (const auto &[where, why] : std::as_const(found.unreadable)) {
+            complain(say, where, why);
             status = 2;
         }
     }

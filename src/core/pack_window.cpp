@@ -30,37 +30,33 @@ void showPack(FormInstance &window)
 {
     const Text folder = chosenPack(window.session());
     if (folder.isEmpty()) {
-        window.setCaption(u"标签1", u"还没有选择整合包文件夹。"_s);
-        window.setCaption(u"标签2", u"整合包文件夹就是游戏的实例文件夹：里面有 scripts、config、mods、saves，"
-                                    u"用 CraftTweaker 启动过游戏后还有 crafttweaker.log。"_s);
+        window.setCaption(u"标签1", Msg::NoPackChosen);
+        window.setCaption(u"标签2", Msg::PackFolderExplained);
         return;
     }
-    window.setCaption(u"标签1", u"整合包文件夹：" + QDir::toNativeSeparators(folder));
-    Text found = pack::describeLayout(pack::readPackLayout(folder));
+    window.setCaption(u"标签1", Message(Msg::PackFolderIs, {QDir::toNativeSeparators(folder)}));
+    QList<Message> found{pack::describeLayout(pack::readPackLayout(folder))};
     if (ids::IdStore *store = window.session().gameIds) {
         const ids::IdTable &table = store->table();
-        found += table.isEmpty() ? u"\r\n游戏ID表：还没有导入"_s
-                                 : u"\r\n游戏ID表：%1（来自 %2）"_s.arg(table.countsText(), table.sourceFile);
+        found.append(table.isEmpty() ? Message(Msg::TableNotImported)
+                                     : Message(Msg::TableFrom, {table.countsText(), table.sourceFile}));
     }
-    window.setCaption(u"标签2", found);
+    window.setCaption(u"标签2", Message::lines(found));
 }
 
 void choosePack(FormInstance &window)
 {
     Session &session = window.session();
     if (!session.pack) {
-        messageBox(session, u"这次运行不记住整合包文件夹。"_s, MessageButtons::Ok, u"错误"_s);
+        messageBox(session, Msg::PackNotKept, MessageButtons::Ok, Msg::TitleError);
         return;
     }
     if (!window.openChooser(u"通用对话框1"))
         return;
     const Text folder = QDir::cleanPath(QDir::fromNativeSeparators(window.text(u"通用对话框1")));
     if (!pack::readPackLayout(folder).isPack()) {
-        messageBox(session,
-                   u"这个文件夹不是整合包文件夹：%1\r\n整合包文件夹是游戏的实例文件夹，里面有 scripts 文件夹"
-                   u"（CraftTweaker 的脚本），用 CraftTweaker 启动过游戏后还有 crafttweaker.log；"
-                   u"通常也有 config、mods 和 saves。"_s.arg(QDir::toNativeSeparators(folder)),
-                   MessageButtons::Ok, u"错误"_s);
+        messageBox(session, Message(Msg::NotAPackFolder, {QDir::toNativeSeparators(folder)}), MessageButtons::Ok,
+                   Msg::TitleError);
         return;
     }
     session.pack->choose(folder);
@@ -78,7 +74,7 @@ void clearPack(FormInstance &window)
 void openPackCheck(FormInstance &window)
 {
     if (chosenPack(window.session()).isEmpty()) {
-        messageBox(window.session(), u"请先选择整合包文件夹。"_s);
+        messageBox(window.session(), Msg::ChoosePackFirst);
         return;
     }
     openModal(window.session(), u"PackCheckWindow");
@@ -92,21 +88,21 @@ Text placeText(const pack::PackProblem &problem)
     return problem.column > 0 ? u"%1:%2"_s.arg(problem.line).arg(problem.column) : QString::number(problem.line);
 }
 
-QStringList problemRow(const pack::PackProblem &problem, qsizetype problemsOfFile)
+MessageRow problemRow(const pack::PackProblem &problem, qsizetype problemsOfFile)
 {
-    return {problem.file,
-            placeText(problem),
+    return {Message::verbatim(problem.file),
+            Message::verbatim(placeText(problem)),
             problem.problem,
-            problem.nearest,
-            problem.fromGame ? u"游戏上次启动"_s : u"本程序检查"_s,
-            QString::number(problemsOfFile),
-            problem.lineText};
+            Message::verbatim(problem.nearest),
+            problem.fromGame ? Msg::FromGame : Msg::FromCheck,
+            Message::verbatim(QString::number(problemsOfFile)),
+            Message::verbatim(problem.lineText)};
 }
 
 // The rows of one file's problems.
-QList<QStringList> problemRows(const QList<pack::PackProblem> &problems)
+QList<MessageRow> problemRows(const QList<pack::PackProblem> &problems)
 {
-    QList<QStringList> rows;
+    QList<MessageRow> rows;
     for (const pack::PackProblem &problem : problems)
         rows.append(problemRow(problem, problems.size()));
     return rows;
@@ -119,13 +115,13 @@ void runPackCheck(FormInstance &window)
     const Text folder = chosenPack(session);
     window.clearRows(u"列表1");
     window.setProgress(u"进度条1", 0);
-    window.setCaption(u"标签1", u"正在检查 %1 ……"_s.arg(QDir::toNativeSeparators(folder)));
+    window.setCaption(u"标签1", Message(Msg::CheckingPack, {QDir::toNativeSeparators(folder)}));
     const pack::PackLayout layout = pack::readPackLayout(folder);
     const QList<pack::PackFile> files = pack::packFiles(layout);
     const ids::IdTable table = session.gameIds ? session.gameIds->table() : ids::IdTable();
 
     std::mutex mutex;
-    QList<QStringList> ready;
+    QList<MessageRow> ready;
     qsizetype done = 0;
     qsizetype found = 0;
     qsizetype shownDone = -1;
@@ -137,7 +133,7 @@ void runPackCheck(FormInstance &window)
             QHash<QString, qsizetype> gameCounts;
             for (const pack::PackProblem &problem : game)
                 ++gameCounts[problem.file];
-            QList<QStringList> gameRows;
+            QList<MessageRow> gameRows;
             for (const pack::PackProblem &problem : game)
                 gameRows.append(problemRow(problem, gameCounts.value(problem.file)));
             {
@@ -146,9 +142,9 @@ void runPackCheck(FormInstance &window)
                 gameErrors = game.size();
             }
             const ids::IdChecker checker(table);
-            pack::checkPackFiles(files, table.isEmpty() ? nullptr : &checker, pack::Wording::Chinese,
+            pack::checkPackFiles(files, table.isEmpty() ? nullptr : &checker,
                                  [&](qsizetype, QList<pack::PackProblem> problems) {
-                                     QList<QStringList> rows = problemRows(problems);
+                                     QList<MessageRow> rows = problemRows(problems);
                                      const std::lock_guard lock(mutex);
                                      ready += std::move(rows);
                                      found += problems.size();
@@ -156,7 +152,7 @@ void runPackCheck(FormInstance &window)
                                  });
         },
         [&] {
-            QList<QStringList> rows;
+            QList<MessageRow> rows;
             qsizetype doneNow = 0;
             {
                 const std::lock_guard lock(mutex);
@@ -170,18 +166,20 @@ void runPackCheck(FormInstance &window)
             }
         });
     window.setProgress(u"进度条1", 100);
-    Text summary;
+    Message summary;
     if (found == 0 && gameErrors == 0)
-        summary = u"检查了 %1 个文件，没有发现问题，整合包是干净的。"_s.arg(files.size());
+        summary = Message(Msg::PackClean, {files.size()});
     else if (found == 0)
-        summary = u"检查了 %1 个文件，本程序没有发现问题。"_s.arg(files.size());
+        summary = Message(Msg::PackCleanHere, {files.size()});
     else
-        summary = u"检查了 %1 个文件，发现 %2 处问题。"_s.arg(files.size()).arg(found);
+        summary = Message(Msg::PackProblems, {files.size(), found});
     if (gameErrors > 0)
-        summary += u"游戏上次启动时报告了 %1 处脚本错误（%2）。"_s.arg(gameErrors)
-                       .arg(layout.logDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s));
+        summary =
+            Message(Msg::Sentences,
+                    {summary, Message(Msg::GameReported,
+                                      {gameErrors, layout.logDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s)})});
     else if (layout.hasLog)
-        summary += u"游戏上次启动时没有报告脚本错误。"_s;
+        summary = Message(Msg::Sentences, {summary, Message(Msg::GameClean)});
     window.setCaption(u"标签1", summary);
 }
 
@@ -233,12 +231,12 @@ void showChosenPack(FormInstance &main, QStringView button)
 {
     const Text folder = chosenPack(main.session());
     if (folder.isEmpty()) {
-        main.setCaption(button, u"整合包"_s);
-        main.setToolTip(button, u"还没有选择整合包文件夹"_s);
+        main.setCaption(button, Msg::PackButton);
+        main.setToolTip(button, Msg::NoPackChosenShort);
         return;
     }
-    main.setCaption(button, u"整合包\r\n"_s + QFileInfo(folder).fileName());
-    main.setToolTip(button, u"整合包文件夹：" + QDir::toNativeSeparators(folder));
+    main.setCaption(button, Message(Msg::PackButtonFolder, {QFileInfo(folder).fileName()}));
+    main.setToolTip(button, Message(Msg::PackFolderIs, {QDir::toNativeSeparators(folder)}));
 }
 
 Handler openPackWindow(const char *button)

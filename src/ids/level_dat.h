@@ -15,6 +15,6 @@ bool looksGzipped(QByteArrayView bytes);
 // The registry snapshot that Forge saves with a world: item and block names (FML, Registries,
 // minecraft:items and minecraft:blocks) and the fluid names (forge, DefaultFluidList). Nothing when the
 // file is damaged or cut short; then reason says why. A sound file without a snapshot gives an empty table.
-std::optional<IdTable> readLevelDat(QByteArrayView gzipped, QString *reason = nullptr);
+std::optional<IdTable> readLevelDat(QByteArrayView gzipped, Message *reason = nullptr);
 
 } // namespace qm::ids

@@ -53,18 +53,17 @@ private:
 };
 
 // "<ore:ingotIron>" is an ore name, "<minecraft:stone>" an item.
-QString unknownWhat(const QString &bracket, Wording wording)
+Msg unknownWhat(const QString &bracket)
 {
-    static const std::pair<QString, std::pair<QString, QString>> kinds[] = {
-        {u"<ore:"_s, {u"ore"_s, u"矿物词典名"_s}}, {u"<block:"_s, {u"block"_s, u"方块"_s}},
-        {u"<liquid:"_s, {u"liquid"_s, u"流体"_s}}, {u"<gas:"_s, {u"gas"_s, u"气体"_s}},
-        {u"<entity:"_s, {u"entity"_s, u"生物"_s}},
+    static const std::pair<QString, Msg> kinds[] = {
+        {u"<ore:"_s, Msg::UnknownOre}, {u"<block:"_s, Msg::UnknownBlock},   {u"<liquid:"_s, Msg::UnknownFluid},
+        {u"<gas:"_s, Msg::UnknownGas}, {u"<entity:"_s, Msg::UnknownEntity},
     };
-    for (const auto &[prefix, names] : kinds) {
+    for (const auto &[prefix, what] : kinds) {
         if (bracket.startsWith(prefix, Qt::CaseInsensitive))
-            return wording == Wording::English ? names.first : names.second;
+            return what;
     }
-    return wording == Wording::English ? u"item"_s : u"物品"_s;
+    return Msg::UnknownItem;
 }
 
 } // namespace
@@ -80,38 +79,25 @@ QList<PackFile> packFiles(const PackLayout &layout)
     return files;
 }
 
-QList<PackProblem> checkPackFile(const PackFile &file, const ids::IdChecker *ids, Wording wording)
+QList<PackProblem> checkPackFile(const PackFile &file, const ids::IdChecker *ids)
 {
     const OutsideFile read = readOutsideFile(file.path, largestScript);
     if (!read.ok()) {
-        const QString problem =
-            wording == Wording::English ? u"cannot be read: %1"_s.arg(read.error) : u"无法读取：%1"_s.arg(read.error);
-        return {{file.shown, 0, 0, problem, {}, {}, false}};
+        return {{file.shown, 0, 0, Message(Msg::CannotRead, {read.error}), {}, {}, false}};
     }
     const Lines lines(read.bytes);
     QList<PackProblem> problems;
     const QList<check::Problem> syntax =
         file.fusionDocument ? check::checkFusionDocument(read.bytes) : check::checkScript(read.bytes);
     for (const check::Problem &problem : syntax) {
-        problems.append({file.shown,
-                         problem.line,
-                         problem.column,
-                         wording == Wording::English ? check::describe(problem) : check::describeChinese(problem),
-                         lines.line(problem.line),
-                         {},
-                         false});
+        problems.append(
+            {file.shown, problem.line, problem.column, check::describe(problem), lines.line(problem.line), {}, false});
     }
     // The fusion document names its items without brackets; only scripts are held against the table.
     if (ids && !file.fusionDocument) {
         constexpr qsizetype suggested = 20;
         for (const ids::UnknownId &unknown : ids->find(QString::fromUtf8(read.bytes), suggested)) {
-            const QString what = unknownWhat(unknown.bracket, wording);
-            QString problem = wording == Wording::English ? u"unknown %1 %2"_s.arg(what, unknown.bracket)
-                                                          : u"游戏ID表里没有这个%1：%2"_s.arg(what, unknown.bracket);
-            if (!unknown.suggestion.isEmpty() && wording == Wording::English)
-                problem += u"; nearest %1"_s.arg(unknown.suggestion);
-            problems.append({file.shown, unknown.line, unknown.column, problem, lines.line(unknown.line),
-                             unknown.suggestion, false});
+            problems.append(unknownIdProblem(file.shown, unknown, lines.line(unknown.line)));
         }
         std::stable_sort(problems.begin(), problems.end(), [](const PackProblem &a, const PackProblem &b) {
             return std::pair(a.line, a.column) < std::pair(b.line, b.column);
@@ -120,14 +106,20 @@ QList<PackProblem> checkPackFile(const PackFile &file, const ids::IdChecker *ids
     return problems;
 }
 
-void checkPackFiles(const QList<PackFile> &files, const ids::IdChecker *ids, Wording wording,
+PackProblem unknownIdProblem(const QString &file, const ids::UnknownId &unknown, const QString &lineText)
+{
+    const Message problem(unknownWhat(unknown.bracket), {unknown.bracket});
+    return {file, unknown.line, unknown.column, problem, lineText, unknown.suggestion, false};
+}
+
+void checkPackFiles(const QList<PackFile> &files, const ids::IdChecker *ids,
                     const std::function<void(qsizetype, QList<PackProblem>)> &done)
 {
     std::atomic<qsizetype> next = 0;
     std::mutex reporting;
     const auto work = [&] {
         for (qsizetype i = next++; i < files.size(); i = next++) {
-            QList<PackProblem> problems = checkPackFile(files[i], ids, wording);
+            QList<PackProblem> problems = checkPackFile(files[i], ids);
             const std::lock_guard lock(reporting);
             done(i, std::move(problems));
         }
@@ -162,7 +154,7 @@ QList<PackProblem> gameProblems(const PackLayout &layout, const QList<GameError>
                                     readOutsideFile(QDir(layout.folder).filePath(error.file), largestScript).bytes);
             text = Lines(*it).line(error.line);
         }
-        problems.append({error.file, error.line, 0, error.message, text, {}, true});
+        problems.append({error.file, error.line, 0, Message::verbatim(error.message), text, {}, true});
     }
     return problems;
 }

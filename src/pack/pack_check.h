@@ -9,16 +9,13 @@
 
 namespace qm::pack {
 
-// The words of a check, for the user (Chinese) or for a terminal (English).
-enum class Wording { Chinese, English };
-
 // One problem of a pack's file, from this program's check or from the game's log.
 struct PackProblem
 {
     QString file;     // as the pack names it: "scripts/a.zs"
     int line = 0;     // 1-based; 0 when the game named no line
     int column = 0;   // 1-based; 0 when unknown (the game's errors)
-    QString problem;  // what is wrong
+    Message problem;  // what is wrong
     QString lineText; // the line as written, without its line break
     QString nearest;  // for an unknown ID: the nearest known one, bracketed
     bool fromGame = false;
@@ -35,11 +32,14 @@ QList<PackFile> packFiles(const PackLayout &layout);
 
 // The problems of one file: its syntax as the game (or the fusion mod) reads it and, for a script, the
 // bracketed IDs the checker's table does not hold. An unreadable file is one problem.
-QList<PackProblem> checkPackFile(const PackFile &file, const ids::IdChecker *ids, Wording wording);
+QList<PackProblem> checkPackFile(const PackFile &file, const ids::IdChecker *ids);
+
+// An unknown bracketed ID of a file as its problem, with the nearest known ID where there is one.
+PackProblem unknownIdProblem(const QString &file, const ids::UnknownId &unknown, const QString &lineText);
 
 // Checks the files on several threads. done() is called once per file, never on two threads at once, in
 // no particular order; a file's index is its place in files.
-void checkPackFiles(const QList<PackFile> &files, const ids::IdChecker *ids, Wording wording,
+void checkPackFiles(const QList<PackFile> &files, const ids::IdChecker *ids,
                     const std::function<void(qsizetype index, QList<PackProblem> problems)> &done);
 
 // The game's logged script errors as problems, with the lines' texts from the pack's scripts.
