@@ -122,6 +122,8 @@ QStringList messagePatterns()
         u"%1游戏上次启动时没有报告脚本错误。"_s,
         u"整合包\n%1"_s,
         u"整合包"_s,
+        u"有图片的物品：%1 / %2"_s,
+        u"没有找到 Minecraft 1.12.2 的客户端 jar：原版物品没有图片。"_s,
         // Start-up
         u"无法创建主窗口：%1"_s,
     };

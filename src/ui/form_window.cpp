@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/draw_ahead.h"
 #include "ui/id_completer.h"
+#include "ui/item_pictures.h"
 #include "ui/language.h"
 #include "ui/multi_line_box.h"
 
@@ -215,9 +216,22 @@ void growToFit(CaptionLabel *label, QSize outerSize)
 class WidgetBackend final : public ControlBackend
 {
 public:
-    explicit WidgetBackend(QList<QWidget *> controls)
+    WidgetBackend(QList<QWidget *> controls, ItemPictureService *pictures)
         : m_controls(std::move(controls))
-    {}
+        , m_pictures(pictures)
+    {
+        // Rows added before the pictures were in get them once they are.
+        if (!m_pictures)
+            return;
+        for (QWidget *widget : std::as_const(m_controls)) {
+            if (auto *list = qobject_cast<QTreeWidget *>(widget)) {
+                QObject::connect(m_pictures, &ItemPictureService::ready, list, [list, pictures = m_pictures] {
+                    for (int i = 0; i < list->topLevelItemCount(); ++i)
+                        showItemPictures(list->topLevelItem(i), *pictures);
+                });
+            }
+        }
+    }
 
     Text text(int control) const override
     {
@@ -343,6 +357,10 @@ public:
             items.append(item);
         }
         list->addTopLevelItems(items);
+        if (m_pictures) {
+            for (QTreeWidgetItem *item : std::as_const(items))
+                showItemPictures(item, *m_pictures);
+        }
         // The columns fit the first rows; later ones keep the widths the user may have set since.
         if (first == 0) {
             for (int column = 0; column + 1 < list->columnCount(); ++column)
@@ -360,6 +378,7 @@ public:
 
 private:
     QList<QWidget *> m_controls;
+    ItemPictureService *m_pictures;
     QHash<int, Text> m_captions;
     QHash<int, Text> m_tips;
 };
@@ -430,6 +449,8 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
         ids::IdStore *gameIds = instance.session().gameIds;
         if (auto *box = qobject_cast<QLineEdit *>(widget); box && spec.idBox.kind && gameIds) {
             new IdCompleter(box, instance.session(), *spec.idBox.kind, spec.idBox.form);
+            if (*spec.idBox.kind == ids::BoxKind::Item || *spec.idBox.kind == ids::BoxKind::ItemOrOre)
+                showItemPictures(box, instance.session());
             // Read the stored table once the window is up, before the first keystroke needs it.
             if (!gameIds->isLoaded())
                 QTimer::singleShot(0, this, [gameIds] { gameIds->ranker(); });
@@ -447,7 +468,7 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
         if (qobject_cast<QPushButton *>(widget))
             widget->raise();
     }
-    auto backend = std::make_unique<WidgetBackend>(m_controls);
+    auto backend = std::make_unique<WidgetBackend>(m_controls, itemPictures(instance.session()));
     m_backend = backend.get();
     instance.setBackend(std::move(backend));
 }
