@@ -390,21 +390,22 @@ qint32 PictureIndex::byName(const QString &domain, const QString &item, QStringV
     telling.removeIf([&](const QString &word) { return item.contains(word); });
 
     const QString key = domain + u':' + item;
-    const QList<const QHash<QString, qint32> *> tables = {
-        &*m_subModelsByLetters.constFind(key), &*m_variantsByLetters.constFind(key),
-        &*m_modelsByLetters.constFind(domain)};
-    const bool present[] = {m_subModelsByLetters.contains(key), m_variantsByLetters.contains(key),
-                            m_modelsByLetters.contains(domain)};
+    auto tableOf = [](const QHash<QString, QHash<QString, qint32>> &tables, const QString &name) {
+        const auto found = tables.constFind(name);
+        return found == tables.cend() ? nullptr : &*found;
+    };
+    const std::array<const QHash<QString, qint32> *, 3> tables = {
+        tableOf(m_subModelsByLetters, key), tableOf(m_variantsByLetters, key), tableOf(m_modelsByLetters, domain)};
     QList<QStringList> attempts = {joinings(words)};
     if (!telling.isEmpty() && telling.size() < words.size())
         attempts.append(joinings(telling));
     for (const QStringList &candidates : std::as_const(attempts)) {
         qint32 found = -1;
-        for (int table = 0; table < 3; ++table) {
-            if (!present[table])
+        for (const QHash<QString, qint32> *table : tables) {
+            if (!table)
                 continue;
             for (const QString &letters : candidates) {
-                const qint32 hit = tables[table]->value(letters, -1);
+                const qint32 hit = table->value(letters, -1);
                 if (hit == -1)
                     continue;
                 if (hit == ambiguous || (found >= 0 && found != hit))
