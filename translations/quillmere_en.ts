@@ -1248,6 +1248,18 @@ not the ID in the box on the left</translation>
             <comment>tooltip</comment>
             <translation>The ID of the locked dimension</translation>
         </message>
+        <message>
+            <source>选择客户端jar</source>
+            <translation>Choose client jar</translation>
+        </message>
+        <message>
+            <source>选择 Minecraft 1.12.2 的客户端 jar</source>
+            <translation>Choose the Minecraft 1.12.2 client jar</translation>
+        </message>
+        <message>
+            <source>jar 文件</source>
+            <translation>jar files</translation>
+        </message>
     </context>
     <context>
         <name>Message</name>
@@ -2012,6 +2024,14 @@ is wrong.
         <message>
             <source>游戏ID表里没有这个矿物词典名：%1</source>
             <translation>unknown ore %1</translation>
+        </message>
+        <message>
+            <source>有图片的物品：%1 / %2</source>
+            <translation>Items with a picture: %1 / %2</translation>
+        </message>
+        <message>
+            <source>没有找到 Minecraft 1.12.2 的客户端 jar：原版物品没有图片。</source>
+            <translation>No Minecraft 1.12.2 client jar found: the game's own items have no picture.</translation>
         </message>
     </context>
     <context>

@@ -9,6 +9,7 @@
 #include "quillmere_version.h"
 #include "ui/controls.h"
 #include "ui/form_window.h"
+#include "ui/item_pictures.h"
 #include "ui/qt_host.h"
 
 #include <QApplication>
@@ -49,6 +50,9 @@ int main(int argc, char *argv[])
     qm::PackChoice pack;
     session.pack = &pack;
     qm::followPackIdsOnFirstUse(session);
+    // The pictures of the pack's items, kept beside the ID table; read the first time a window shows one.
+    qm::ui::ItemPictureService pictures(session, qm::ids::IdStore::defaultFolder());
+    session.pictures = &pictures;
     try {
         qm::FormInstance main(qm::mainWindow(), session);
         qm::ui::FormWindow *window = host.showMain(main);

@@ -20,6 +20,7 @@
 namespace qm {
 
 class FormInstance;
+class ItemPictures;
 class PackChoice;
 class Session;
 namespace ids {
@@ -274,6 +275,8 @@ public:
     ids::IdStore *gameIds = nullptr;
     // The pack folder the user works in, remembered between runs; none where a run remembers none.
     PackChoice *pack = nullptr;
+    // The pictures of the pack's items, drawn from its jars; none where a run shows none.
+    ItemPictures *pictures = nullptr;
     // Every file this run has written (absolute, clean paths): replacing one of them asks nothing.
     QSet<Text> writtenFiles;
 

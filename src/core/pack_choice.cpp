@@ -13,6 +13,7 @@ namespace qm {
 namespace {
 
 const QString packKey = u"pack/folder"_s;
+const QString clientJarKey = u"pack/clientJar"_s;
 
 } // namespace
 
@@ -40,6 +41,17 @@ void PackChoice::choose(const Text &folder)
 void PackChoice::clear()
 {
     m_settings->remove(packKey);
+    m_settings->sync();
+}
+
+Text PackChoice::clientJar() const
+{
+    return m_settings->value(clientJarKey).toString();
+}
+
+void PackChoice::chooseClientJar(const Text &jar)
+{
+    m_settings->setValue(clientJarKey, jar);
     m_settings->sync();
 }
 

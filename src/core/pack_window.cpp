@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pack_window.h"
 
+#include "core/game_ids.h"
+#include "core/item_pictures.h"
 #include "core/pack_choice.h"
 #include "ids/id_store.h"
 #include "pack/pack_check.h"
@@ -23,6 +25,45 @@ FileChooserSpec packChooser()
     chooser.chooseFolder = true;
     chooser.pathMustExist = true;
     return chooser;
+}
+
+FileChooserSpec clientJarChooser()
+{
+    FileChooserSpec chooser;
+    chooser.title = u"选择 Minecraft 1.12.2 的客户端 jar"_s;
+    chooser.filter = u"jar 文件|*.jar"_s;
+    chooser.fileMustExist = true;
+    return chooser;
+}
+
+// How many of the pack's items have a picture of their own. The pictures are read aside; the window stays
+// usable meanwhile.
+void showPictureCoverage(FormInstance &window)
+{
+    Session &session = window.session();
+    const Text folder = chosenPack(session);
+    window.setCaption(u"标签3", {});
+    if (!session.pictures || folder.isEmpty() || !session.gameIds)
+        return;
+    const ids::IdTable table = gameIdTable(session);
+    if (table.entries(ids::IdKind::Item).isEmpty())
+        return;
+    const Text clientJar = session.pack ? session.pack->clientJar() : Text();
+    std::optional<PictureCoverage> coverage;
+    session.host.runAside([&] { coverage = session.pictures->coverage(folder, clientJar, table); }, [] {});
+    if (!coverage || chosenPack(session) != folder)
+        return;
+    const Message shown(Msg::ItemsWithPicture, {coverage->withPicture, coverage->items});
+    window.setCaption(u"标签3", coverage->clientJarFound ? shown : Message::lines({shown, Message(Msg::NoClientJar)}));
+}
+
+void chooseClientJar(FormInstance &window)
+{
+    Session &session = window.session();
+    if (!session.pack || !window.openChooser(u"通用对话框2"))
+        return;
+    session.pack->chooseClientJar(QDir::cleanPath(QDir::fromNativeSeparators(window.text(u"通用对话框2"))));
+    showPictureCoverage(window);
 }
 
 // What the window shows of the chosen pack: its path, and what was found there.
@@ -62,6 +103,7 @@ void choosePack(FormInstance &window)
     session.pack->choose(folder);
     followPackIds(session);
     showPack(window);
+    showPictureCoverage(window);
 }
 
 void clearPack(FormInstance &window)
@@ -69,6 +111,7 @@ void clearPack(FormInstance &window)
     if (window.session().pack)
         window.session().pack->clear();
     showPack(window);
+    showPictureCoverage(window);
 }
 
 void openPackCheck(FormInstance &window)
@@ -189,22 +232,30 @@ void runPackCheck(FormInstance &window)
 // clang-format off
 const FormTemplate &packWindow()
 {
-    static const FormTemplate form =
-        makeForm("PackWindow", "整合包", {576, 330},
-                 {
-                     button("按钮1", {8, 8, 160, 40}, "选择整合包文件夹"),
-                     button("按钮2", {176, 8, 80, 40}, "清除"),
-                     button("按钮3", {264, 8, 160, 40}, "检查整合包脚本"),
-                     label("标签1", {8, 56, 552, 48}, ""),
-                     label("标签2", {8, 112, 552, 176}, ""),
-                     fileChooser("通用对话框1", {728, 56, 40, 24}, packChooser()),
-                 },
-                 {
-                     on("按钮1", choosePack),
-                     on("按钮2", clearPack),
-                     on("按钮3", openPackCheck),
-                 },
-                 showPack);
+    static const FormTemplate form = [] {
+        FormTemplate window =
+            makeForm("PackWindow", "整合包", {576, 378},
+                     {
+                         button("按钮1", {8, 8, 160, 40}, "选择整合包文件夹"),
+                         button("按钮2", {176, 8, 80, 40}, "清除"),
+                         button("按钮3", {264, 8, 160, 40}, "检查整合包脚本"),
+                         button("按钮4", {432, 8, 128, 40}, "选择客户端jar"),
+                         label("标签1", {8, 56, 552, 48}, ""),
+                         label("标签2", {8, 112, 552, 176}, ""),
+                         label("标签3", {8, 296, 552, 40}, ""),
+                         fileChooser("通用对话框1", {728, 56, 40, 24}, packChooser()),
+                         fileChooser("通用对话框2", {728, 88, 40, 24}, clientJarChooser()),
+                     },
+                     {
+                         on("按钮1", choosePack),
+                         on("按钮2", clearPack),
+                         on("按钮3", openPackCheck),
+                         on("按钮4", chooseClientJar),
+                     },
+                     showPack);
+        window.shown = showPictureCoverage;
+        return window;
+    }();
     return form;
 }
 

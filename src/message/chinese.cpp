@@ -150,6 +150,8 @@ constexpr Wording chinese[] = {
     {Msg::UnknownEntity, u"游戏ID表里没有这个生物：%1"},
     {Msg::UnknownOre, u"游戏ID表里没有这个矿物词典名：%1"},
     {Msg::Nearest, u"%1；最接近的是 %2"},
+    {Msg::ItemsWithPicture, u"有图片的物品：%1 / %2"},
+    {Msg::NoClientJar, u"没有找到 Minecraft 1.12.2 的客户端 jar：原版物品没有图片。"},
 
     {Msg::CannotCreateMainWindow, u"无法创建主窗口：%1"},
 

@@ -141,6 +141,8 @@ enum class Msg : quint16 {
     UnknownEntity,
     UnknownOre,
     Nearest,
+    ItemsWithPicture,
+    NoClientJar,
 
     // Start-up
     CannotCreateMainWindow,

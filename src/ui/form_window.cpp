@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/draw_ahead.h"
 #include "ui/id_completer.h"
+#include "ui/item_pictures.h"
 #include "ui/multi_line_box.h"
 
 #include <QAbstractItemView>
@@ -214,10 +215,23 @@ void growToFit(CaptionLabel *label, QSize outerSize)
 class WidgetBackend final : public ControlBackend
 {
 public:
-    WidgetBackend(QList<QWidget *> controls, const Translations &translations)
+    WidgetBackend(QList<QWidget *> controls, const Translations &translations, ItemPictureService *pictures)
         : m_controls(std::move(controls))
         , m_translations(translations)
-    {}
+        , m_pictures(pictures)
+    {
+        // Rows added before the pictures were in get them once they are.
+        if (!m_pictures)
+            return;
+        for (QWidget *widget : std::as_const(m_controls)) {
+            if (auto *list = qobject_cast<QTreeWidget *>(widget)) {
+                QObject::connect(m_pictures, &ItemPictureService::ready, list, [list, pictures = m_pictures] {
+                    for (int i = 0; i < list->topLevelItemCount(); ++i)
+                        showItemPictures(list->topLevelItem(i), *pictures);
+                });
+            }
+        }
+    }
 
     Text text(int control) const override
     {
@@ -361,6 +375,10 @@ public:
         }
         m_rows[control] += rows;
         list->addTopLevelItems(items);
+        if (m_pictures) {
+            for (QTreeWidgetItem *item : std::as_const(items))
+                showItemPictures(item, *m_pictures);
+        }
         // The columns fit the first rows; later ones keep the widths the user may have set since.
         if (first == 0) {
             for (int column = 0; column + 1 < list->columnCount(); ++column)
@@ -380,6 +398,7 @@ public:
 private:
     QList<QWidget *> m_controls;
     const Translations &m_translations;
+    ItemPictureService *m_pictures;
     QHash<int, Message> m_captions;
     QHash<int, Message> m_tips;
     // What each list's rows say, in the order they were added: shown again in another language.
@@ -452,6 +471,8 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
         ids::IdStore *gameIds = instance.session().gameIds;
         if (auto *box = qobject_cast<QLineEdit *>(widget); box && spec.idBox.kind && gameIds) {
             new IdCompleter(box, instance.session(), *spec.idBox.kind, spec.idBox.form);
+            if (*spec.idBox.kind == ids::BoxKind::Item || *spec.idBox.kind == ids::BoxKind::ItemOrOre)
+                showItemPictures(box, instance.session());
             // Read the stored table once the window is up, before the first keystroke needs it.
             if (!gameIds->isLoaded())
                 QTimer::singleShot(0, this, [gameIds] { gameIds->ranker(); });
@@ -469,7 +490,7 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
         if (qobject_cast<QPushButton *>(widget))
             widget->raise();
     }
-    auto backend = std::make_unique<WidgetBackend>(m_controls, translations());
+    auto backend = std::make_unique<WidgetBackend>(m_controls, translations(), itemPictures(instance.session()));
     m_backend = backend.get();
     instance.setBackend(std::move(backend));
 }
