@@ -385,6 +385,23 @@ public:
         }
     }
 
+    // One expression and nothing after it: what a box holds that stands for one argument of a call.
+    void parseExpression()
+    {
+        try {
+            m_cur = m_lexer.next();
+            if (at(Error))
+                failLex(m_cur);
+            expression();
+            if (!at(End)) {
+                const Token extra = next();
+                fail(extra.start, Kind::Unexpected, tokenText(extra));
+            }
+        } catch (const Failure &) {
+            // The first problem is the one that counts.
+        }
+    }
+
 private:
     Lexer m_lexer;
     QList<Problem> &m_problems;
@@ -1030,6 +1047,15 @@ QList<Problem> checkScript(QByteArrayView bytes)
     QList<Problem> problems;
     Parser parser(bytes, problems);
     parser.parseFile();
+    inOrder(problems);
+    return problems;
+}
+
+QList<Problem> checkExpression(QByteArrayView bytes)
+{
+    QList<Problem> problems;
+    Parser parser(bytes, problems);
+    parser.parseExpression();
     inOrder(problems);
     return problems;
 }
