@@ -60,6 +60,10 @@ public:
                 break;
             case ControlKind::ListView:
                 value.rows = from.rows(i);
+                value.current = from.currentRow(i);
+                break;
+            case ControlKind::Grid:
+                value.rows = from.rows(i);
                 break;
             default:
                 break;
@@ -90,7 +94,17 @@ public:
     }
     QList<QStringList> rows(int control) const override { return m_values[size_t(control)].rows; }
     void appendRows(int control, const QList<QStringList> &rows) override { m_values[size_t(control)].rows += rows; }
-    void clearRows(int control) override { m_values[size_t(control)].rows.clear(); }
+    void clearRows(int control) override
+    {
+        m_values[size_t(control)].rows.clear();
+        m_values[size_t(control)].current = -1;
+    }
+    int currentRow(int control) const override { return m_values[size_t(control)].current; }
+    void setCurrentRow(int control, int row) override
+    {
+        Value &value = m_values[size_t(control)];
+        value.current = row >= 0 && row < value.rows.size() ? row : -1;
+    }
 
 private:
     struct Value
@@ -99,6 +113,7 @@ private:
         bool checked = false;
         int progress = 0;
         QList<QStringList> rows;
+        int current = -1;
     };
     const FormTemplate &m_form;
     std::vector<Value> m_values;
@@ -194,6 +209,30 @@ ControlSpec listView(const char *name, QRect geometry, std::initializer_list<con
     return control;
 }
 
+ControlSpec rowList(const Text &name, QRect geometry, QStringList headings, QList<ColumnSpec> columns)
+{
+    ControlSpec control;
+    control.name = name;
+    control.kind = ControlKind::ListView;
+    control.geometry = geometry;
+    control.items = std::move(headings);
+    control.columns = std::move(columns);
+    control.flags = ControlFlag::EditableRows;
+    return control;
+}
+
+ControlSpec grid(const Text &name, QRect geometry, QList<int> sizes, IdBoxSpec cells)
+{
+    ControlSpec control;
+    control.name = name;
+    control.kind = ControlKind::Grid;
+    control.geometry = geometry;
+    for (const int size : sizes)
+        control.items.append(QString::number(size));
+    control.idBox = cells;
+    return control;
+}
+
 ControlSpec IdBoxRow::operator()(const char *name, QRect geometry, const char *text) const
 {
     ControlSpec control = editBox(name, geometry, text);
@@ -204,6 +243,16 @@ ControlSpec IdBoxRow::operator()(const char *name, QRect geometry, const char *t
 ButtonHandler on(const char *button, Handler handler)
 {
     return {utf8(button), std::move(handler), {}};
+}
+
+ButtonHandler on(const Text &button, Handler handler)
+{
+    return {button, std::move(handler), {}};
+}
+
+ButtonHandler onEdit(const char *box, Handler handler)
+{
+    return {utf8(box), std::move(handler), {}};
 }
 
 OpenWindow opens(const char *windowId)
@@ -235,11 +284,27 @@ const Handler *FormTemplate::clickHandler(QStringView button) const
     return nullptr;
 }
 
+const Handler *FormTemplate::editHandler(QStringView box) const
+{
+    for (const ButtonHandler &edit : edits) {
+        if (edit.button == box)
+            return &edit.handler;
+    }
+    return nullptr;
+}
+
 FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
                       QList<ButtonHandler> clicks, Handler created, const char *icon)
 {
-    return {utf8(id),          utf8(caption),      outerSize, utf8(icon), std::move(controls),
-            std::move(clicks), std::move(created), {},        {}};
+    FormTemplate form;
+    form.id = utf8(id);
+    form.caption = utf8(caption);
+    form.outerSize = outerSize;
+    form.icon = utf8(icon);
+    form.controls = std::move(controls);
+    form.clicks = std::move(clicks);
+    form.created = std::move(created);
+    return form;
 }
 
 FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
@@ -382,24 +447,47 @@ void FormInstance::setToolTip(QStringView control, const Text &tip)
     m_backend->setToolTip(i, tip);
 }
 
+int FormInstance::rowsIndex(QStringView control) const
+{
+    const int i = index(control);
+    if (i >= 0 && m_form.controls[i].kind != ControlKind::ListView && m_form.controls[i].kind != ControlKind::Grid) {
+        qWarning("%s: %s has no rows", qUtf8Printable(m_form.id), qUtf8Printable(control.toString()));
+        return -1;
+    }
+    return i;
+}
+
 QList<QStringList> FormInstance::rows(QStringView list) const
 {
-    const int i = index(list, ControlKind::ListView);
+    const int i = rowsIndex(list);
     return i < 0 ? QList<QStringList>() : m_backend->rows(i);
 }
 
 void FormInstance::appendRows(QStringView list, const QList<QStringList> &rows)
 {
-    const int i = index(list, ControlKind::ListView);
+    const int i = rowsIndex(list);
     if (i >= 0 && !rows.isEmpty())
         m_backend->appendRows(i, rows);
 }
 
 void FormInstance::clearRows(QStringView list)
 {
-    const int i = index(list, ControlKind::ListView);
+    const int i = rowsIndex(list);
     if (i >= 0)
         m_backend->clearRows(i);
+}
+
+int FormInstance::currentRow(QStringView list) const
+{
+    const int i = index(list, ControlKind::ListView);
+    return i < 0 ? -1 : m_backend->currentRow(i);
+}
+
+void FormInstance::setCurrentRow(QStringView list, int row)
+{
+    const int i = index(list, ControlKind::ListView);
+    if (i >= 0)
+        m_backend->setCurrentRow(i, row);
 }
 
 bool FormInstance::openChooser(QStringView chooser)
@@ -434,6 +522,15 @@ void FormInstance::click(QStringView button)
         const BusyScope busy(m_session.host);
         (*handler)(*this);
     }
+}
+
+void FormInstance::edited(QStringView box)
+{
+    const int i = index(box, ControlKind::EditBox);
+    if (i < 0)
+        return;
+    if (const Handler *handler = m_form.editHandler(box))
+        (*handler)(*this);
 }
 
 void FormInstance::dropFile(const Text &path)

@@ -122,6 +122,15 @@ QStringList messagePatterns()
         u"%1游戏上次启动时没有报告脚本错误。"_s,
         u"整合包\n%1"_s,
         u"整合包"_s,
+        // The method window: no method chosen, and a box its statement cannot be written from
+        u"请先在列表里选一个方法。"_s,
+        u"“%1”没有填写。"_s,
+        u"“%1”要填一个整数：%2"_s,
+        u"“%1”要填 %2 到 %3 之间的整数：%4"_s,
+        u"“%1”要填一个数：%2"_s,
+        u"“%1”填的不是ID：%2"_s,
+        u"“%1”：矿物词典和 <*> 不能带 NBT。"_s,
+        u"“%1”不是游戏能读的写法：%2"_s,
         // Start-up
         u"无法创建主窗口：%1"_s,
     };
@@ -137,8 +146,13 @@ QStringList displayTexts(const FormTemplate &form)
         if (hasChinese(lines) && !texts.contains(lines))
             texts.append(lines);
     };
-    add(form.caption);
+    // A text that comes with its own English is not the translation file's.
+    if (form.englishCaption.isEmpty())
+        add(form.caption);
     for (const ControlSpec &control : form.controls) {
+        add(control.placeholder);
+        if (!control.english.isEmpty())
+            continue;
         switch (control.kind) {
         case ControlKind::Label:
         case ControlKind::Button:

@@ -4,9 +4,11 @@
 #include "ids/id_store.h"
 #include "ui/controls.h"
 #include "ui/draw_ahead.h"
+#include "ui/grid_editor.h"
 #include "ui/id_completer.h"
 #include "ui/language.h"
 #include "ui/multi_line_box.h"
+#include "ui/row_editor.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -111,7 +114,17 @@ public:
     }
 };
 
-QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
+// What a number box lets the user type: the number, or the start of one.
+QValidator *numberValidator(const ControlSpec &spec, QObject *parent)
+{
+    if (spec.is(ControlFlag::IntegerBox))
+        return new QRegularExpressionValidator(QRegularExpression(u"[+-]?(\\d*|0[xX][0-9A-Fa-f]*)"_s), parent);
+    if (spec.is(ControlFlag::NumberBox))
+        return new QRegularExpressionValidator(QRegularExpression(u"[+-]?\\d*\\.?\\d*"_s), parent);
+    return nullptr;
+}
+
+QWidget *makeControl(const ControlSpec &spec, QWidget *parent, Session &session)
 {
     switch (spec.kind) {
     case ControlKind::Label:
@@ -135,6 +148,7 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
         } else {
             auto *box = new QLineEdit(spec.text, parent);
             box->setMaxLength(std::numeric_limits<int>::max());
+            box->setValidator(numberValidator(spec, box));
             return box;
         }
     case ControlKind::ComboBox: {
@@ -170,7 +184,11 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
     }
     case ControlKind::CommonDlg:
         return nullptr;
+    case ControlKind::Grid:
+        return new GridEditor(spec, session, parent);
     case ControlKind::ListView: {
+        if (spec.is(ControlFlag::EditableRows))
+            return new RowEditor(spec, session, parent);
         auto *list = new QTreeWidget(parent);
         list->setColumnCount(int(spec.items.size()));
         list->setHeaderLabels(spec.items);
@@ -311,6 +329,10 @@ public:
 
     QList<QStringList> rows(int control) const override
     {
+        if (auto *editor = qobject_cast<RowEditor *>(m_controls[control]))
+            return editor->rows();
+        if (auto *grid = qobject_cast<GridEditor *>(m_controls[control]))
+            return grid->rows();
         QList<QStringList> rows;
         auto *list = qobject_cast<QTreeWidget *>(m_controls[control]);
         if (!list)
@@ -329,6 +351,10 @@ public:
 
     void appendRows(int control, const QList<QStringList> &rows) override
     {
+        if (auto *editor = qobject_cast<RowEditor *>(m_controls[control]))
+            return editor->appendRows(rows);
+        if (auto *grid = qobject_cast<GridEditor *>(m_controls[control]))
+            return grid->appendRows(rows);
         auto *list = qobject_cast<QTreeWidget *>(m_controls[control]);
         if (!list)
             return;
@@ -354,8 +380,35 @@ public:
 
     void clearRows(int control) override
     {
-        if (auto *list = qobject_cast<QTreeWidget *>(m_controls[control]))
+        if (auto *editor = qobject_cast<RowEditor *>(m_controls[control]))
+            editor->clearRows();
+        else if (auto *grid = qobject_cast<GridEditor *>(m_controls[control]))
+            grid->clearRows();
+        else if (auto *list = qobject_cast<QTreeWidget *>(m_controls[control]))
             list->clear();
+    }
+
+    int currentRow(int control) const override
+    {
+        auto *list = qobject_cast<QTreeWidget *>(m_controls[control]);
+        const QTreeWidgetItem *item = list ? list->currentItem() : nullptr;
+        return item && item->isSelected() ? item->data(0, Qt::UserRole).toInt() : -1;
+    }
+
+    void setCurrentRow(int control, int row) override
+    {
+        auto *list = qobject_cast<QTreeWidget *>(m_controls[control]);
+        if (!list)
+            return;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = list->topLevelItem(i);
+            if (item->data(0, Qt::UserRole).toInt() == row) {
+                list->setCurrentItem(item);
+                list->scrollToItem(item);
+                return;
+            }
+        }
+        list->setCurrentItem(nullptr);
     }
 
 private:
@@ -405,7 +458,7 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
     fitClientArea();
 
     for (const ControlSpec &spec : form.controls) {
-        QWidget *widget = makeControl(spec, m_canvas);
+        QWidget *widget = makeControl(spec, m_canvas, instance.session());
         m_controls.append(widget);
         if (!widget)
             continue;
@@ -427,12 +480,10 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
                 button->installEventFilter(this);
             }
         }
-        ids::IdStore *gameIds = instance.session().gameIds;
-        if (auto *box = qobject_cast<QLineEdit *>(widget); box && spec.idBox.kind && gameIds) {
-            new IdCompleter(box, instance.session(), *spec.idBox.kind, spec.idBox.form);
-            // Read the stored table once the window is up, before the first keystroke needs it.
-            if (!gameIds->isLoaded())
-                QTimer::singleShot(0, this, [gameIds] { gameIds->ranker(); });
+        if (auto *box = qobject_cast<QLineEdit *>(widget)) {
+            completeIds(box, instance.session(), spec.idBox);
+            if (form.editHandler(spec.name))
+                connect(box, &QLineEdit::textEdited, this, [this, name = spec.name] { m_instance.edited(name); });
         }
     }
     showTexts();
@@ -457,7 +508,7 @@ void FormWindow::showTexts()
     // Display texts only: a box's text, a combo box's items and everything else a statement takes stay as
     // the table writes them.
     const FormTemplate &form = m_instance.form();
-    setWindowTitle(displayText(form.id, form.caption));
+    setWindowTitle(displayText(form.id, form.caption, form.englishCaption));
     for (int i = 0; i < form.controls.size(); ++i) {
         const ControlSpec &spec = form.controls[i];
         QWidget *widget = m_controls.value(i);
@@ -475,18 +526,27 @@ void FormWindow::showTexts()
             combo->setToolTip(meanings.join(u'\n'));
             continue;
         }
-        if (auto *list = qobject_cast<QTreeWidget *>(widget)) {
+        if (spec.kind == ControlKind::ListView) {
             QStringList headings;
             for (const QString &heading : spec.items)
                 headings.append(displayText(form.id, heading));
-            list->setHeaderLabels(headings);
+            if (auto *list = qobject_cast<QTreeWidget *>(widget))
+                list->setHeaderLabels(headings);
+            else if (auto *editor = qobject_cast<RowEditor *>(widget))
+                editor->setHeadings(headings);
             continue;
         }
-        if (qobject_cast<QLineEdit *>(widget) || qobject_cast<MultiLineBox *>(widget)) {
+        if (auto *box = qobject_cast<QLineEdit *>(widget)) {
+            if (!spec.placeholder.isEmpty())
+                box->setPlaceholderText(displayText(form.id, spec.placeholder));
             widget->setToolTip(hintText(spec.text));
             continue;
         }
-        const QString shown = displayText(form.id, spec.text);
+        if (qobject_cast<MultiLineBox *>(widget)) {
+            widget->setToolTip(hintText(spec.text));
+            continue;
+        }
+        const QString shown = displayText(form.id, spec.text, spec.english);
         if (auto *label = qobject_cast<CaptionLabel *>(widget)) {
             label->setCaption(shown);
             label->setGeometry(spec.geometry);
@@ -497,7 +557,7 @@ void FormWindow::showTexts()
         } else {
             continue;
         }
-        widget->setToolTip(longText(form.id, spec.text));
+        widget->setToolTip(spec.english.isEmpty() ? longText(form.id, spec.text) : QString());
     }
 }
 

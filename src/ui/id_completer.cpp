@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -121,6 +122,16 @@ bool IdCompleter::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
+}
+
+void completeIds(QLineEdit *box, Session &session, const IdBoxSpec &spec)
+{
+    ids::IdStore *gameIds = session.gameIds;
+    if (!spec.kind || !gameIds)
+        return;
+    new IdCompleter(box, session, *spec.kind, spec.form);
+    if (!gameIds->isLoaded())
+        QTimer::singleShot(0, box, [gameIds] { gameIds->ranker(); });
 }
 
 } // namespace qm::ui

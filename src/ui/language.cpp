@@ -105,6 +105,13 @@ QString displayText(QStringView formId, const Text &text)
     return lookupForWindow(formId, source).value_or(source);
 }
 
+QString displayText(QStringView formId, const Text &text, const Text &english)
+{
+    if (english.isEmpty())
+        return displayText(formId, text);
+    return toLf(current == Language::English ? english : text);
+}
+
 QString longText(QStringView formId, const Text &text)
 {
     return lookupForWindow(formId, toLf(text), tooltipComment).value_or(QString());

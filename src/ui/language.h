@@ -36,6 +36,8 @@ void loadQtTranslations();
 // A window text as shown now (LF line breaks): its translation for that window, else the shared one, else the
 // text itself.
 QString displayText(QStringView formId, const Text &text);
+// A text that comes with its own English: that one in English, the text itself in Chinese; without one, as above.
+QString displayText(QStringView formId, const Text &text, const Text &english);
 // The long form of a translation shortened to fit its control, for the control's tooltip; empty if none.
 QString longText(QStringView formId, const Text &text);
 // In English, what an untranslated box text or combo-box item means; empty in Chinese and where none is known.

@@ -134,6 +134,11 @@ void QtHost::chooseLanguage(Language language)
         storeLanguage(*m_settings, language);
 }
 
+Language QtHost::language() const
+{
+    return currentLanguage();
+}
+
 void QtHost::runAside(const std::function<void()> &work, const std::function<void()> &poll)
 {
     QEventLoop loop;

@@ -30,6 +30,7 @@ public:
     std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) override;
     // Takes effect at once in every open window, and is remembered for later runs.
     void chooseLanguage(Language language) override;
+    Language language() const override;
     void runAside(const std::function<void()> &work, const std::function<void()> &poll) override;
     // The wait pointer over every window of the program while a press works.
     void beginBusy() override;
