@@ -1248,6 +1248,42 @@ not the ID in the box on the left</translation>
             <comment>tooltip</comment>
             <translation>The ID of the locked dimension</translation>
         </message>
+        <message>
+            <source>方法</source>
+            <translation>Method</translation>
+        </message>
+        <message>
+            <source>搜索</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>模组</source>
+            <translation>Mod</translation>
+        </message>
+        <message>
+            <source>机器</source>
+            <translation>Machine</translation>
+        </message>
+        <message>
+            <source>操作</source>
+            <translation>Action</translation>
+        </message>
+        <message>
+            <source>按模组、机器、操作（中文或英文）、类名或方法名搜索；选了整合包时，整合包里有的模组排在前面。</source>
+            <translation>Search by mod, machine, action (in Chinese or English), class or method name; with a pack chosen, the pack's mods come first.</translation>
+        </message>
+        <message>
+            <source>填写这个方法</source>
+            <translation>Fill in this method</translation>
+        </message>
+        <message>
+            <source>生成语句</source>
+            <translation>Write the statement</translation>
+        </message>
+        <message>
+            <source>可不填</source>
+            <translation>optional</translation>
+        </message>
     </context>
     <context>
         <name>Message</name>
@@ -1826,6 +1862,38 @@ A pack folder is the game's instance folder: it holds a scripts folder (CraftTwe
         <message>
             <source>整合包</source>
             <translation>Pack</translation>
+        </message>
+        <message>
+            <source>请先在列表里选一个方法。</source>
+            <translation>Choose a method in the list first.</translation>
+        </message>
+        <message>
+            <source>“%1”没有填写。</source>
+            <translation>&quot;%1&quot; is not filled in.</translation>
+        </message>
+        <message>
+            <source>“%1”要填一个整数：%2</source>
+            <translation>&quot;%1&quot; takes a whole number: %2</translation>
+        </message>
+        <message>
+            <source>“%1”要填 %2 到 %3 之间的整数：%4</source>
+            <translation>&quot;%1&quot; takes a whole number from %2 to %3: %4</translation>
+        </message>
+        <message>
+            <source>“%1”要填一个数：%2</source>
+            <translation>&quot;%1&quot; takes a number: %2</translation>
+        </message>
+        <message>
+            <source>“%1”填的不是ID：%2</source>
+            <translation>&quot;%1&quot; holds no ID: %2</translation>
+        </message>
+        <message>
+            <source>“%1”：矿物词典和 &lt;*&gt; 不能带 NBT。</source>
+            <translation>&quot;%1&quot;: an ore name or &lt;*&gt; carries no NBT.</translation>
+        </message>
+        <message>
+            <source>“%1”不是游戏能读的写法：%2</source>
+            <translation>&quot;%1&quot; is nothing the game can read: %2</translation>
         </message>
     </context>
     <context>

@@ -179,7 +179,11 @@ void tst_Translations::everyTranslationFits()
     NullHost host;
     Session session(host, QDir::tempPath(), &windowCatalog());
     QStringList misfits;
-    for (const FormTemplate *form : allWindows()) {
+    // Every window, and every form the method window builds, whose catalog labels come with their own English.
+    QList<const FormTemplate *> windows = allWindows();
+    for (const FormTemplate &form : methodForms())
+        windows.append(&form);
+    for (const FormTemplate *form : std::as_const(windows)) {
         FormInstance instance(*form, session);
         FormWindow window(instance);
         for (const ControlSpec &spec : form->controls) {
@@ -192,9 +196,9 @@ void tst_Translations::everyTranslationFits()
             QSize needed;
             // The caption as the control draws it at the program's font: no character left alone on a line.
             std::function<QString(const QString &)> asDrawn;
-            const QString shown = displayedCaption(displayText(form->id, spec.text));
+            const QString shown = displayedCaption(displayText(form->id, spec.text, spec.english));
             useLanguage(Language::English);
-            const QString translated = displayedCaption(displayText(form->id, spec.text));
+            const QString translated = displayedCaption(displayText(form->id, spec.text, spec.english));
             useLanguage(Language::Chinese);
             if (auto *button = qobject_cast<CaptionButton *>(widget)) {
                 room = buttonCaptionArea(*button).size();
@@ -414,7 +418,7 @@ void tst_Translations::exportsAreTheSameInBothLanguages_data()
     // Windows that collect or show statements but write none of their own.
     const QStringList writeNothing = {u"AboutWindow"_s,        u"ExportWindow"_s,           u"BulkImportWindow"_s,
                                       u"CodeTerminalWindow"_s, u"MekMachineSelectWindow"_s, u"MoreRecipesWindow"_s,
-                                      u"PackWindow"_s,         u"PackCheckWindow"_s};
+                                      u"PackWindow"_s,         u"PackCheckWindow"_s,        u"MethodWindow"_s};
     for (const FormTemplate *form : allWindows()) {
         if (form->id != u"MainWindow")
             QTest::newRow(qPrintable(form->id)) << form << !writeNothing.contains(form->id);

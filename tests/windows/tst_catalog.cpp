@@ -105,8 +105,10 @@ void tst_Catalog::everyButtonRunsClean()
             clickEveryButton();
         }
     }
+    // The method window's forms are built from the method catalog when they open; every other window is the
+    // program's.
     for (const QString &opened : run.host.opened)
-        QVERIFY(windowCatalog().contains(opened));
+        QVERIFY2(windowCatalog().contains(opened) || opened == u"MethodForm", qPrintable(opened));
 }
 
 struct BoxRow
