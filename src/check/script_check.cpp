@@ -388,6 +388,7 @@ public:
     // One expression and nothing after it: what a box holds that stands for one argument of a call.
     void parseExpression()
     {
+        m_expressionAlone = true;
         try {
             m_cur = m_lexer.next();
             if (at(Error))
@@ -410,6 +411,7 @@ private:
     bool m_skipping = false;
     bool m_reported = false; // the lookahead is an error token already reported
     bool m_finished = false;
+    bool m_expressionAlone = false;
     int m_depth = 0;
     // The brackets read and not yet closed, innermost last: "(", "[" or "{".
     std::vector<TokenKind> m_open;
@@ -813,6 +815,9 @@ private:
         if (at(End))
             failEnd();
         conditional();
+        // A statement goes on after its expression; an expression read alone may end there.
+        if (at(End) && m_expressionAlone)
+            return;
         if (at(End))
             failEnd();
         switch (m_cur.type) {

@@ -88,6 +88,7 @@ struct ColumnSpec
 {
     IdBoxSpec idBox;
     QStringList words;
+    ControlFlags flags; // IntegerBox, NumberBox
 };
 
 struct ControlSpec

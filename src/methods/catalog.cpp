@@ -397,6 +397,8 @@ QString searchText(const FormRef &form)
     parts += form.mod->modids;
     const Signature &signature =
         form.method->builder ? form.method->builder->start : form.method->signatures[form.overload];
+    if (signature.receiver)
+        parts.append(signature.receiver->name);
     parts.append(signature.className());
     parts += signature.methodNames();
     if (form.method->builder) {

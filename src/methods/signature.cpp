@@ -252,7 +252,7 @@ public:
             expect(u'.');
             const QString type = receiverType(bracket, m_types);
             if (type.isEmpty() && !failed())
-                fail(u"<%1> is no receiver the window fills"_s.arg(bracket));
+                m_error = u"<%1> is no receiver the window fills"_s.arg(bracket);
             Parameter receiver;
             receiver.type = typeNamed(type, m_types);
             receiver.name = u'<' + bracket + u'>';

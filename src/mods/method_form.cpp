@@ -252,6 +252,12 @@ ColumnSpec columnOf(Field field, const methods::Type &type, const QStringList &c
     if (field == Field::Id) {
         column.idBox = idsOf(type);
         column.words = choices;
+    } else if (field == Field::Integer || field == Field::Amount) {
+        column.flags = ControlFlag::IntegerBox;
+    } else if (field == Field::Decimal || field == Field::Chance) {
+        column.flags = ControlFlag::NumberBox;
+    } else if (field == Field::Flag) {
+        column.words = {u"true"_s, u"false"_s};
     }
     return column;
 }

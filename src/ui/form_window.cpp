@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -114,16 +113,6 @@ public:
     }
 };
 
-// What a number box lets the user type: the number, or the start of one.
-QValidator *numberValidator(const ControlSpec &spec, QObject *parent)
-{
-    if (spec.is(ControlFlag::IntegerBox))
-        return new QRegularExpressionValidator(QRegularExpression(u"[+-]?(\\d*|0[xX][0-9A-Fa-f]*)"_s), parent);
-    if (spec.is(ControlFlag::NumberBox))
-        return new QRegularExpressionValidator(QRegularExpression(u"[+-]?\\d*\\.?\\d*"_s), parent);
-    return nullptr;
-}
-
 QWidget *makeControl(const ControlSpec &spec, QWidget *parent, Session &session)
 {
     switch (spec.kind) {
@@ -148,7 +137,7 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent, Session &session)
         } else {
             auto *box = new QLineEdit(spec.text, parent);
             box->setMaxLength(std::numeric_limits<int>::max());
-            box->setValidator(numberValidator(spec, box));
+            box->setValidator(numberValidator(spec.flags, box));
             return box;
         }
     case ControlKind::ComboBox: {

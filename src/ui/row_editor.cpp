@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/row_editor.h"
 
+#include "ui/controls.h"
 #include "ui/id_completer.h"
 
 #include <QCompleter>
@@ -31,6 +32,7 @@ QWidget *RowCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     box->setFrame(false);
     const ColumnSpec column = m_columns.value(index.column());
     completeIds(box, m_session, column.idBox);
+    box->setValidator(numberValidator(column.flags, box));
     if (!column.idBox.kind && !column.words.isEmpty()) {
         auto *words = new QCompleter(column.words, box);
         words->setCaseSensitivity(Qt::CaseInsensitive);
