@@ -2,6 +2,7 @@
 #include "check_command.h"
 #include "check/check.h"
 #include "ids/id_import.h"
+#include "methods/catalog.h"
 #include "pack/pack_check.h"
 #include "platform/file_errors.h"
 #include "platform/outside_file.h"
@@ -22,6 +23,7 @@ namespace {
 
 const char usage[] = R"(Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]
        quillmere --check-pack PACK
+       quillmere --methods [FILTER]
 
 Without arguments, opens the main window.
 
@@ -45,6 +47,12 @@ Without arguments, opens the main window.
                        PACK/crafttweaker.log at its last start, as
                        FILE:LINE: game: message (they do not change the exit
                        status: the scripts may have been fixed since).
+  --methods [FILTER]   Prints the methods the method window writes, one signature
+                       a line as the window writes it (a builder's steps below
+                       its start, indented), those whose labels (in Chinese or
+                       English), mod, class or method names hold every word of
+                       FILTER; without FILTER, all of them. Exit status 1 when
+                       none does.
   --help               Shows this text.
 
 Exit status: 0 when every file is clean, 1 when a file has a problem (an unknown
@@ -195,15 +203,29 @@ void collect(const QString &folder, Found &found)
     }
 }
 
+// quillmere --methods [FILTER]: the catalog as the window writes it.
+int printMethods(const QString &filter)
+{
+    QString out;
+    const QList<qm::methods::FormRef> forms = qm::methods::findForms(qm::methods::builtinCatalog(), filter);
+    for (const qm::methods::FormRef &form : forms)
+        out += form.method->formText(form.overload) + u'\n';
+    print(Stream::Output, out);
+    return forms.isEmpty() ? 1 : 0;
+}
+
 } // namespace
 
-// quillmere --check [--ids FILE|PACK] FILE|DIR..., --check-pack PACK and --help: no window, no display.
+// quillmere --check [--ids FILE|PACK] FILE|DIR..., --check-pack PACK, --methods [FILTER] and --help: no window, no
+// display.
 int runCommandLine(const QStringList &arguments)
 {
     if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
         qm::platform::writeText(Stream::Output, usage);
         return 0;
     }
+    if (!arguments.isEmpty() && arguments.constFirst() == u"--methods")
+        return printMethods(arguments.mid(1).join(u' '));
     QStringList paths;
     QString wrong;
     QString idSource;
@@ -271,7 +293,8 @@ bool isCommandLine(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0 || std::strcmp(argv[i], "--check-pack") == 0
-            || std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            || std::strcmp(argv[i], "--methods") == 0 || std::strcmp(argv[i], "--help") == 0
+            || std::strcmp(argv[i], "-h") == 0)
             return true;
     }
     return false;

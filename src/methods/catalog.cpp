@@ -426,8 +426,12 @@ QString Method::formText(qsizetype overload) const
     if (!builder)
         return signatures.value(overload).text();
     QStringList lines{builder->start.text()};
-    for (const Step &step : builder->steps)
-        lines.append(u"    ."_s + step.text());
+    for (const Step &step : builder->steps) {
+        QString marks = step.required ? u"@Required "_s : QString();
+        if (step.repeatable)
+            marks += u"@Repeatable "_s;
+        lines.append(u"    "_s + marks + u'.' + step.call.text());
+    }
     if (builder->end)
         lines.append(u"    ."_s + builder->end->text());
     if (!builder->variable.isEmpty())
