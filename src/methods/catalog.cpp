@@ -471,11 +471,12 @@ bool matches(const FormRef &form, const QString &filter)
 
 QList<FormRef> findForms(const Catalog &catalog, const QString &filter, const QStringList &packMods)
 {
+    QList<FormRef> own;
     QList<FormRef> first;
     QList<FormRef> others;
     for (const ModFile &mod : catalog.mods) {
-        // CraftTweaker's own methods are in every pack that runs scripts.
-        QList<FormRef> &target = packMods.contains(mod.mod) || mod.mod == u"crafttweaker" ? first : others;
+        // CraftTweaker's own methods, which every pack that runs scripts has, lead.
+        QList<FormRef> &target = mod.mod == u"crafttweaker" ? own : packMods.contains(mod.mod) ? first : others;
         for (const Method &method : mod.methods) {
             for (qsizetype overload = 0; overload < method.formCount(); ++overload) {
                 const FormRef form{&mod, &method, overload};
@@ -484,7 +485,7 @@ QList<FormRef> findForms(const Catalog &catalog, const QString &filter, const QS
             }
         }
     }
-    return first + others;
+    return own + first + others;
 }
 
 QStringList modsOfJars(const Catalog &catalog, const QStringList &jarNames)

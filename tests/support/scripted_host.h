@@ -48,6 +48,10 @@ public:
     int depth = 0;
     int deepest = 0;
 
+    // The language the windows speak, for the texts that come in both.
+    Language speaks = Language::Chinese;
+    Language language() const override { return speaks; }
+
     void present(FormInstance &window, const std::function<void()> &created) override;
     MessageAnswer messageBox(const Text &text, MessageButtons buttons, const Text &title) override;
     std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) override;
