@@ -1047,22 +1047,28 @@ private:
 
 } // namespace
 
-QList<Problem> checkScript(QByteArrayView bytes)
+namespace {
+
+// The problems one reading of the bytes finds, in order.
+QList<Problem> problemsOf(QByteArrayView bytes, void (Parser::*read)())
 {
     QList<Problem> problems;
     Parser parser(bytes, problems);
-    parser.parseFile();
+    (parser.*read)();
     inOrder(problems);
     return problems;
 }
 
+} // namespace
+
+QList<Problem> checkScript(QByteArrayView bytes)
+{
+    return problemsOf(bytes, &Parser::parseFile);
+}
+
 QList<Problem> checkExpression(QByteArrayView bytes)
 {
-    QList<Problem> problems;
-    Parser parser(bytes, problems);
-    parser.parseExpression();
-    inOrder(problems);
-    return problems;
+    return problemsOf(bytes, &Parser::parseExpression);
 }
 
 } // namespace qm::check

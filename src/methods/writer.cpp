@@ -338,54 +338,55 @@ bool isUseGiven(const Step &step, const QList<Value> &use)
 
 } // namespace
 
+namespace {
+
+// The one field of a value the window takes whole: a text, a number, a flag, an expression.
+std::optional<Field> wholeField(ValueKind kind)
+{
+    switch (kind) {
+    case ValueKind::String:
+        return Field::Text;
+    case ValueKind::Integer:
+        return Field::Integer;
+    case ValueKind::Decimal:
+        return Field::Decimal;
+    case ValueKind::Boolean:
+        return Field::Flag;
+    case ValueKind::Raw:
+        return Field::Expression;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 QList<Field> fieldsOf(const Type &type, bool receiver)
 {
-    if (type.shape == Shape::Grid && type.kind != ValueKind::Raw) {
-        switch (type.kind) {
-        case ValueKind::String:
-            return {Field::Text};
-        case ValueKind::Integer:
-            return {Field::Integer};
-        case ValueKind::Decimal:
-            return {Field::Decimal};
-        case ValueKind::Boolean:
-            return {Field::Flag};
-        default:
-            return {Field::Id};
-        }
-    }
-    QList<Field> fields;
+    if (const std::optional<Field> whole = wholeField(type.kind))
+        return {*whole};
+    // A grid's cell is an ID alone.
+    if (type.shape == Shape::Grid)
+        return {Field::Id};
+    QList<Field> fields{Field::Id};
     switch (type.kind) {
     case ValueKind::Item:
     case ValueKind::Ingredient:
-        fields = {Field::Id, Field::Amount, Field::Tag};
+        fields += {Field::Amount, Field::Tag};
         break;
     case ValueKind::WeightedItem:
-        fields = {Field::Id, Field::Amount, Field::Chance};
+        fields += {Field::Amount, Field::Chance};
         break;
     case ValueKind::Liquid:
     case ValueKind::Gas:
-        fields = {Field::Id, Field::Amount};
+        fields += Field::Amount;
         break;
     case ValueKind::ModBracket:
-        fields = type.bracket.amount ? QList<Field>{Field::Id, Field::Amount} : QList<Field>{Field::Id};
+        if (type.bracket.amount)
+            fields += Field::Amount;
         break;
-    case ValueKind::OreEntry:
-    case ValueKind::Entity:
-    case ValueKind::Block:
-    case ValueKind::BlockState:
-        fields = {Field::Id};
+    default:
         break;
-    case ValueKind::String:
-        return {Field::Text};
-    case ValueKind::Integer:
-        return {Field::Integer};
-    case ValueKind::Decimal:
-        return {Field::Decimal};
-    case ValueKind::Boolean:
-        return {Field::Flag};
-    case ValueKind::Raw:
-        return {Field::Expression};
     }
     if (receiver)
         fields.removeAll(Field::Amount);

@@ -5,6 +5,7 @@
 #include "methods/catalog.h"
 #include "mods/mod_windows.h"
 #include "scripted_host.h"
+#include "shown_window.h"
 #include "ui/controls.h"
 #include "ui/form_window.h"
 #include "ui/grid_editor.h"
@@ -28,25 +29,7 @@ using namespace qm::ui;
 
 namespace {
 
-// A window shown on the offscreen screen, its instance bound to its widgets.
-struct Shown
-{
-    Shown(const FormTemplate &form, Session &session)
-        : instance(form, session)
-        , window(instance)
-    {
-        instance.runCreated();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-    template <typename T>
-    T *control(const QString &name)
-    {
-        return qobject_cast<T *>(window.control(name));
-    }
-    FormInstance instance;
-    FormWindow window;
-};
+using test::Shown;
 
 // The editor open on a cell of the table.
 QLineEdit *openEditor(QTableWidget *table)
