@@ -91,7 +91,8 @@ const char *fieldCaption(Field field)
 struct ParameterControls
 {
     Parameter parameter;
-    QString name;     // its first control
+    QString name;       // its first control: a box, a list or a grid
+    QStringList fields; // a value's: the control of each of its fields, in order
     bool receiver = false;
     bool flagBox = false; // a required boolean: a check box
 };
@@ -170,11 +171,13 @@ ControlSpec editSpec(const QString &name, QRect geometry)
 }
 
 // The controls of one value of the type: its fields, side by side on the row.
-void valueRow(Layout &layout, const QString &name, const Parameter &parameter, const methods::Method &method,
-              bool receiver, bool *flagBox)
+void valueRow(Layout &layout, ParameterControls &controls, const methods::Method &method)
 {
+    const Parameter &parameter = controls.parameter;
+    const QString &name = controls.name;
     const methods::Type &type = parameter.type;
-    const QList<Field> fields = methods::fieldsOf(type, receiver);
+    const QList<Field> fields = methods::fieldsOf(type, controls.receiver);
+    controls.fields = {name};
     const int y = layout.y;
     const QStringList choices = method.choices.value(parameter.name);
     QString placeholder;
@@ -190,7 +193,7 @@ void valueRow(Layout &layout, const QString &name, const Parameter &parameter, c
             ControlSpec check = checkBox("", {boxes, y, right - boxes, 24}, "");
             check.name = name;
             layout.add(check);
-            *flagBox = true;
+            controls.flagBox = true;
         }
         layout.y += rowPitch;
         return;
@@ -228,7 +231,8 @@ void valueRow(Layout &layout, const QString &name, const Parameter &parameter, c
                                      QString::fromUtf8(fieldCaption(field))));
         x += captionWidth + 4;
         const int width = field == fields.constLast() ? right - x : 52;
-        ControlSpec box = editSpec(name + fieldSuffix(field), {x, y, width, 24});
+        controls.fields.append(layout.unique(name + fieldSuffix(field)));
+        ControlSpec box = editSpec(controls.fields.constLast(), {x, y, width, 24});
         if (field == Field::Amount)
             box.flags |= ControlFlag::IntegerBox;
         else if (field == Field::Chance)
@@ -266,13 +270,13 @@ ColumnSpec columnOf(Field field, const methods::Type &type, const QStringList &c
 ParameterControls parameterRow(Layout &layout, const Parameter &parameter, const QString &wanted, const QString &caption,
                                const methods::Method &method, bool receiver = false)
 {
-    ParameterControls controls{parameter, layout.unique(wanted), receiver, false};
+    ParameterControls controls{parameter, layout.unique(wanted), {}, receiver, false};
     const methods::Type &type = parameter.type;
     QString text = caption + u": "_s + (type.kind == ValueKind::Raw ? type.element.section(u'(', 0, 0) : type.written);
     layout.add(Layout::labelSpec(layout.unique(u"标签 "_s + controls.name), {left, layout.y, boxes - left - 8, 24}, text));
     switch (type.kind == ValueKind::Raw && type.shape != Shape::Varargs ? Shape::Value : type.shape) {
     case Shape::Value:
-        valueRow(layout, controls.name, parameter, method, receiver, &controls.flagBox);
+        valueRow(layout, controls, method);
         break;
     case Shape::List:
     case Shape::Varargs: {
@@ -359,8 +363,8 @@ methods::Value valueOf(FormInstance &window, const ParameterControls &controls)
     if (controls.flagBox)
         return {{window.isChecked(controls.name) ? u"true"_s : u"false"_s}};
     QStringList fields;
-    for (const Field field : methods::fieldsOf(type, controls.receiver))
-        fields.append(window.text(QString(controls.name + fieldSuffix(field))));
+    for (const QString &field : controls.fields)
+        fields.append(window.text(field));
     return {fields};
 }
 

@@ -42,12 +42,6 @@ GridEditor::GridEditor(const ControlSpec &spec, Session &session, QWidget *paren
     setSize(m_offered.constFirst());
 }
 
-int GridEditor::heightFor(const QList<int> &sizes)
-{
-    const int largest = sizes.isEmpty() ? 3 : *std::max_element(sizes.cbegin(), sizes.cend());
-    return (sizes.size() > 1 ? pitch : 0) + largest * pitch - 4;
-}
-
 QLineEdit *GridEditor::cell(int row, int column) const
 {
     return row < m_largest && column < m_largest ? m_cells.value(row * m_largest + column) : nullptr;

@@ -29,9 +29,7 @@ public:
     // The list of sizes; none where the grid has one.
     QComboBox *sizeChooser() const { return m_sizes; }
 
-    // The height the grid needs for these sizes, its chooser included.
-    static int heightFor(const QList<int> &sizes);
-    static constexpr int pitch = 28; // a row of boxes and the gap below it
+    static constexpr int pitch = 28; // a row of boxes and the gap below it; the chooser takes one too
 
 private:
     QList<int> m_offered;
