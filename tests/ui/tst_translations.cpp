@@ -57,6 +57,15 @@ QString translationFault(const QString &source, const QString &translation)
     return {};
 }
 
+// Every window, and every form the method window builds (its catalog labels come with their own English).
+QList<const FormTemplate *> everyWindow()
+{
+    QList<const FormTemplate *> windows = allWindows();
+    for (const FormTemplate &form : methodForms())
+        windows.append(&form);
+    return windows;
+}
+
 QString visible(QString text)
 {
     return text.replace(u'\n', u"\\n"_s);
@@ -137,7 +146,8 @@ void tst_Translations::everyTextIsTranslated()
     QTranslator translator;
     QVERIFY(translator.load(u":/quillmere/i18n/quillmere_en.qm"_s));
     QStringList faults;
-    for (const FormTemplate *form : allWindows()) {
+    const QList<const FormTemplate *> windows = everyWindow();
+    for (const FormTemplate *form : windows) {
         const QByteArray context = form->id.toUtf8();
         for (const QString &text : displayTexts(*form)) {
             const QByteArray source = text.toUtf8();
@@ -148,7 +158,7 @@ void tst_Translations::everyTextIsTranslated()
                 faults.append(u"%1 \"%2\": %3"_s.arg(form->id, visible(text), fault));
         }
     }
-    for (const FormTemplate *form : allWindows()) {
+    for (const FormTemplate *form : windows) {
         for (const QString &text : hintTexts(*form)) {
             const QByteArray source = text.toUtf8();
             if (const QString fault = translationFault(text, translator.translate(hintContext, source.constData()));
@@ -179,11 +189,7 @@ void tst_Translations::everyTranslationFits()
     NullHost host;
     Session session(host, QDir::tempPath(), &windowCatalog());
     QStringList misfits;
-    // Every window, and every form the method window builds, whose catalog labels come with their own English.
-    QList<const FormTemplate *> windows = allWindows();
-    for (const FormTemplate &form : methodForms())
-        windows.append(&form);
-    for (const FormTemplate *form : std::as_const(windows)) {
+    for (const FormTemplate *form : everyWindow()) {
         FormInstance instance(*form, session);
         FormWindow window(instance);
         for (const ControlSpec &spec : form->controls) {
