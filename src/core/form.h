@@ -104,6 +104,7 @@ struct ControlSpec
     IdBoxSpec idBox; // an edit box's, or the cells' of a grid
     QList<ColumnSpec> columns; // a list with editable rows: one for each of its columns
     Text placeholder;          // what an empty edit box shows, greyed, until something is typed
+    Text sizedBy;              // a grid: the box whose whole number n (1, 2, ...) shows the grid's n-th size
     // The English of the text, for a text that comes with its own (from the method catalog) rather than from
     // the translation file.
     Text english;

@@ -112,6 +112,12 @@ QString choicesFault(const Method &method, const QJsonValue &value)
     return {};
 }
 
+// A grid's sizes: [3, 5, …], or {"sizes": [3, 5, …], "tier": "parameter"}.
+QJsonArray gridSizes(const QJsonValue &value)
+{
+    return value.isObject() ? value.toObject().value(u"sizes"_s).toArray() : value.toArray();
+}
+
 QString gridsFault(const Method &method, const QJsonValue &value)
 {
     if (!value.isObject() || value.toObject().isEmpty())
@@ -124,12 +130,21 @@ QString gridsFault(const Method &method, const QJsonValue &value)
         });
         if (!isGrid)
             return u"\"grids\": no grid parameter named %1"_s.arg(it.key());
-        const QJsonArray sizes = it.value().toArray();
+        const QJsonArray sizes = gridSizes(it.value());
         if (sizes.isEmpty())
             return u"\"grids\": %1 needs a list of sizes"_s.arg(it.key());
         for (const QJsonValue &size : sizes) {
             if (!size.isDouble() || size.toDouble() != size.toInt() || size.toInt() < 1 || size.toInt() > 9)
                 return u"\"grids\": %1: a size is a whole number from 1 to 9"_s.arg(it.key());
+        }
+        if (it.value().isObject()) {
+            const QJsonObject grid = it.value().toObject();
+            const QString tier = grid.value(u"tier"_s).toString();
+            const bool isInt = std::any_of(parameters.cbegin(), parameters.cend(), [&](const Parameter &p) {
+                return p.name == tier && p.type.kind == ValueKind::Integer && p.type.shape == Shape::Value;
+            });
+            if (!isInt || grid.size() != 2)
+                return u"\"grids\": %1 needs {\"sizes\": [3, 5, …], \"tier\": an int parameter}"_s.arg(it.key());
         }
     }
     return {};
@@ -288,9 +303,11 @@ std::optional<Method> readMethod(const QJsonValue &value, const ModFile &file, Q
         const QJsonObject grids = object.value(u"grids"_s).toObject();
         for (auto it = grids.begin(); it != grids.end(); ++it) {
             QList<int> sizes;
-            for (const QJsonValue &size : it.value().toArray())
+            for (const QJsonValue &size : gridSizes(it.value()))
                 sizes.append(size.toInt());
             method.grids.insert(it.key(), sizes);
+            if (it.value().isObject())
+                method.gridTiers.insert(it.key(), it.value().toObject().value(u"tier"_s).toString());
         }
     }
     method.preprocessor = file.preprocessor;

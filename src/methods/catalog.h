@@ -42,8 +42,10 @@ struct Method
     std::optional<Builder> builder;
     // A parameter that takes one of a fixed set of values.
     QMap<QString, QStringList> choices;
-    // A grid parameter's sizes (rows and columns alike), 3 when the catalog gives none.
+    // A grid parameter's sizes (rows and columns alike), 3 when the catalog gives none; and the int parameter, if
+    // any, whose value n (1, 2, …) picks its n-th size.
     QMap<QString, QList<int>> grids;
+    QMap<QString, QString> gridTiers;
     QString preprocessor; // the entry's own, or its file's
     QString source;
 

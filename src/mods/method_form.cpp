@@ -297,6 +297,13 @@ ParameterControls parameterRow(Layout &layout, const Parameter &parameter, const
         const int width = std::min(right - left, largest * 144);
         const int height = (sizes.size() > 1 ? 28 : 0) + largest * 28 - 4;
         layout.add(grid(controls.name, {left, layout.y, width, height}, sizes, idsOf(type)));
+        // The tier's box is laid out before the grid when it comes first, as Extended Crafting's does.
+        if (const QString tier = method.gridTiers.value(parameter.name); !tier.isEmpty()) {
+            const bool before = std::any_of(layout.controls.cbegin(), layout.controls.cend(),
+                                            [&](const ControlSpec &control) { return control.name == tier; });
+            if (before)
+                layout.controls.last().sizedBy = tier;
+        }
         layout.y += height + 8;
         break;
     }

@@ -475,6 +475,18 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
                 connect(box, &QLineEdit::textEdited, this, [this, name = spec.name] { m_instance.edited(name); });
         }
     }
+    // A grid sized by a box shows the size the box's number picks.
+    for (qsizetype i = 0; i < form.controls.size(); ++i) {
+        auto *cells = qobject_cast<GridEditor *>(m_controls[i]);
+        auto *box = cells ? qobject_cast<QLineEdit *>(control(form.controls[i].sizedBy)) : nullptr;
+        if (!box)
+            continue;
+        connect(box, &QLineEdit::textChanged, cells, [cells, sizes = form.controls[i].items](const QString &text) {
+            const int n = text.trimmed().toInt();
+            if (n >= 1 && n <= sizes.size())
+                cells->setSize(sizes[n - 1].toInt());
+        });
+    }
     showTexts();
     // Measuring the captions loads the fonts: that waits until the window has been asked to show, as in any
     // plain Qt window, and is done before the first frame is painted.

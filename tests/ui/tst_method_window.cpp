@@ -93,6 +93,7 @@ private Q_SLOTS:
     void typingRunsTheEditHandler();
     void chosenRowInTheOrderAdded();
     void catalogTextsInEnglish();
+    void gridFollowsTheTier();
     void fromSearchToExport();
 
 private:
@@ -222,6 +223,26 @@ void tst_MethodWindow::catalogTextsInEnglish()
     QCOMPARE(shown.control<CaptionButton>(u"生成语句"_s)->caption(), u"Write the statement"_s);
     useLanguage(Language::Chinese);
     QCOMPARE(title->caption(), u"热力膨胀 · 流体灌装机 · 添加灌装配方"_s);
+}
+
+// Extended Crafting's table: the tier typed picks the grid's size (3, 5, 7, 9); a number beyond them, none.
+void tst_MethodWindow::gridFollowsTheTier()
+{
+    const methods::FormRef found = methods::findForms(methods::builtinCatalog(), u"TableCrafting addShaped"_s).value(1);
+    QVERIFY(found.method);
+    const FormTemplate form = methodForm(found);
+    Session session(m_host, m_folder.path());
+    Shown shown(form, session);
+    auto *cells = shown.control<GridEditor>(u"ingredients"_s);
+    QCOMPARE(cells->size(), 3);
+    QTest::keyClicks(shown.control<QLineEdit>(u"tier"_s), u"2"_s);
+    QCOMPARE(cells->size(), 5);
+    QCOMPARE(shown.instance.rows(u"ingredients").size(), 5);
+    shown.control<QLineEdit>(u"tier"_s)->clear();
+    QTest::keyClicks(shown.control<QLineEdit>(u"tier"_s), u"4"_s);
+    QCOMPARE(cells->size(), 9);
+    QTest::keyClicks(shown.control<QLineEdit>(u"tier"_s), u"0"_s);
+    QCOMPARE(cells->size(), 9);
 }
 
 // The user's way through the method window on its widgets: the search typed, a row clicked, the form opened and
