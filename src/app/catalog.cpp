@@ -52,6 +52,7 @@ QList<const FormTemplate *> allWindows()
         &neutronActivatorWindow(),
         &packWindow(),
         &packCheckWindow(),
+        &statementsWindow(),
     };
     // clang-format on
 }

@@ -8,6 +8,8 @@
 #include "platform/file_errors.h"
 #include "platform/outside_file.h"
 #include "platform/platform.h"
+#include "statements/form_filling.h"
+#include "statements/pack_statements.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -204,10 +206,100 @@ int printMethods(const QString &filter)
     return forms.isEmpty() ? 1 : 0;
 }
 
+// "<ore>.add", "mods.jei.JEI.hide", "mods.gregtech.recipe.RecipeMap.getByName.recipeBuilder … buildAndRegister": a
+// method as its signature names it.
+QString methodPath(const qm::methods::FormRef &form)
+{
+    const qm::methods::Method &method = *form.method;
+    const qm::methods::Signature &signature = method.builder ? method.builder->start : method.signatures[form.overload];
+    QStringList names;
+    if (signature.receiver)
+        names.append(signature.receiver->name);
+    for (const qm::methods::Link &link : signature.links)
+        names.append(link.name);
+    QString path = names.join(u'.');
+    if (method.builder)
+        path += method.builder->end ? u" … "_s + method.builder->end->name : u" …"_s;
+    return path;
+}
+
+// How the statement opens in its form: whole, with parameters as written, or not at all.
+Message formOf(const qm::statements::Found &found, const qm::statements::Matcher &matcher)
+{
+    if (!found.twice.isEmpty())
+        return Message(Msg::StatementNotInFormTwice, {found.twice});
+    const std::optional<qm::statements::Filling> filling = qm::statements::fillingOf(found, matcher);
+    if (!filling)
+        return Msg::StatementNotInForm;
+    if (filling->rawNames.isEmpty())
+        return Msg::StatementInForm;
+    return Message(Msg::StatementAsWritten, {filling->rawNames.join(u", "_s)});
+}
+
+// The scripts --statements reads: a file, every .zs below a folder, or a pack's scripts.
+QList<qm::statements::ScriptFile> scriptsAt(const QString &path, Found &found)
+{
+    QList<qm::statements::ScriptFile> files;
+    if (!QFileInfo(path).isDir()) {
+        files.append({path, path});
+        return files;
+    }
+    const qm::pack::PackLayout layout = qm::pack::readPackLayout(path);
+    const QDir folder(path);
+    if (layout.hasScripts) {
+        for (const QString &script : layout.scripts)
+            files.append({folder.filePath(script), folder.filePath(script)});
+        return files;
+    }
+    collect(path, found);
+    found.files.sort();
+    for (const QString &file : std::as_const(found.files)) {
+        if (file.endsWith(u".zs"_s, Qt::CaseInsensitive))
+            files.append({file, file});
+    }
+    return files;
+}
+
+// quillmere --statements FILE|DIR|PACK [FILTER]: each statement that calls a method of the catalog, and how its
+// form holds it.
+int printStatements(const Speaker &say, const QString &path, const QString &filter)
+{
+    Found unreadable;
+    const QList<qm::statements::ScriptFile> files = scriptsAt(path, unreadable);
+    QList<qm::statements::FileStatements> read(files.size());
+    const qm::statements::Matcher &matcher = qm::statements::builtinMatcher();
+    qm::statements::readFiles(files, matcher, [&read](qsizetype index, qm::statements::FileStatements statements) {
+        read[index] = std::move(statements);
+    });
+    int status = 1;
+    QString out;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (!read[i].error.isEmpty()) {
+            print(Stream::Output, std::exchange(out, QString()));
+            complain(say, files[i].shown, read[i].error);
+            status = 2;
+            continue;
+        }
+        for (const qm::statements::Found &found : std::as_const(read[i].found)) {
+            if (!qm::statements::matchesFilter(qm::statements::searchText(files[i].shown, found), filter))
+                continue;
+            out += u"%1:%2: %3 (%4)\n"_s.arg(files[i].shown, QString::number(found.line), methodPath(found.form),
+                                              say(formOf(found, matcher)));
+            status = status == 2 ? 2 : 0;
+        }
+    }
+    for (const auto &[where, why] : std::as_const(unreadable.unreadable)) {
+        complain(say, where, why);
+        status = 2;
+    }
+    print(Stream::Output, out);
+    return status;
+}
+
 } // namespace
 
-// quillmere --check [--ids FILE|PACK] FILE|DIR..., --check-pack PACK, --methods [FILTER] and --help: no window, no
-// display.
+// quillmere --check [--ids FILE|PACK] FILE|DIR..., --check-pack PACK, --methods [FILTER], --statements FILE|DIR|PACK
+// [FILTER] and --help: no window, no display.
 int runCommandLine(const QStringList &arguments)
 {
     // The language first: every later word of the run is in it.
@@ -234,6 +326,21 @@ int runCommandLine(const QStringList &arguments)
                 words.append(arguments[i]);
         }
         return printMethods(words.join(u' '));
+    }
+    if (arguments.contains(u"--statements"_s)) {
+        QStringList words;
+        for (qsizetype i = 0; i < arguments.size(); ++i) {
+            if (arguments[i] == u"--lang")
+                ++i;
+            else if (arguments[i] != u"--statements" && !arguments[i].startsWith(u"--lang="))
+                words.append(arguments[i]);
+        }
+        if (words.isEmpty() || words[0].isEmpty()) {
+            print(Stream::Error, u"quillmere: %1\n\n"_s.arg(say(Message(Msg::OptionNeedsPath, {u"--statements"_s})))
+                                     + say(Msg::Usage));
+            return 2;
+        }
+        return printStatements(say, words.takeFirst(), words.join(u' '));
     }
     QStringList paths;
     Message wrong;
@@ -319,7 +426,8 @@ bool isCommandLine(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0 || std::strcmp(argv[i], "--check-pack") == 0
-            || std::strcmp(argv[i], "--methods") == 0 || std::strcmp(argv[i], "--help") == 0
+            || std::strcmp(argv[i], "--methods") == 0 || std::strcmp(argv[i], "--statements") == 0
+            || std::strcmp(argv[i], "--help") == 0
             || std::strcmp(argv[i], "-h") == 0)
             return true;
     }

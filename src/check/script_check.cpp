@@ -5,6 +5,7 @@
 // the next statement.
 #include "check/check.h"
 #include "check/check_internal.h"
+#include "check/tokens.h"
 
 #include <algorithm>
 #include <array>
@@ -1069,6 +1070,47 @@ QList<Problem> checkScript(QByteArrayView bytes)
 QList<Problem> checkExpression(QByteArrayView bytes)
 {
     return problemsOf(bytes, &Parser::parseExpression);
+}
+
+namespace {
+
+ScriptToken::Type tokenType(TokenKind kind)
+{
+    switch (kind) {
+    case End:
+        return ScriptToken::Type::End;
+    case Error:
+        return ScriptToken::Type::Error;
+    case Id:
+        return ScriptToken::Type::Name;
+    case IntValue:
+        return ScriptToken::Type::Integer;
+    case FloatValue:
+        return ScriptToken::Type::Decimal;
+    case StringValue:
+        return ScriptToken::Type::String;
+    default:
+        return kind >= KAny ? ScriptToken::Type::Keyword : ScriptToken::Type::Symbol;
+    }
+}
+
+} // namespace
+
+QList<ScriptToken> scriptTokens(QByteArrayView bytes)
+{
+    QList<Problem> problems;
+    Lexer lexer(bytes, problems);
+    QList<ScriptToken> tokens;
+    tokens.reserve(bytes.size() / 4 + 1);
+    while (true) {
+        const Token token = lexer.next();
+        const ScriptToken::Type type = tokenType(token.type);
+        // An error token's bytes are those the scanner stepped over, which it may have found bad further on.
+        tokens.append({type, token.begin, token.size, token.start.line});
+        if (type == ScriptToken::Type::End)
+            return tokens;
+        problems.clear();
+    }
 }
 
 } // namespace qm::check

@@ -282,6 +282,11 @@ ButtonHandler onEdit(const char *box, Handler handler)
     return {utf8(box), std::move(handler), {}};
 }
 
+ButtonHandler onActivate(const char *list, Handler handler)
+{
+    return {utf8(list), std::move(handler), {}};
+}
+
 OpenWindow opens(const char *windowId)
 {
     return {utf8(windowId)};
@@ -316,6 +321,15 @@ const Handler *FormTemplate::editHandler(QStringView box) const
     for (const ButtonHandler &edit : edits) {
         if (edit.button == box)
             return &edit.handler;
+    }
+    return nullptr;
+}
+
+const Handler *FormTemplate::activateHandler(QStringView list) const
+{
+    for (const ButtonHandler &activation : activations) {
+        if (activation.button == list)
+            return &activation.handler;
     }
     return nullptr;
 }
@@ -566,6 +580,17 @@ void FormInstance::edited(QStringView box)
         return;
     if (const Handler *handler = m_form.editHandler(box))
         (*handler)(*this);
+}
+
+void FormInstance::activated(QStringView list)
+{
+    const int i = index(list, ControlKind::ListView);
+    if (i < 0)
+        return;
+    if (const Handler *handler = m_form.activateHandler(list)) {
+        const BusyScope busy(m_session.host);
+        (*handler)(*this);
+    }
 }
 
 void FormInstance::dropFile(const Text &path)

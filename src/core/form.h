@@ -166,6 +166,8 @@ ButtonHandler on(const char *button, Handler handler);
 ButtonHandler on(const Text &button, Handler handler);
 // What runs when the user changes an edit box's text (typing, pasting; not a handler's setText).
 ButtonHandler onEdit(const char *box, Handler handler);
+// What runs when the user opens a row of a list view: a double click, or Enter on the chosen row.
+ButtonHandler onActivate(const char *list, Handler handler);
 
 // A button that opens one window of the catalog, by id. Every target is checked against the catalog by a
 // test; at run time an id the catalog lacks is reported, never ignored.
@@ -186,7 +188,8 @@ struct FormTemplate
     Text icon; // resource path of the window's own icon; empty for the program's icon
     QList<ControlSpec> controls;
     QList<ButtonHandler> clicks;
-    QList<ButtonHandler> edits; // onEdit(): what a change of a box's text runs
+    QList<ButtonHandler> edits;       // onEdit(): what a change of a box's text runs
+    QList<ButtonHandler> activations; // onActivate(): what opening a row of a list runs
     Handler created;
     FileHandler dropped; // a window without one takes no dropped files
     // Runs once the window is up, after created(): work the user watches, such as a check that fills a list.
@@ -195,6 +198,7 @@ struct FormTemplate
     int indexOf(QStringView name) const;
     const Handler *clickHandler(QStringView button) const;
     const Handler *editHandler(QStringView box) const;
+    const Handler *activateHandler(QStringView list) const;
 };
 FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
                       QList<ButtonHandler> clicks, Handler created = {}, const char *icon = "");
@@ -365,6 +369,8 @@ public:
     void click(QStringView button);
     // The user changed the box's text: runs what the window does then.
     void edited(QStringView box);
+    // The user opened the list's chosen row: runs what the window does then.
+    void activated(QStringView list);
     void runCreated();
     void runShown();
     // A file dropped onto the window.
@@ -372,6 +378,16 @@ public:
 
     // The Qt binding puts the widgets in charge; null hands the values back to memory.
     void setBackend(std::unique_ptr<ControlBackend> backend);
+
+    // What the window keeps of its own for as long as it is open (what it has read, what it can undo), made on
+    // first use. One window keeps one type.
+    template <typename T>
+    T &kept()
+    {
+        if (!m_kept)
+            m_kept = std::make_shared<T>();
+        return *static_cast<T *>(m_kept.get());
+    }
 
 private:
     int index(QStringView control, ControlKind expected) const;
@@ -385,6 +401,7 @@ private:
     QHash<int, Text> m_chooserFolders;
     QHash<int, Message> m_captions;
     QHash<int, Message> m_toolTips;
+    std::shared_ptr<void> m_kept;
 };
 
 // Opens the window modally over the current one and returns when the user has closed it.

@@ -114,13 +114,24 @@ void clearPack(FormInstance &window)
     showPictureCoverage(window);
 }
 
-void openPackCheck(FormInstance &window)
+// A window about the chosen pack's scripts; without a pack, the user is told to choose one.
+void openForPack(FormInstance &window, QStringView windowId)
 {
     if (chosenPack(window.session()).isEmpty()) {
         messageBox(window.session(), Msg::ChoosePackFirst);
         return;
     }
-    openModal(window.session(), u"PackCheckWindow");
+    openModal(window.session(), windowId);
+}
+
+void openPackCheck(FormInstance &window)
+{
+    openForPack(window, u"PackCheckWindow");
+}
+
+void openPackStatements(FormInstance &window)
+{
+    openForPack(window, u"StatementsWindow");
 }
 
 // "12:5" for a place the check found, "12" for one the game named, nothing when no line is known.
@@ -234,15 +245,16 @@ const FormTemplate &packWindow()
 {
     static const FormTemplate form = [] {
         FormTemplate window =
-            makeForm("PackWindow", "整合包", {576, 378},
+            makeForm("PackWindow", "整合包", {720, 378},
                      {
                          button("按钮1", {8, 8, 160, 40}, "选择整合包文件夹"),
                          button("按钮2", {176, 8, 80, 40}, "清除"),
                          button("按钮3", {264, 8, 160, 40}, "检查整合包脚本"),
-                         button("按钮4", {432, 8, 128, 40}, "选择客户端jar"),
-                         label("标签1", {8, 56, 552, 48}, ""),
-                         label("标签2", {8, 112, 552, 176}, ""),
-                         label("标签3", {8, 296, 552, 40}, ""),
+                         button("按钮5", {432, 8, 136, 40}, "脚本中的语句"),
+                         button("按钮4", {576, 8, 128, 40}, "选择客户端jar"),
+                         label("标签1", {8, 56, 696, 48}, ""),
+                         label("标签2", {8, 112, 696, 176}, ""),
+                         label("标签3", {8, 296, 696, 40}, ""),
                          fileChooser("通用对话框1", {728, 56, 40, 24}, packChooser()),
                          fileChooser("通用对话框2", {728, 88, 40, 24}, clientJarChooser()),
                      },
@@ -250,6 +262,7 @@ const FormTemplate &packWindow()
                          on("按钮1", choosePack),
                          on("按钮2", clearPack),
                          on("按钮3", openPackCheck),
+                         on("按钮5", openPackStatements),
                          on("按钮4", chooseClientJar),
                      },
                      showPack);

@@ -154,6 +154,29 @@ enum class Msg : quint16 {
     BoxTagOnOre,
     BoxNotExpression,
 
+    // The statements of the pack's scripts
+    StatementsReading,
+    StatementsFound,
+    StatementsShown,
+    InLoop,
+    InFunction,
+    InLoopOfFunction,
+    ChooseStatementFirst,
+    StatementTwice,
+    StatementNotHeld,
+    StatementFrom,
+    StatementRaw,
+    CommentsReplaced,
+    FileChangedSinceRead,
+    StatementGone,
+    StatementReplaced,
+    StatementPutBack,
+    NothingToUndo,
+    StatementInForm,
+    StatementAsWritten,
+    StatementNotInForm,
+    StatementNotInFormTwice,
+
     // Start-up
     CannotCreateMainWindow,
 

@@ -5,6 +5,8 @@
 
 #include "core/statement.h"
 #include "methods/writer.h"
+#include "statements/form_filling.h"
+#include "statements/replace.h"
 
 #include <QRegularExpression>
 
@@ -32,6 +34,11 @@ constexpr int expressionHeight = 48;
 const char outputBox[] = "输出框";
 const char writeButton[] = "生成语句";
 const char commitButton[] = "提交";
+// A form opened from a statement of a script.
+const char replaceButton[] = "替换原语句";
+const char undoButton[] = "撤销";
+const char newButton[] = "作为新语句";
+const char statusLabel[] = "状态";
 
 // The IDs a field of a type completes.
 IdBoxSpec idsOf(const methods::Type &type)
@@ -106,11 +113,21 @@ struct StepControls
     QString repeatedList;
 };
 
+// A statement of a script the form was opened from, and what it can put back.
+struct FromScript
+{
+    statements::Filling filling;
+    statements::Edit edit;
+    QString shown; // the file as the window names it
+    QList<QByteArray> undo; // the bytes each replacement wrote over, the last one last
+};
+
 struct Plan
 {
     methods::FormRef form;
     QList<ParameterControls> parameters; // of the signature, or of the builder's start
     QList<StepControls> steps;
+    std::shared_ptr<FromScript> script;
 };
 
 // Lays the controls out from the top down.
@@ -444,48 +461,187 @@ Message refusal(const methods::WriteError &error)
     return {};
 }
 
-void writeStatement(FormInstance &window, const Plan &plan)
+// The statement the form writes from its boxes; a refusal names the box it cannot be written from.
+methods::Written formStatement(FormInstance &window, const Plan &plan)
 {
     const methods::Method &method = *plan.form.method;
     const QList<methods::Value> values = valuesOf(window, plan.parameters);
-    methods::Written written;
-    if (method.builder) {
-        QList<methods::StepUses> steps;
-        for (qsizetype i = 0; i < plan.steps.size(); ++i) {
-            const StepControls &step = plan.steps[i];
-            if (!step.checkBox.isEmpty())
-                steps.append(window.isChecked(step.checkBox) ? methods::StepUses{{}} : methods::StepUses{});
-            else if (!step.repeatedList.isEmpty())
-                steps.append(repeatedUses(window, method.builder->steps[i], step.repeatedList));
-            else
-                steps.append({valuesOf(window, step.parameters)});
-        }
-        const QString variable = method.builder->variable.isEmpty()
-                                     ? QString()
-                                     : freeVariable(method.builder->variable,
-                                                    bytesToText(window.state().ExportPayload) + window.text(QString::fromUtf8(outputBox)));
-        written = methods::writeBuilder(*method.builder, values, steps, variable);
-    } else {
-        written = methods::writeStatement(method.signatures[plan.form.overload], values);
+    if (!method.builder)
+        return methods::writeStatement(method.signatures[plan.form.overload], values);
+    QList<methods::StepUses> steps;
+    for (qsizetype i = 0; i < plan.steps.size(); ++i) {
+        const StepControls &step = plan.steps[i];
+        if (!step.checkBox.isEmpty())
+            steps.append(window.isChecked(step.checkBox) ? methods::StepUses{{}} : methods::StepUses{});
+        else if (!step.repeatedList.isEmpty())
+            steps.append(repeatedUses(window, method.builder->steps[i], step.repeatedList));
+        else
+            steps.append({valuesOf(window, step.parameters)});
     }
+    QString variable;
+    if (plan.script)
+        variable = plan.script->filling.variable;
+    else if (!method.builder->variable.isEmpty())
+        variable = freeVariable(method.builder->variable,
+                                bytesToText(window.state().ExportPayload) + window.text(QString::fromUtf8(outputBox)));
+    return methods::writeBuilder(*method.builder, values, steps, variable);
+}
+
+void writeStatement(FormInstance &window, const Plan &plan)
+{
+    const methods::Written written = formStatement(window, plan);
     if (written.error) {
         messageBox(window.session(), refusal(*written.error));
         return;
     }
+    const methods::Method &method = *plan.form.method;
     const Target output(outputBox);
     if (!method.preprocessor.isEmpty())
         output.append(window, method.preprocessor + u"\r\n"_s);
     output.append(window, written.text);
 }
 
+// --- a form opened from a statement of a script ---
+
+// A value's rows into the controls of its parameter.
+void fill(FormInstance &window, const ParameterControls &controls, const methods::Value &value)
+{
+    if (value.isEmpty())
+        return;
+    const methods::Type &type = controls.parameter.type;
+    const bool rows = type.shape != Shape::Value && (type.kind != ValueKind::Raw || type.shape == Shape::Varargs);
+    if (rows) {
+        window.appendRows(controls.name, value);
+        return;
+    }
+    if (controls.flagBox) {
+        window.setChecked(controls.name, value[0].value(0) == u"true");
+        return;
+    }
+    for (qsizetype i = 0; i < controls.fields.size(); ++i)
+        window.setText(controls.fields[i], value[0].value(i));
+}
+
+void fillForm(FormInstance &window, const Plan &plan)
+{
+    const statements::Filling &filling = plan.script->filling;
+    for (qsizetype i = 0; i < plan.parameters.size(); ++i)
+        fill(window, plan.parameters[i], filling.values.value(i));
+    for (qsizetype s = 0; s < plan.steps.size(); ++s) {
+        const StepControls &step = plan.steps[s];
+        const methods::StepUses uses = filling.steps.value(s);
+        if (!step.checkBox.isEmpty()) {
+            window.setChecked(step.checkBox, !uses.isEmpty());
+        } else if (!step.repeatedList.isEmpty()) {
+            // A row a use, its parameters' fields side by side.
+            QList<QStringList> rows;
+            for (const QList<methods::Value> &use : uses) {
+                QStringList row;
+                for (const methods::Value &value : use)
+                    row += value.value(0);
+                rows.append(row);
+            }
+            window.appendRows(step.repeatedList, rows);
+        } else if (!uses.isEmpty()) {
+            for (qsizetype i = 0; i < step.parameters.size(); ++i)
+                fill(window, step.parameters[i], uses[0].value(i));
+        }
+    }
+}
+
+// Asks before writing a file that changed since it was read.
+std::function<bool()> askIfChanged(FormInstance &window, const QString &shown)
+{
+    return [&window, shown] {
+        return messageBox(window.session(), Message(Msg::FileChangedSinceRead, {shown}), MessageButtons::OkCancel,
+                          Msg::TitleReminder)
+               == MessageAnswer::Ok;
+    };
+}
+
+// What the outcome of a write says, if anything; true when the file was written.
+bool written(FormInstance &window, const FromScript &script, const statements::EditOutcome &outcome)
+{
+    switch (outcome.kind) {
+    case statements::EditOutcome::Kind::Written:
+        return true;
+    case statements::EditOutcome::Kind::Cancelled:
+        return false;
+    case statements::EditOutcome::Kind::Gone:
+        messageBox(window.session(), Message(Msg::StatementGone, {script.shown}), MessageButtons::Ok, Msg::TitleError);
+        return false;
+    case statements::EditOutcome::Kind::Failed:
+        messageBox(window.session(), Message(Msg::WriteFailed, {script.edit.path, outcome.reason}), MessageButtons::Ok,
+                   Msg::TitleError);
+        return false;
+    }
+    return false;
+}
+
+// The line the statement begins on in the file as it is now.
+int lineOf(const statements::Edit &edit)
+{
+    return int(QByteArrayView(edit.file).first(edit.begin).count('\n')) + 1;
+}
+
+// "替换原语句": the form's statement over the old one's bytes, the script's own names kept at its head.
+void replaceStatement(FormInstance &window, const Plan &plan)
+{
+    FromScript &script = *plan.script;
+    const methods::Written statement = formStatement(window, plan);
+    if (statement.error) {
+        messageBox(window.session(), refusal(*statement.error));
+        return;
+    }
+    if (statements::hasComments(script.edit.statement())
+        && messageBox(window.session(), Msg::CommentsReplaced, MessageButtons::OkCancel, Msg::TitleReminder)
+               != MessageAnswer::Ok)
+        return;
+    const QString text = statements::withOwnHead(script.filling, statement.text);
+    QByteArray previous;
+    const statements::EditOutcome outcome =
+        statements::writeOver(script.edit, statements::inPlace(script.edit.file, script.edit.begin, text),
+                              askIfChanged(window, script.shown), &previous);
+    if (!written(window, script, outcome))
+        return;
+    script.undo.append(previous);
+    window.session().writtenFiles.insert(script.edit.path);
+    window.setCaption(QString::fromUtf8(statusLabel), Message(Msg::StatementReplaced, {script.shown, lineOf(script.edit)}));
+}
+
+// "撤销": the bytes the last replacement wrote over, back in place of what it wrote.
+void undoReplacement(FormInstance &window, const Plan &plan)
+{
+    FromScript &script = *plan.script;
+    if (script.undo.isEmpty()) {
+        messageBox(window.session(), Msg::NothingToUndo);
+        return;
+    }
+    const statements::EditOutcome outcome =
+        statements::writeOver(script.edit, script.undo.constLast(), askIfChanged(window, script.shown));
+    if (!written(window, script, outcome))
+        return;
+    script.undo.removeLast();
+    window.setCaption(QString::fromUtf8(statusLabel), Message(Msg::StatementPutBack, {script.shown, lineOf(script.edit)}));
+}
+
+// A paragraph of a message, in both languages.
+void paragraphOf(Layout &layout, const QString &name, const Message &message)
+{
+    layout.paragraph(name, message.chinese(), Translations(Language::English).text(message), 6.5);
+}
+
 } // namespace
 
-FormTemplate methodForm(const methods::FormRef &form)
+namespace {
+
+FormTemplate buildForm(const methods::FormRef &form, std::shared_ptr<FromScript> script)
 {
     const methods::ModFile &mod = *form.mod;
     const methods::Method &method = *form.method;
     auto plan = std::make_shared<Plan>();
     plan->form = form;
+    plan->script = script;
     Layout layout;
     layout.paragraph(u"标题"_s, mod.label.zh + u" · "_s + method.machine.zh + u" · "_s + method.action.zh,
                      mod.label.en + u" · "_s + method.machine.en + u" · "_s + method.action.en, 6.5);
@@ -495,6 +651,11 @@ FormTemplate methodForm(const methods::FormRef &form)
     layout.paragraph(u"签名"_s, written, {}, 7.5);
     if (!method.hint.isEmpty())
         layout.paragraph(u"提示"_s, method.hint.zh, method.hint.en, 6.5);
+    if (script) {
+        paragraphOf(layout, u"来源"_s, Message(Msg::StatementFrom, {script->shown, lineOf(script->edit)}));
+        if (!script->filling.rawNames.isEmpty())
+            paragraphOf(layout, u"原样"_s, Message(Msg::StatementRaw, {script->filling.rawNames.join(u", "_s)}));
+    }
     layout.y += 4;
     const methods::Signature &signature = method.builder ? method.builder->start : method.signatures[form.overload];
     if (signature.receiver)
@@ -512,20 +673,53 @@ FormTemplate methodForm(const methods::FormRef &form)
             plan->steps.append(stepRows(layout, step, method));
     }
     layout.y += 4;
-    layout.add(button(writeButton, {left, layout.y, 368, 40}, "生成语句"));
-    layout.add(button(commitButton, {400, layout.y, 368, 40}, "必点！把代码写入到总变量"));
+    QList<ButtonHandler> clicks{on(commitButton, commitToPayload(outputBox))};
+    if (script) {
+        // Four buttons across: replace, undo, as a new statement, the commit.
+        layout.add(button(replaceButton, {left, layout.y, 182, 40}, "替换原语句"));
+        layout.add(button(undoButton, {206, layout.y, 182, 40}, "撤销"));
+        layout.add(button(newButton, {396, layout.y, 182, 40}, "作为新语句"));
+        layout.add(button(commitButton, {586, layout.y, 182, 40}, "必点！把代码写入到总变量"));
+        clicks += {
+            on(replaceButton, [plan](FormInstance &window) { replaceStatement(window, *plan); }),
+            on(undoButton, [plan](FormInstance &window) { undoReplacement(window, *plan); }),
+            on(newButton, [plan](FormInstance &window) { writeStatement(window, *plan); }),
+        };
+    } else {
+        layout.add(button(writeButton, {left, layout.y, 368, 40}, "生成语句"));
+        layout.add(button(commitButton, {400, layout.y, 368, 40}, "必点！把代码写入到总变量"));
+        clicks.append(on(writeButton, [plan](FormInstance &window) { writeStatement(window, *plan); }));
+    }
     layout.y += 48;
     layout.add(multiLineBox(outputBox, {left, layout.y, right - left, 160}, ScrollBar::Vertical));
     layout.y += 168;
+    if (script) {
+        layout.add(label(statusLabel, {left, layout.y, right - left, 40}, ""));
+        layout.y += 48;
+    }
 
-    FormTemplate result = makeForm("MethodForm", "", {786, layout.y + 40}, layout.controls,
-                                   {
-                                       on(writeButton, [plan](FormInstance &window) { writeStatement(window, *plan); }),
-                                       on(commitButton, commitToPayload(outputBox)),
-                                   });
+    FormTemplate result = makeForm("MethodForm", "", {786, layout.y + 40}, layout.controls, clicks);
+    if (script)
+        result.created = [plan](FormInstance &window) { fillForm(window, *plan); };
     result.caption = method.machine.zh + u" · "_s + method.action.zh;
     result.englishCaption = method.machine.en + u" · "_s + method.action.en;
     return result;
+}
+
+} // namespace
+
+FormTemplate methodForm(const methods::FormRef &form)
+{
+    return buildForm(form, nullptr);
+}
+
+FormTemplate methodForm(const statements::Filling &filling, const statements::Edit &edit, const QString &shown)
+{
+    auto script = std::make_shared<FromScript>();
+    script->filling = filling;
+    script->edit = edit;
+    script->shown = shown;
+    return buildForm(filling.form, script);
 }
 
 } // namespace qm

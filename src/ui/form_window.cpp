@@ -523,6 +523,12 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
                 button->installEventFilter(this);
             }
         }
+        if (auto *list = qobject_cast<QTreeWidget *>(widget); list && form.activateHandler(spec.name)) {
+            connect(list, &QTreeWidget::itemActivated, this, [this, list, name = spec.name](QTreeWidgetItem *item) {
+                list->setCurrentItem(item);
+                m_instance.activated(name);
+            });
+        }
         if (auto *box = qobject_cast<QLineEdit *>(widget)) {
             completeIds(box, instance.session(), spec.idBox);
             if (form.editHandler(spec.name))

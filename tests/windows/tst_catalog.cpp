@@ -81,6 +81,12 @@ void tst_Catalog::tablesAreConsistent()
         QVERIFY2(i >= 0 && form.controls[i].kind == ControlKind::EditBox, qPrintable(edit.button));
         QVERIFY(bool(edit.handler));
     }
+    // What opening a row runs belongs to a list of the table.
+    for (const ButtonHandler &activation : form.activations) {
+        const int i = form.indexOf(activation.button);
+        QVERIFY2(i >= 0 && form.controls[i].kind == ControlKind::ListView, qPrintable(activation.button));
+        QVERIFY(bool(activation.handler));
+    }
 }
 
 void tst_Catalog::everyButtonRunsClean_data()
