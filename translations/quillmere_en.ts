@@ -1296,6 +1296,38 @@ not the ID in the box on the left</translation>
             <source>可不填</source>
             <translation>optional</translation>
         </message>
+        <message>
+            <source>脚本中的语句</source>
+            <translation>Statements in the scripts</translation>
+        </message>
+        <message>
+            <source>行</source>
+            <translation>Line</translation>
+        </message>
+        <message>
+            <source>所在</source>
+            <translation>Where</translation>
+        </message>
+        <message>
+            <source>语句</source>
+            <translation>Statement</translation>
+        </message>
+        <message>
+            <source>在表单里打开</source>
+            <translation>Open in its form</translation>
+        </message>
+        <message>
+            <source>替换原语句</source>
+            <translation>Replace the statement</translation>
+        </message>
+        <message>
+            <source>撤销</source>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>作为新语句</source>
+            <translation>As a new statement</translation>
+        </message>
     </context>
     <context>
         <name>Message</name>
@@ -2133,7 +2165,7 @@ is wrong.
 退出状态：所有文件都没有问题时为 0，有文件有问题（包括未知的ID）时为 1，有文件或
 文件夹下的文件夹无法读取、或参数有误时为 2。
 </source>
-            <translation>Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]
+            <translation type="vanished">Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]
        quillmere [--lang en|zh] --check-pack PACK
        quillmere --methods [FILTER]
 
@@ -2166,6 +2198,179 @@ Without arguments, opens the main window.
                        English), mod, class or method names hold every word of
                        FILTER; without FILTER, all of them. Exit status 1 when
                        none does.
+  --help               Shows this text.
+
+Exit status: 0 when every file is clean, 1 when a file has a problem (an unknown
+ID included), 2 when a file, or a folder below DIR, cannot be read or an argument
+is wrong.
+</translation>
+        </message>
+        <message>
+            <source>正在读 %1 的脚本……</source>
+            <translation>Reading the scripts of %1…</translation>
+        </message>
+        <message>
+            <source>%1 个脚本里有 %2 条语句调用方法目录里的方法。</source>
+            <translation>%2 statements in %1 scripts call a method of the method catalog.</translation>
+        </message>
+        <message>
+            <source>显示 %1 条：%2</source>
+            <translation>%1 shown: %2</translation>
+        </message>
+        <message>
+            <source>循环里</source>
+            <translation>in a loop</translation>
+        </message>
+        <message>
+            <source>函数里</source>
+            <translation>in a function</translation>
+        </message>
+        <message>
+            <source>函数的循环里</source>
+            <translation>in a loop of a function</translation>
+        </message>
+        <message>
+            <source>请先在列表里选一条语句。</source>
+            <translation>Choose a statement in the list first.</translation>
+        </message>
+        <message>
+            <source>这条语句把 .%1 写了不止一次，而表单里它只有一处：无法在表单里打开。</source>
+            <translation>The statement writes .%1 more than once, which its form holds once: it cannot be opened in the form.</translation>
+        </message>
+        <message>
+            <source>表单写不出这条语句的意思：无法在表单里打开。</source>
+            <translation>The form cannot write what this statement says: it cannot be opened in the form.</translation>
+        </message>
+        <message>
+            <source>%1 第 %2 行的语句</source>
+            <translation>The statement on line %2 of %1</translation>
+        </message>
+        <message>
+            <source>这些参数的写法表单放不下，原样放在它们的文本框里：%1</source>
+            <translation>The form cannot hold these parameters as they are written; they stand as written in text boxes of their own: %1</translation>
+        </message>
+        <message>
+            <source>原来的语句里有注释，替换以后这些注释就没有了。仍然替换吗？</source>
+            <translation>The statement holds comments, which will be gone once it is replaced. Replace it all the same?</translation>
+        </message>
+        <message>
+            <source>%1 在读出这条语句之后被改过了。仍然写入吗？</source>
+            <translation>%1 has changed since the statement was read from it. Write all the same?</translation>
+        </message>
+        <message>
+            <source>%1 里已经找不到原来的语句了（文件被改过），什么也没有写。</source>
+            <translation>%1 no longer holds the statement as it was read (the file has changed): nothing was written.</translation>
+        </message>
+        <message>
+            <source>已把 %1 第 %2 行的语句换成表单写出的语句。</source>
+            <translation>The statement on line %2 of %1 is now the one the form writes.</translation>
+        </message>
+        <message>
+            <source>已把 %1 第 %2 行的语句恢复原样。</source>
+            <translation>The statement on line %2 of %1 is back as it was.</translation>
+        </message>
+        <message>
+            <source>还没有替换过语句，没有可以撤销的。</source>
+            <translation>No statement has been replaced yet: there is nothing to undo.</translation>
+        </message>
+        <message>
+            <source>表单</source>
+            <translation>form</translation>
+        </message>
+        <message>
+            <source>原样：%1</source>
+            <translation>raw: %1</translation>
+        </message>
+        <message>
+            <source>表单无法打开</source>
+            <translation>not in the form</translation>
+        </message>
+        <message>
+            <source>表单无法打开：.%1 写了不止一次</source>
+            <translation>not in the form: .%1 written more than once</translation>
+        </message>
+        <message>
+            <source>用法：quillmere [--lang en|zh] [--check [--ids 文件|整合包] 文件|文件夹...]
+      quillmere [--lang en|zh] --check-pack 整合包
+      quillmere --methods [筛选]
+      quillmere [--lang en|zh] --statements 文件|文件夹|整合包 [筛选]
+
+不带参数时打开主窗口。
+
+  --lang en|zh         用英文（en）或中文（zh）。打开窗口时，无论在“关于”窗口里
+                       选的是哪种语言；不加时用上次在那里选的语言，起初是中文。
+                       在命令行上，输出用这种语言，不加时用英文。
+  --check 文件|文件夹...  像游戏读取它们那样检查 CraftTweaker 脚本（.zs）和龙之研究
+                       配方文件（.json），不打开窗口，也不需要显示器。文件夹代表
+                       其中所有的 .zs 和 .json 文件。每处问题输出一行：
+                       文件:行:列: 问题
+  --ids 文件|整合包      与 --check 一起使用：脚本中整合包ID表里没有的每个带尖括号的
+                       ID 也是问题。ID表读自 crafttweaker.log、存档的 level.dat，
+                       或整合包文件夹（带ID的 crafttweaker.log，否则最新的
+                       saves/*/level.dat）。
+  --check-pack 整合包    检查整合包文件夹（游戏实例）：整合包/scripts 下的每个 .zs 和
+                       整合包/config/brandon3055/CustomFusionRecipes.json，用整合包
+                       自己的ID表。然后输出游戏上次启动时写入 整合包/crafttweaker.log
+                       的脚本错误：文件:行: game: 错误（它们不影响退出状态：脚本可能
+                       已经改过了）。
+  --methods [筛选]       按方法窗口写出的样子列出它能写的方法，每行一个签名（构建器的
+                       步骤缩进列在它的开头下面）：标签（中文或英文）、模组、类或方法名
+                       含有筛选里每个词的那些；不带筛选时列出全部。一个也没有时退出
+                       状态为 1。
+  --statements 文件|文件夹|整合包 [筛选]
+                       列出脚本里调用方法目录中的方法的语句，每条一行：
+                       文件:行: 方法 (表单 | 原样：参数)，“原样”后面是方法窗口
+                       只能照原样放进文本框的参数。整合包代表它的 scripts 文件夹。
+                       带筛选时只列出语句、文件或方法的标签含有筛选里每个词（不分
+                       大小写）的那些，例如一个物品的ID。一条也没有时退出状态为 1。
+  --help               显示这段说明。
+
+退出状态：所有文件都没有问题时为 0，有文件有问题（包括未知的ID）时为 1，有文件或
+文件夹下的文件夹无法读取、或参数有误时为 2。
+</source>
+            <translation>Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]
+       quillmere [--lang en|zh] --check-pack PACK
+       quillmere --methods [FILTER]
+       quillmere [--lang en|zh] --statements FILE|DIR|PACK [FILTER]
+
+Without arguments, opens the main window.
+
+  --lang en|zh         English (en) or Chinese (zh). The windows open in it,
+                       whatever was chosen in the About window; without it, they
+                       speak the language last chosen there, Chinese at first.
+                       On the command line, the output is in it; English without.
+  --check FILE|DIR...  Checks CraftTweaker scripts (.zs) and fusion recipe files
+                       (.json) the way the game reads them, without a window or a
+                       display. A folder stands for every .zs and .json file below
+                       it. Prints FILE:LINE:COL: message for each problem.
+  --ids FILE|PACK      With --check: also reports every bracketed ID of a script
+                       that the pack's ID table does not hold, as
+                       FILE:LINE:COL: unknown item &lt;x:y&gt;; nearest &lt;x:z&gt;
+                       The table is read from a crafttweaker.log, a world's
+                       level.dat, or a pack folder (its crafttweaker.log if that
+                       holds IDs, else its newest saves/*/level.dat).
+  --check-pack PACK    Checks a pack folder (the game instance): every .zs below
+                       PACK/scripts and PACK/config/brandon3055/
+                       CustomFusionRecipes.json, with the pack's own ID table.
+                       Then prints the script errors the game wrote into
+                       PACK/crafttweaker.log at its last start, as
+                       FILE:LINE: game: message (they do not change the exit
+                       status: the scripts may have been fixed since).
+  --methods [FILTER]   Prints the methods the method window writes, one signature
+                       a line as the window writes it (a builder's steps below
+                       its start, indented), those whose labels (in Chinese or
+                       English), mod, class or method names hold every word of
+                       FILTER; without FILTER, all of them. Exit status 1 when
+                       none does.
+  --statements FILE|DIR|PACK [FILTER]
+                       Prints the statements of scripts that call a method of the
+                       method catalog, one a line: FILE:LINE: method (form | raw:
+                       parameters), raw naming the parameters the method window
+                       can only take as written, in text boxes of their own. A
+                       pack stands for its scripts folder. With FILTER, only the
+                       statements whose text, file or method labels hold every
+                       word of it, in any case (an item's ID, say). Exit status 1
+                       when none is found.
   --help               Shows this text.
 
 Exit status: 0 when every file is clean, 1 when a file has a problem (an unknown

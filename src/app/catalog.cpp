@@ -8,6 +8,8 @@
 #include "mekanism/mekanism_windows.h"
 #include "methods/catalog.h"
 #include "mods/mod_windows.h"
+#include "statements/form_filling.h"
+#include "statements/replace.h"
 #include "vanilla/vanilla_windows.h"
 
 namespace qm {
@@ -63,6 +65,25 @@ const QList<FormTemplate> &methodForms()
         QList<FormTemplate> built;
         for (const methods::FormRef &form : methods::findForms(methods::builtinCatalog(), {}))
             built.append(methodForm(form));
+        return built;
+    }();
+    return forms;
+}
+
+const QList<FormTemplate> &statementForms()
+{
+    static const QList<FormTemplate> forms = [] {
+        const QByteArray script = "mods.thermalexpansion.Transposer.addFillRecipe(<minecraft:clay>, input, "
+                                  "<liquid:water>*1000, 4000);\n"
+                                  "var item = mods.contenttweaker.VanillaFactory.createItem(\"example\");\n"
+                                  "item.maxStackSize = 16;\nitem.register();\n";
+        const QString file = QStringLiteral("scripts/example.zs");
+        const statements::Matcher &matcher = statements::builtinMatcher();
+        QList<FormTemplate> built;
+        for (const statements::Found &found : matcher.find(statements::readScript(script))) {
+            if (const std::optional<statements::Filling> filling = statements::fillingOf(found, matcher))
+                built.append(methodForm(*filling, {file, script, found.begin, found.end}, file));
+        }
         return built;
     }();
     return forms;

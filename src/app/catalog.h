@@ -11,5 +11,8 @@ const WindowCatalog &windowCatalog();
 QList<const FormTemplate *> allWindows();
 // The forms the method window builds at run time: one for each form of the method catalog, in its order.
 const QList<FormTemplate> &methodForms();
+// Forms opened from statements of a script, of each kind: a call with a parameter given as written, a builder kept
+// in a variable; every control such a form has.
+const QList<FormTemplate> &statementForms();
 
 } // namespace qm

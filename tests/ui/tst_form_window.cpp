@@ -134,9 +134,11 @@ void tst_FormWindow::everyTemplateBuilds_data()
     QTest::addColumn<const FormTemplate *>("tabled");
     for (const FormTemplate *form : allWindows())
         QTest::newRow(form->id.toUtf8()) << form;
-    // Every form the method window builds from its catalog.
+    // Every form the method window builds from its catalog, and forms opened from statements of a script.
     for (const FormTemplate &form : methodForms())
         QTest::addRow("%s %s", qPrintable(form.caption), qPrintable(form.controls.value(1).text.left(120))) << &form;
+    for (const FormTemplate &form : statementForms())
+        QTest::addRow("from a script: %s", qPrintable(form.caption)) << &form;
 }
 
 void tst_FormWindow::everyTemplateBuilds()

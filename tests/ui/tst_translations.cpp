@@ -60,11 +60,14 @@ QString translationFault(const QString &source, const QString &translation)
     return {};
 }
 
-// Every window, and every form the method window builds (its catalog labels come with their own English).
+// Every window, and every form the method window builds (its catalog labels come with their own English), as from
+// the catalog and as from a statement of a script.
 QList<const FormTemplate *> everyWindow()
 {
     QList<const FormTemplate *> windows = allWindows();
     for (const FormTemplate &form : methodForms())
+        windows.append(&form);
+    for (const FormTemplate &form : statementForms())
         windows.append(&form);
     return windows;
 }
@@ -449,7 +452,8 @@ void tst_Translations::exportsAreTheSameInBothLanguages_data()
     // Windows that collect or show statements but write none of their own.
     const QStringList writeNothing = {u"AboutWindow"_s,        u"ExportWindow"_s,           u"BulkImportWindow"_s,
                                       u"CodeTerminalWindow"_s, u"MekMachineSelectWindow"_s, u"MoreRecipesWindow"_s,
-                                      u"PackWindow"_s,         u"PackCheckWindow"_s,        u"MethodWindow"_s};
+                                      u"PackWindow"_s,         u"PackCheckWindow"_s,        u"MethodWindow"_s,
+                                      u"StatementsWindow"_s};
     for (const FormTemplate *form : allWindows()) {
         if (form->id != u"MainWindow")
             QTest::newRow(qPrintable(form->id)) << form << !writeNothing.contains(form->id);

@@ -164,9 +164,12 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // Every window, and every form the method window builds (their catalog labels come with their own English).
+    // Every window, and every form the method window builds (their catalog labels come with their own English), as
+    // from the catalog and as from a statement of a script.
     QList<const qm::FormTemplate *> windows = qm::allWindows();
     for (const qm::FormTemplate &form : qm::methodForms())
+        windows.append(&form);
+    for (const qm::FormTemplate &form : qm::statementForms())
         windows.append(&form);
     QStringList windowTexts;
     std::map<QString, QSet<QString>> perWindow;
