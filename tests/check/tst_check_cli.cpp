@@ -111,6 +111,17 @@ void tst_CheckCli::initTestCase()
           "recipes.remove(<minecraft:stone:3>);\r\nrecipes.remove(<minecraft:dirt>);\r\n");
     write(m_dir.filePath(u"world-only/saves/New World/level.dat"_s),
           qm::test::levelDat({u"minecraft:stone"_s}, {u"minecraft:stone"_s}, {}));
+    // Statements of the catalog's methods: an alias, a loop, a builder over several lines with a global of another
+    // script.
+    write(m_dir.filePath(u"statements/scripts/a.zs"_s),
+          "import mods.jei.JEI.removeAndHide as rh;\r\nrh(<minecraft:iron_ingot>);\r\n"
+          "for item in [<minecraft:dirt>] {\r\n    recipes.remove(item);\r\n}\r\n"
+          "furnace.addRecipe(<minecraft:iron_ingot>, <minecraft:iron_ore>, 0.7);\r\nprint(\"done\");\r\n");
+    write(m_dir.filePath(u"statements/scripts/gt/maps.zs"_s),
+          "import mods.gregtech.recipe.RecipeMap;\nglobal assembler as RecipeMap = RecipeMap.getByName(\"assembler\");\n");
+    write(m_dir.filePath(u"statements/scripts/gt/b.zs"_s),
+          "assembler.recipeBuilder()\n    .inputs(<minecraft:iron_ingot> * 2)\n    .outputs(<minecraft:iron_bars>)\n"
+          "    .duration(100).EUt(8).buildAndRegister();\n");
 }
 
 void tst_CheckCli::run_data()
@@ -167,6 +178,34 @@ void tst_CheckCli::run_data()
         << u"var food = mods.contenttweaker.VanillaFactory.createItemFood(String unlocalizedName, int healAmount)\n"_s
         << QString();
     QTest::newRow("--methods: none") << QStringList{u"--methods"_s, u"no such method"_s} << 1 << QString() << QString();
+    const QString statements =
+        u"statements/scripts/a.zs:2: mods.jei.JEI.removeAndHide (form)\n"
+        "statements/scripts/a.zs:4: recipes.remove (raw: output)\n"
+        "statements/scripts/a.zs:6: furnace.addRecipe (form)\n"
+        "statements/scripts/gt/b.zs:1: mods.gregtech.recipe.RecipeMap.getByName.recipeBuilder … buildAndRegister (form)\n"_s;
+    QTest::newRow("--statements: a pack's scripts") << QStringList{u"--statements"_s, u"statements"_s} << 0
+                                                    << statements << QString();
+    QTest::newRow("--statements: a folder, its globals known")
+        << QStringList{u"--statements"_s, u"statements/scripts/gt"_s} << 0
+        << u"statements/scripts/gt/b.zs:1: mods.gregtech.recipe.RecipeMap.getByName.recipeBuilder … buildAndRegister "
+           "(form)\n"_s
+        << QString();
+    QTest::newRow("--statements: those that use an item")
+        << QStringList{u"--statements"_s, u"statements"_s, u"<minecraft:iron_ingot>"_s} << 0
+        << u"statements/scripts/a.zs:2: mods.jei.JEI.removeAndHide (form)\n"
+           "statements/scripts/a.zs:6: furnace.addRecipe (form)\n"
+           "statements/scripts/gt/b.zs:1: mods.gregtech.recipe.RecipeMap.getByName.recipeBuilder … buildAndRegister "
+           "(form)\n"_s
+        << QString();
+    QTest::newRow("--statements: a file, in Chinese")
+        << QStringList{u"--lang"_s, u"zh"_s, u"--statements"_s, u"statements/scripts/a.zs"_s, u"recipes.remove"_s} << 0
+        << u"statements/scripts/a.zs:4: recipes.remove (原样：output)\n"_s << QString();
+    QTest::newRow("--statements: none") << QStringList{u"--statements"_s, u"statements"_s, u"no such thing"_s} << 1
+                                        << QString() << QString();
+    QTest::newRow("--statements: an unreadable file") << QStringList{u"--statements"_s, u"missing.zs"_s} << 2
+                                                      << QString() << u"missing.zs"_s;
+    QTest::newRow("--statements without a path") << QStringList{u"--statements"_s} << 2 << QString()
+                                                 << u"--statements needs"_s;
 
     const QString unknownIds =
         u"game/scripts/items.zs:2:16: unknown item <minecraft:stnoe>; nearest <minecraft:stone>\n"
@@ -221,10 +260,11 @@ void tst_CheckCli::run()
     if (arguments.contains(u"--help"_s)) {
         QVERIFY2(stdOut.startsWith(u"Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]\n"
                                    "       quillmere [--lang en|zh] --check-pack PACK\n"
-                                   "       quillmere --methods [FILTER]\n"_s),
+                                   "       quillmere --methods [FILTER]\n"
+                                   "       quillmere [--lang en|zh] --statements FILE|DIR|PACK [FILTER]\n"_s),
                  qPrintable(stdOut));
-        for (const QString &option :
-             {u"--check FILE|DIR..."_s, u"--ids FILE|PACK"_s, u"--check-pack PACK"_s, u"--methods [FILTER]"_s})
+        for (const QString &option : {u"--check FILE|DIR..."_s, u"--ids FILE|PACK"_s, u"--check-pack PACK"_s,
+                                      u"--methods [FILTER]"_s, u"--statements FILE|DIR|PACK [FILTER]"_s})
             QVERIFY2(stdOut.contains(option), qPrintable(option));
     } else if (arguments.contains(u"createItemFood"_s)) {
         // Its first line, then a step a line, then the end.

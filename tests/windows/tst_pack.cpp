@@ -102,6 +102,7 @@ private Q_SLOTS:
     void theCheckWindowListsEveryProblem();
     void aCleanPackSaysSo_data();
     void aCleanPackSaysSo();
+    void theStatementsOfThePack();
 };
 
 void tst_Pack::choosingAPack()
@@ -363,6 +364,84 @@ void tst_Pack::aCleanPackSaysSo()
     });
     run.main.click(u"修改工作台配方14");
     QVERIFY(run.host.pending().isEmpty());
+}
+
+// From the pack window to its scripts' statements: listed, searched, one opened in its form and written over in
+// place, the list then showing what the file holds.
+void tst_Pack::theStatementsOfThePack()
+{
+    PackRun run;
+    // Without a pack, the button asks for one.
+    run.host.expect(u"PackWindow"_s, [](FormInstance &window) { window.click(u"按钮5"); });
+    run.main.click(u"修改工作台配方14");
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].message, Message(Msg::ChoosePackFirst));
+    run.host.messages.clear();
+
+    run.makePack();
+    write(run.pack(u"scripts/sub/jei.zs"_s), "import mods.jei.JEI.removeAndHide as rh;\n\nfor i in [1] {\n"
+                                              "    rh(<minecraft:stone>);\n}\nrh(<minecraft:dirt>); // 泥土\n");
+    run.choose(run.pack());
+    run.host.expect(u"PackWindow"_s, [&run](FormInstance &window) {
+        run.host.expect(u"StatementsWindow"_s, [&run](FormInstance &statements) {
+            QCOMPARE(statements.progress(u"进度条1"), 100);
+            QCOMPARE(statements.text(u"标签1"), u"4 个脚本里有 6 条语句调用方法目录里的方法。"_s);
+            QList<QStringList> rows = statements.rows(u"列表1");
+            std::sort(rows.begin(), rows.end());
+            const QList<QStringList> expected = {
+                {u"scripts/broken.zs"_s, u"1"_s, u"CraftTweaker"_s, u"工作台 · 按产物移除合成"_s, QString(),
+                 u"recipes.remove(<minecraft:stone>);"_s},
+                {u"scripts/broken.zs"_s, u"4"_s, u"CraftTweaker"_s, u"工作台 · 按产物移除合成"_s, QString(),
+                 u"recipes.remove(<minecraft:iron_ingto>);"_s},
+                {u"scripts/clean.zs"_s, u"1"_s, u"CraftTweaker"_s, u"工作台 · 按产物移除合成"_s, QString(),
+                 u"recipes.remove(<minecraft:stone>);"_s},
+                {u"scripts/sub/jei.zs"_s, u"4"_s, u"JEI物品管理器"_s, u"JEI · 移除配方并隐藏"_s, u"循环里"_s,
+                 u"rh(<minecraft:stone>);"_s},
+                {u"scripts/sub/jei.zs"_s, u"6"_s, u"JEI物品管理器"_s, u"JEI · 移除配方并隐藏"_s, QString(),
+                 u"rh(<minecraft:dirt>);"_s},
+                {u"scripts/sub/late.zs"_s, u"1"_s, u"CraftTweaker"_s, u"熔炉 · 移除熔炼配方"_s, QString(),
+                 u"furnace.remove(<minecraft:stone>);"_s},
+            };
+            QCOMPARE(rows, expected);
+            // A search on an item, any case, counted per mod.
+            statements.setText(u"搜索框", u"<MINECRAFT:stone>"_s);
+            statements.edited(u"搜索框");
+            QCOMPARE(statements.rows(u"列表1").size(), 4);
+            QCOMPARE(statements.text(u"标签3"), u"显示 4 条：CraftTweaker 3 · JEI物品管理器 1"_s);
+            statements.setText(u"搜索框", u"泥土 dirt"_s);
+            statements.edited(u"搜索框");
+            QCOMPARE(statements.rows(u"列表1").size(), 0);
+            statements.setText(u"搜索框", u"dirt"_s);
+            statements.edited(u"搜索框");
+            QCOMPARE(statements.rows(u"列表1").size(), 1);
+            // Opened, changed and written over: the file has the new statement, the list shows it.
+            run.host.expect(u"MethodForm"_s, [&run](FormInstance &form) {
+                QCOMPARE(form.text(u"output"), u"minecraft:dirt"_s);
+                form.setText(u"output"_s, u"minecraft:gravel"_s);
+                form.click(u"替换原语句");
+                QCOMPARE(form.text(u"状态"), u"已把 scripts/sub/jei.zs 第 6 行的语句换成表单写出的语句。"_s);
+            });
+            statements.setCurrentRow(u"列表1", 0);
+            statements.activated(u"列表1");
+            QCOMPARE(fileBytes(run.pack(u"scripts/sub/jei.zs"_s)),
+                     QByteArray("import mods.jei.JEI.removeAndHide as rh;\n\nfor i in [1] {\n    rh(<minecraft:stone>);\n"
+                                "}\nrh(<minecraft:gravel>); // 泥土\n"));
+            QCOMPARE(statements.rows(u"列表1").size(), 0);
+            statements.setText(u"搜索框", u"gravel"_s);
+            statements.edited(u"搜索框");
+            QCOMPARE(statements.rows(u"列表1"),
+                     (QList<QStringList>{{u"scripts/sub/jei.zs"_s, u"6"_s, u"JEI物品管理器"_s, u"JEI · 移除配方并隐藏"_s, QString(),
+                                          u"rh(<minecraft:gravel>);"_s}}));
+            // Nothing chosen: the button says so.
+            statements.setCurrentRow(u"列表1", -1);
+            statements.click(u"打开");
+        });
+        window.click(u"按钮5");
+    });
+    run.main.click(u"修改工作台配方14");
+    QVERIFY(run.host.pending().isEmpty());
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].message, Message(Msg::ChooseStatementFirst));
 }
 
 QTEST_GUILESS_MAIN(tst_Pack)
