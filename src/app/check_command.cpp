@@ -273,6 +273,7 @@ int printStatements(const Speaker &say, const QString &path, const QString &filt
     });
     int status = 1;
     QString out;
+    const qm::statements::Filter wanted(filter);
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!read[i].error.isEmpty()) {
             print(Stream::Output, std::exchange(out, QString()));
@@ -280,8 +281,9 @@ int printStatements(const Speaker &say, const QString &path, const QString &filt
             status = 2;
             continue;
         }
-        for (const qm::statements::Found &found : std::as_const(read[i].found)) {
-            if (!qm::statements::matchesFilter(qm::statements::searchText(files[i].shown, found), filter))
+        for (qsizetype k = 0; k < read[i].found.size(); ++k) {
+            const qm::statements::Found &found = read[i].found[k];
+            if (!wanted.matches(read[i].search[k], files[i].shown, found.form))
                 continue;
             out += u"%1:%2: %3 (%4)\n"_s.arg(files[i].shown, QString::number(found.line), methodPath(found.form),
                                               say(formOf(found, matcher)));

@@ -31,3 +31,5 @@ struct ScriptToken
 QList<ScriptToken> scriptTokens(QByteArrayView bytes);
 
 } // namespace qm::check
+
+Q_DECLARE_TYPEINFO(qm::check::ScriptToken, Q_PRIMITIVE_TYPE);

@@ -10,8 +10,12 @@
 #include "statements/replace.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -41,7 +45,10 @@ struct Read
     QList<statements::FileStatements> statements; // for each file
     statements::Names globals;
     QList<Row> rows;
-    QList<qsizetype> shown; // the rows the list shows, in the order added
+    QList<qsizetype> shown;   // the rows the list shows, in the order added
+    QList<qsizetype> pending; // the rows the filter lets through that the list does not show yet
+    QHash<const methods::ModFile *, int> counts; // of the rows the filter lets through, by mod
+    int generation = 0;                          // a new filter makes a new one
     int filesRead = 0;
 };
 
@@ -80,57 +87,102 @@ MessageRow rowOf(const Read &read, const Row &row, Language language)
             Message::verbatim(shortened(found.oneLine))};
 }
 
-// How many of the shown statements each mod has, the most first.
+// How many of the statements the filter lets through each mod has, the most first.
 void showCounts(FormInstance &window, const Read &read)
 {
     const Language language = window.session().host.language();
     QList<std::pair<QString, int>> counts;
-    for (const qsizetype shown : read.shown) {
-        const Row &row = read.rows[shown];
-        const QString mod = in(language, read.statements[row.file].found[row.found].form.mod->label);
-        const auto it = std::find_if(counts.begin(), counts.end(), [&](const auto &count) { return count.first == mod; });
-        if (it == counts.end())
-            counts.append({mod, 1});
-        else
-            ++it->second;
-    }
-    std::stable_sort(counts.begin(), counts.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    for (auto it = read.counts.cbegin(); it != read.counts.cend(); ++it)
+        counts.append({in(language, it.key()->label), it.value()});
+    std::sort(counts.begin(), counts.end(),
+              [](const auto &a, const auto &b) { return a.second != b.second ? a.second > b.second : a.first < b.first; });
     QStringList parts;
-    for (const auto &[mod, count] : std::as_const(counts))
+    qsizetype total = 0;
+    for (const auto &[mod, count] : std::as_const(counts)) {
         parts.append(u"%1 %2"_s.arg(mod).arg(count));
+        total += count;
+    }
     window.setCaption(QString::fromUtf8(countsLabel),
-                      Message(Msg::StatementsShown, {read.shown.size(), Message::verbatim(parts.join(u" · "_s))}));
+                      Message(Msg::StatementsShown, {total, Message::verbatim(parts.join(u" · "_s))}));
 }
 
-// The rows from first on that the filter lets through, into the list.
-void showFrom(FormInstance &window, Read &read, qsizetype first)
+// The rows from first on that the filter lets through wait for the list.
+void filterFrom(FormInstance &window, Read &read, qsizetype first)
+{
+    const statements::Filter filter(window.text(QString::fromUtf8(searchBox)));
+    for (qsizetype i = first; i < read.rows.size(); ++i) {
+        const Row &row = read.rows[i];
+        const methods::FormRef &form = read.statements[row.file].found[row.found].form;
+        if (!filter.matches(row.search, read.files[row.file].shown, form))
+            continue;
+        read.pending.append(i);
+        ++read.counts[form.mod];
+    }
+}
+
+// Rows that wait go into the list for a moment's work at most, so that the window goes on painting and taking
+// keys while a long list fills; true once none waits.
+bool showSome(FormInstance &window, Read &read)
 {
     const Language language = window.session().host.language();
-    const QString filter = window.text(QString::fromUtf8(searchBox));
-    QList<MessageRow> rows;
-    for (qsizetype i = first; i < read.rows.size(); ++i) {
-        if (!statements::matchesFilter(read.rows[i].search, filter))
-            continue;
-        read.shown.append(i);
-        rows.append(rowOf(read, read.rows[i], language));
+    QElapsedTimer clock;
+    clock.start();
+    qsizetype taken = 0;
+    while (taken < read.pending.size() && clock.elapsed() < 10) {
+        const qsizetype chunk = std::min<qsizetype>(200, read.pending.size() - taken);
+        QList<MessageRow> rows;
+        rows.reserve(chunk);
+        for (qsizetype i = taken; i < taken + chunk; ++i) {
+            rows.append(rowOf(read, read.rows[read.pending[i]], language));
+            read.shown.append(read.pending[i]);
+        }
+        window.appendRows(QString::fromUtf8(statementList), rows);
+        taken += chunk;
     }
-    window.appendRows(QString::fromUtf8(statementList), rows);
-    showCounts(window, read);
+    read.pending.remove(0, taken);
+    return read.pending.isEmpty();
+}
+
+// The waiting rows into the list a moment at a time, the desktop handling events between; a newer filter ends it.
+void showPending(FormInstance &window, Read &read)
+{
+    using namespace std::chrono_literals;
+    const int generation = read.generation;
+    // A few rows go in at once.
+    if (showSome(window, read))
+        return;
+    while (!read.pending.isEmpty() && read.generation == generation) {
+        std::atomic<bool> drained = false;
+        window.session().host.runAside(
+            [&drained] {
+                for (int i = 0; i < 8 && !drained; ++i)
+                    std::this_thread::sleep_for(5ms);
+            },
+            [&] {
+                if (read.generation == generation && showSome(window, read))
+                    drained = true;
+            });
+    }
 }
 
 void showFiltered(FormInstance &window)
 {
     Read &read = window.kept<Read>();
+    ++read.generation;
     read.shown.clear();
+    read.pending.clear();
+    read.counts.clear();
     window.clearRows(QString::fromUtf8(statementList));
-    showFrom(window, read, 0);
+    filterFrom(window, read, 0);
+    showCounts(window, read);
+    showPending(window, read);
 }
 
 void addRows(Read &read, qsizetype file)
 {
     const QList<statements::Found> &found = read.statements[file].found;
     for (qsizetype i = 0; i < found.size(); ++i)
-        read.rows.append({file, i, statements::searchText(read.files[file].shown, found[i])});
+        read.rows.append({file, i, read.statements[file].search.value(i)});
 }
 
 void showSummary(FormInstance &window, const Read &read)
@@ -170,21 +222,26 @@ void readPack(FormInstance &window)
                 const std::lock_guard lock(mutex);
                 arrived.swap(ready);
             }
-            if (arrived.isEmpty())
+            if (arrived.isEmpty()) {
+                showSome(window, read);
                 return;
+            }
             const qsizetype first = read.rows.size();
             for (auto &[index, statements] : arrived) {
                 read.statements[index] = std::move(statements);
                 addRows(read, index);
             }
             read.filesRead += int(arrived.size());
-            showFrom(window, read, first);
+            filterFrom(window, read, first);
+            showCounts(window, read);
+            showSome(window, read);
             window.setProgress(QString::fromUtf8(progress),
                                read.files.isEmpty() ? 100 : int(read.filesRead * 100 / read.files.size()));
         });
     window.setProgress(QString::fromUtf8(progress), 100);
     showSummary(window, read);
     showCounts(window, read);
+    showPending(window, read);
 }
 
 // A file written from a form is read again: its rows stand for what it holds now.

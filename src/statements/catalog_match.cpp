@@ -286,6 +286,8 @@ int fitStep(const methods::Builder &builder, const Link &link, const std::option
     int best = -1;
     for (qsizetype i = 0; i < builder.steps.size(); ++i) {
         const Signature &call = builder.steps[i].call;
+        if (call.links.constFirst().name != link.name)
+            continue;
         CallGiven candidate;
         int score = fitLinks(call.links, {link}, candidate, modBrackets);
         if (score < 0 || bool(call.assigned) != bool(assigned))

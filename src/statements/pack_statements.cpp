@@ -4,8 +4,11 @@
 #include "platform/outside_file.h"
 
 #include <QRegularExpression>
+#include <QThread>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -24,7 +27,8 @@ void onThreads(qsizetype count, const std::function<void(qsizetype)> &work)
         for (qsizetype i = next++; i < count; i = next++)
             work(i);
     };
-    const qsizetype threads = std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1, count);
+    // As many threads as the cores the program may run on (its affinity, not the machine's count).
+    const qsizetype threads = std::clamp<qsizetype>(QThread::idealThreadCount(), 1, std::max<qsizetype>(count, 1));
     std::vector<std::thread> workers;
     for (qsizetype i = 1; i < threads; ++i)
         workers.emplace_back(run);
@@ -38,6 +42,8 @@ FileStatements statementsOf(QByteArray bytes, const Matcher &matcher, const Name
     FileStatements read;
     read.found = matcher.find(readScript(bytes, globals));
     read.bytes = std::move(bytes);
+    for (const Found &found : std::as_const(read.found))
+        read.search.append(searchText(found));
     return read;
 }
 
@@ -84,22 +90,66 @@ FileStatements readFile(const ScriptFile &file, const Matcher &matcher, const Na
     return statementsOf(std::move(read.bytes), matcher, globals);
 }
 
-bool matchesFilter(const QString &text, const QString &filter)
+QString searchText(const Found &found)
 {
-    static const QRegularExpression blanks(u"\\s+"_s);
-    const QStringList words = filter.split(blanks, Qt::SkipEmptyParts);
-    return std::all_of(words.cbegin(), words.cend(),
-                       [&](const QString &word) { return text.contains(word, Qt::CaseInsensitive); });
+    QString text = found.oneLine;
+    for (const QString &use : found.uses)
+        text += u'\n' + use;
+    return text.toLower();
 }
 
-QString searchText(const QString &shown, const Found &found)
+Filter::Filter(const QString &typed)
 {
-    const methods::ModFile &mod = *found.form.mod;
-    const methods::Method &method = *found.form.method;
-    QStringList parts{shown,           mod.mod,           mod.label.zh,  mod.label.en, method.machine.zh,
-                      method.machine.en, method.action.zh, method.action.en, found.oneLine};
-    parts += found.uses;
-    return parts.join(u'\n');
+    static const QRegularExpression blanks(u"\\s+"_s);
+    m_words = typed.toLower().split(blanks, Qt::SkipEmptyParts);
+    // A filter of more words than a mask holds keeps the first ones: nobody types 64 words.
+    m_words = m_words.mid(0, 64);
+    for (const QString &word : std::as_const(m_words)) {
+        const auto *begin = reinterpret_cast<const char16_t *>(word.constData());
+        m_searchers.emplace_back(begin, begin + word.size());
+    }
+}
+
+bool Filter::holds(const QString &text, qsizetype word) const
+{
+    const auto *begin = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *end = begin + text.size();
+    return m_searchers[size_t(word)](begin, end).first != end;
+}
+
+quint64 Filter::wordsIn(const QString &text) const
+{
+    const QString lower = text.toLower();
+    quint64 found = 0;
+    for (qsizetype i = 0; i < m_words.size(); ++i) {
+        if (holds(lower, i))
+            found |= quint64(1) << i;
+    }
+    return found;
+}
+
+bool Filter::matches(const QString &searchText, const QString &file, const methods::FormRef &form) const
+{
+    if (m_words.isEmpty())
+        return true;
+    if (file != m_file) {
+        m_file = file;
+        m_inFile = wordsIn(file);
+    }
+    auto labels = m_inLabels.constFind(form.method);
+    if (labels == m_inLabels.cend()) {
+        const methods::ModFile &mod = *form.mod;
+        const methods::Method &method = *form.method;
+        const QStringList parts{mod.mod,           mod.label.zh,     mod.label.en,    method.machine.zh,
+                                method.machine.en, method.action.zh, method.action.en};
+        labels = m_inLabels.insert(form.method, wordsIn(parts.join(u'\n')));
+    }
+    const quint64 elsewhere = m_inFile | *labels;
+    for (qsizetype i = 0; i < m_words.size(); ++i) {
+        if (!(elsewhere & (quint64(1) << i)) && !holds(searchText, i))
+            return false;
+    }
+    return true;
 }
 
 } // namespace qm::statements

@@ -66,8 +66,9 @@ public:
             }
         }
         // A statement inside another one's function is read before the other one ends.
-        std::stable_sort(m_script.statements.begin(), m_script.statements.end(),
-                         [](const Statement &a, const Statement &b) { return a.begin < b.begin; });
+        const auto earlier = [](const Statement &a, const Statement &b) { return a.begin < b.begin; };
+        if (!std::is_sorted(m_script.statements.cbegin(), m_script.statements.cend(), earlier))
+            std::stable_sort(m_script.statements.begin(), m_script.statements.end(), earlier);
         return std::move(m_script);
     }
 
@@ -85,6 +86,8 @@ private:
     int m_order = 0;
     int m_depth = 0;
     QStringList *m_uses = nullptr; // the uses of the statement being read
+    int m_arguments = 0;           // how deep in the arguments of calls the reader is
+    QHash<QByteArrayView, QString> m_names;
     Script m_script;
 
     struct Depth
@@ -108,23 +111,36 @@ private:
     const ScriptToken &token(qsizetype i) const { return m_tokens[std::min(i, m_tokens.size() - 1)]; }
     bool at(Type type, qsizetype ahead = 0) const { return token(m_pos + ahead).type == type; }
     QByteArrayView bytes(const ScriptToken &t) const { return m_bytes.sliced(t.begin, t.size); }
+    // One or two characters of an operator or a bracket.
     bool isSymbol(qsizetype i, const char *symbol) const
     {
         const ScriptToken &t = token(i);
-        return t.type == Type::Symbol && bytes(t) == QByteArrayView(symbol);
+        if (t.type != Type::Symbol || m_data[t.begin] != symbol[0])
+            return false;
+        return symbol[1] == 0 ? t.size == 1 : t.size == 2 && m_data[t.begin + 1] == symbol[1];
     }
-    bool isKeyword(qsizetype i, const char *word) const
+    template <qsizetype N>
+    bool isWord(qsizetype i, Type type, const char (&word)[N]) const
     {
         const ScriptToken &t = token(i);
-        return t.type == Type::Keyword && bytes(t) == QByteArrayView(word);
+        return t.type == type && t.size == N - 1 && std::memcmp(m_data + t.begin, word, N - 1) == 0;
     }
-    bool isName(qsizetype i, const char *word) const
+    template <qsizetype N>
+    bool isKeyword(qsizetype i, const char (&word)[N]) const
     {
-        const ScriptToken &t = token(i);
-        return t.type == Type::Name && bytes(t) == QByteArrayView(word);
+        return isWord(i, Type::Keyword, word);
+    }
+    template <qsizetype N>
+    bool isName(qsizetype i, const char (&word)[N]) const
+    {
+        return isWord(i, Type::Name, word);
     }
     bool symbol(const char *s) const { return isSymbol(m_pos, s); }
-    bool keyword(const char *word) const { return isKeyword(m_pos, word); }
+    template <qsizetype N>
+    bool keyword(const char (&word)[N]) const
+    {
+        return isKeyword(m_pos, word);
+    }
 
     qsizetype next()
     {
@@ -153,13 +169,22 @@ private:
         return text(next());
     }
     QString text(qsizetype i) const { return QString::fromUtf8(bytes(token(i))); }
+    // A name's text, shared by every use of the same name: names repeat (recipes, addShaped, minecraft).
+    QString name(qsizetype i)
+    {
+        const QByteArrayView written = bytes(token(i));
+        auto found = m_names.constFind(written);
+        if (found == m_names.cend())
+            found = m_names.insert(written, QString::fromUtf8(written));
+        return *found;
+    }
     // The tokens first to last as written.
     QString text(qsizetype first, qsizetype last) const
     {
         const qsizetype begin = token(first).begin;
         return QString::fromUtf8(m_bytes.sliced(begin, token(last).begin + token(last).size - begin));
     }
-    Expression expression(qsizetype first, qsizetype last) const
+    Expression expression(qsizetype first, qsizetype last)
     {
         Expression made{text(first, last), token(first).begin, token(last).begin + token(last).size, Form::Other, {}, false};
         classify(made, first, last);
@@ -167,7 +192,7 @@ private:
     }
 
     // What the tokens first to last are, by the first of them.
-    void classify(Expression &expression, qsizetype first, qsizetype last) const
+    void classify(Expression &expression, qsizetype first, qsizetype last)
     {
         const ScriptToken &t = token(first);
         const bool alone = first == last;
@@ -192,7 +217,7 @@ private:
     }
 
     // <…> alone or with what the program writes after one: .withTag(…), *N, % N.
-    void classifyBracket(Expression &expression, qsizetype first, qsizetype last) const
+    void classifyBracket(Expression &expression, qsizetype first, qsizetype last)
     {
         qsizetype close = first + 1;
         while (close < last && !isSymbol(close, ">"))
@@ -219,7 +244,7 @@ private:
         if (i != last + 1)
             return;
         expression.form = Form::Bracket;
-        expression.bracket = isSymbol(first + 1, "*") ? u"*"_s : text(first + 1);
+        expression.bracket = isSymbol(first + 1, "*") ? u"*"_s : name(first + 1);
     }
 
     // Skips what the reader could not follow, as the check does: up to a ";" outside brackets, before a "}" that
@@ -591,6 +616,7 @@ private:
             statement.commentBefore = std::any_of(gap.cbegin(), gap.cend(), [](char c) { return !isBlank(c); });
         }
         QByteArray line;
+        line.reserve(statement.end - statement.begin);
         for (qsizetype i = first; i <= last; ++i) {
             if (i > first) {
                 const qsizetype gapBegin = token(i - 1).begin + token(i - 1).size;
@@ -600,7 +626,7 @@ private:
                 if (std::any_of(gap.cbegin(), gap.cend(), [](char c) { return !isBlank(c); }))
                     statement.comments = true;
             }
-            line += bytes(token(i)).toByteArray();
+            line += bytes(token(i));
         }
         statement.oneLine = QString::fromUtf8(line);
         return statement;
@@ -643,13 +669,15 @@ private:
 
     // --- expressions ---
 
+    // = += -= ~= *= /= %= |= &= ^=
     static bool isAssignment(QByteArrayView op)
     {
-        static constexpr const char *operators[] = {"=", "+=", "-=", "~=", "*=", "/=", "%=", "|=", "&=", "^="};
-        return std::any_of(std::begin(operators), std::end(operators),
-                           [op](const char *candidate) { return op == QByteArrayView(candidate); });
+        if (op.size() == 1)
+            return op[0] == '=';
+        return op.size() == 2 && op[1] == '=' && QByteArrayView("+-~*/%|&^").contains(op[0]);
     }
 
+    // || && | ^ & == != < <= > >= + - ~ * / % .. and the words in, has, to.
     bool atBinaryOperator() const
     {
         const ScriptToken &t = token(m_pos);
@@ -659,11 +687,12 @@ private:
             return isName(m_pos, "to");
         if (t.type != Type::Symbol)
             return false;
-        static constexpr const char *operators[] = {"||", "&&", "|", "^", "&", "==", "!=", "<", "<=", ">", ">=",
-                                                    "+",  "-",  "~", "*", "/", "%", ".."};
         const QByteArrayView op = bytes(t);
-        return std::any_of(std::begin(operators), std::end(operators),
-                           [op](const char *candidate) { return op == QByteArrayView(candidate); });
+        if (op.size() == 1)
+            return QByteArrayView("|^&<>+-~*/%").contains(op[0]);
+        if (op.size() != 2)
+            return false;
+        return op == "||" || op == "&&" || op == "==" || op == "!=" || op == "<=" || op == ">=" || op == "..";
     }
 
     Parsed parseExpression()
@@ -730,16 +759,18 @@ private:
                     throw Broken{};
                 const qsizetype i = next();
                 if (parsed.chain) {
-                    const QString shown = token(i).type == Type::String ? stringValue(text(i)) : text(i);
+                    const QString shown = token(i).type == Type::String ? stringValue(text(i)) : name(i);
                     parsed.chain->links.append({shown, false, {}});
                 }
             } else if (optional("(")) {
                 QList<Expression> arguments;
                 if (!optional(")")) {
+                    ++m_arguments;
                     do {
                         const Parsed argument = parseExpression();
                         arguments.append(expression(argument.first, argument.last));
                     } while (optional(","));
+                    --m_arguments;
                     expect(")");
                 }
                 // A call of what a call gave, or of a bracket, is no path.
@@ -849,7 +880,7 @@ private:
             parsed.chain = **found;
             parsed.head = written;
             parsed.headValue = **found;
-            if (m_uses)
+            if (m_uses && m_arguments > 0)
                 m_uses->append((*found)->text());
             return;
         }
@@ -864,7 +895,7 @@ private:
             return;
         }
         Chain chain;
-        chain.links.append({written, false, {}});
+        chain.links.append({name(first), false, {}});
         parsed.chain = chain;
     }
 };

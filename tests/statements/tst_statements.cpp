@@ -469,9 +469,16 @@ void tst_Statements::packFiles()
     QCOMPARE(globals.keys().size(), 2);
     QCOMPARE(read[1].bytes, fixture(u"gregtech/ae2.zs"_s));
     // A filter finds a statement by an item it gives, in any case, by a value a name stands for, by its mod's label.
-    QVERIFY(matchesFilter(searchText(files[0].shown, read[0].found[2]), u"<minecraft:PAPER>"_s));
-    QVERIFY(matchesFilter(searchText(files[0].shown, read[0].found[3]), u"plateIron 热力"_s) == false);
-    QVERIFY(matchesFilter(searchText(files[1].shown, read[1].found[0]), u"格雷 assembler"_s));
+    const auto matches = [&](const QString &filter, qsizetype file, qsizetype found) {
+        return Filter(filter).matches(read[file].search[found], files[file].shown, read[file].found[found].form);
+    };
+    QVERIFY(matches(u"<minecraft:PAPER>"_s, 0, 2));
+    QVERIFY(!matches(u"plateIron 热力"_s, 0, 3));
+    QVERIFY(matches(u"plateiron"_s, 0, 3));
+    QVERIFY(matches(u"格雷 ASSEMBLER"_s, 1, 0));
+    QVERIFY(matches(u"gregtech/AE2 EUt"_s, 1, 0));
+    QVERIFY(matches(QString(), 1, 0));
+    QCOMPARE(read[1].search[0], searchText(read[1].found[0]));
 }
 
 QTEST_GUILESS_MAIN(tst_Statements)
