@@ -22,6 +22,9 @@ bool writeFile(const Text &path, const Bytes &bytes, Message *reason)
     };
     if (path.isEmpty())
         return fail(Msg::EmptyFileName);
+    // On Windows "con.zs" is the console, whatever folder it is in.
+    if (const Message reserved = reservedNameReason(path); !reserved.isEmpty())
+        return fail(reserved);
     const QFileInfo target(path);
     if (target.isDir())
         return fail(Msg::IsFolder);
@@ -34,12 +37,12 @@ bool writeFile(const Text &path, const Bytes &bytes, Message *reason)
     QSaveFile file(path);
     platform::clearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(fileErrorReason(file));
+        return fail(writeErrorReason(file));
     for (qsizetype written = 0; written < bytes.size();) {
         platform::clearSystemError();
         const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
         if (step <= 0) {
-            const Message why = fileErrorReason(file);
+            const Message why = writeErrorReason(file);
             file.cancelWriting();
             return fail(why);
         }
@@ -47,7 +50,7 @@ bool writeFile(const Text &path, const Bytes &bytes, Message *reason)
     }
     platform::clearSystemError();
     if (!file.commit())
-        return fail(fileErrorReason(file));
+        return fail(writeErrorReason(file));
     return true;
 }
 

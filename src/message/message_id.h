@@ -36,6 +36,9 @@ enum class Msg : quint16 {
     TooLarge,
     NameTooLong,
     ReadOnlyDisk,
+    ReadOnlyFile,
+    FileInUse,
+    ReservedName,
     UnknownError,
 
     // The bulk import list
@@ -182,12 +185,14 @@ enum class Msg : quint16 {
 
     // The command line
     Usage,
+    CheckUsage, // quillmere-check's
     UnknownOption,
     OptionNeedsPath,
     OptionNeedsLanguage,
     UnknownLanguage,
     CheckPackAlone,
     CheckNeedsPath,
+    NeedsPath,
     NotAPackFolderShort,
     NoIdsInPackFolder,
     NoIdsInThisFile,

@@ -28,12 +28,38 @@ std::optional<QByteArray> toGbk(QStringView text);
 QString fromGbk(QByteArrayView bytes, bool *valid = nullptr);
 
 // Why a file operation failed, for the reasons the program says in its own words; Other for the rest, whose
-// explanation is the system's own text.
-enum class SystemError { None, Other, Missing, NoPermission, DiskFull, TooLarge, NameTooLong, ReadOnly, IsFolder };
+// explanation is the system's own text. InUse: another program holds the file open without sharing it, or has
+// locked it; ReadOnlyFile: the file itself is marked read-only (Windows' attribute).
+enum class SystemError {
+    None,
+    Other,
+    Missing,
+    NoPermission,
+    DiskFull,
+    TooLarge,
+    NameTooLong,
+    ReadOnlyDisk,
+    IsFolder,
+    InUse,
+    ReadOnlyFile,
+};
 
 // The system's error code of this thread (errno, GetLastError): cleared before a file operation, so that
 // afterwards it tells what made that operation fail and nothing earlier.
 void clearSystemError();
 SystemError lastSystemError();
+
+// What keeps the program from replacing the existing file at path: its read-only attribute (ReadOnlyFile), or
+// another program that holds it without letting it be replaced (InUse); None when neither does or where the
+// system has no such thing. It looks at the file, so the system's error code is not kept.
+SystemError obstacleToReplacing(const QString &path);
+
+// Whether a part of the path is longer than the file system takes for a name. Windows tells a name too long
+// from a missing folder; Wine does not.
+bool nameTooLong(const QString &path);
+
+// The part of the path that the system reserves for a device, so that no file can have it as its name; empty
+// when none (always elsewhere than on Windows). See windowsReservedName (platform/file_names.h).
+QString reservedName(const QString &path);
 
 } // namespace qm::platform

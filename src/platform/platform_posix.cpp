@@ -2,9 +2,11 @@
 #include "platform/platform.h"
 
 #include <QStringDecoder>
+#include <QStringList>
 #include <QStringEncoder>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 
 namespace qm::platform {
@@ -60,12 +62,35 @@ SystemError lastSystemError()
     case ENAMETOOLONG:
         return SystemError::NameTooLong;
     case EROFS:
-        return SystemError::ReadOnly;
+        return SystemError::ReadOnlyDisk;
+    case ETXTBSY:
+        return SystemError::InUse;
     case EISDIR:
         return SystemError::IsFolder;
     default:
         return SystemError::Other;
     }
+}
+
+// A file's permissions are the system's answer already (no permission); nothing else holds a file here.
+SystemError obstacleToReplacing(const QString &)
+{
+    return SystemError::None;
+}
+
+// Names are counted in bytes.
+bool nameTooLong(const QString &path)
+{
+    for (const QString &part : path.split(u'/')) {
+        if (part.toUtf8().size() > NAME_MAX)
+            return true;
+    }
+    return path.toUtf8().size() >= PATH_MAX;
+}
+
+QString reservedName(const QString &)
+{
+    return {};
 }
 
 } // namespace qm::platform
