@@ -8,6 +8,7 @@
 #include "platform/outside_file.h"
 #include "platform/platform.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 
@@ -41,6 +42,12 @@ private:
     Translations m_translations;
 };
 
+// A path as the output names it (as given, or a pattern of the texts), in the system's notation.
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
 // "quillmere: what" on standard error.
 void complain(const Speaker &say, const Message &what)
 {
@@ -50,7 +57,7 @@ void complain(const Speaker &say, const Message &what)
 // "quillmere: PATH: what" on standard error.
 void complain(const Speaker &say, const QString &path, const Message &what)
 {
-    print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, say(what)));
+    print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(shown(path), say(what)));
 }
 
 bool isFusionDocument(const QString &path)
@@ -65,7 +72,8 @@ QString problemLines(const Speaker &say, const QString &path, const QList<qm::pa
     for (const qm::pack::PackProblem &problem : problems) {
         const Message what =
             problem.nearest.isEmpty() ? problem.problem : Message(Msg::Nearest, {problem.problem, problem.nearest});
-        out += u"%1:%2:%3: %4\n"_s.arg(path, QString::number(problem.line), QString::number(problem.column), say(what));
+        out += u"%1:%2:%3: %4\n"_s.arg(shown(path), QString::number(problem.line), QString::number(problem.column),
+                                       say(what));
     }
     return out;
 }
@@ -77,7 +85,7 @@ std::optional<qm::ids::IdTable> readIdTable(const QString &source, Message *erro
     if (QFileInfo(source).isDir()) {
         imported = qm::pack::followPackTable(qm::pack::readPackLayout(source), {});
         if (!imported.table && imported.error.isEmpty())
-            imported.error = Msg::NoIdsInPackFolder;
+            imported.error = Message(Msg::NoIdsInPackFolder, {shown(u"saves/*/level.dat"_s)});
     } else {
         imported = qm::ids::importIdFile(source);
         if (!imported.table && imported.error.isEmpty())
@@ -101,7 +109,7 @@ int checkPack(const Speaker &say, const QString &folder)
 {
     const qm::pack::PackLayout layout = qm::pack::readPackLayout(folder);
     if (!layout.isPack()) {
-        complain(say, folder, Msg::NotAPackFolderShort);
+        complain(say, folder, Message(Msg::NotAPackFolderShort, {shown(u"scripts/"_s)}));
         return 2;
     }
     const qm::ids::IdImport imported = qm::pack::followPackTable(layout, {});
@@ -128,7 +136,7 @@ int checkPack(const Speaker &say, const QString &folder)
         }
     }
     for (const qm::pack::GameError &error : qm::pack::readPackGameErrors(layout))
-        out += u"%1:%2: game: %3\n"_s.arg(pack.filePath(error.file), QString::number(error.line), error.message);
+        out += u"%1:%2: game: %3\n"_s.arg(shown(pack.filePath(error.file)), QString::number(error.line), error.message);
     print(Stream::Output, out);
     return status;
 }
@@ -141,20 +149,20 @@ int checkFile(const Speaker &say, const QString &path, const qm::ids::IdChecker 
         complain(say, path, file.error);
         return 2;
     }
-    const QList<qm::check::Problem> problems =
-        isFusionDocument(path) ? qm::check::checkFusionDocument(file.bytes) : qm::check::checkScript(file.bytes);
-    QString out;
-    for (const qm::check::Problem &problem : problems)
-        out += u"%1:%2:%3: %4\n"_s.arg(path, QString::number(problem.line), QString::number(problem.column),
-                                       say(qm::check::describe(problem, false)));
-    const QList<qm::ids::UnknownId> unknown =
-        ids && !isFusionDocument(path) ? ids->find(QString::fromUtf8(file.bytes), 1000) : QList<qm::ids::UnknownId>();
-    QList<qm::pack::PackProblem> unknownIds;
-    for (const qm::ids::UnknownId &id : unknown)
-        unknownIds.append(qm::pack::unknownIdProblem(path, id, {}));
-    out += problemLines(say, path, unknownIds);
-    print(Stream::Output, out);
-    return problems.isEmpty() && unknown.isEmpty() ? 0 : 1;
+    QList<qm::pack::PackProblem> problems;
+    for (const qm::check::Problem &problem :
+         isFusionDocument(path) ? qm::check::checkFusionDocument(file.bytes) : qm::check::checkScript(file.bytes))
+        problems.append({path, problem.line, problem.column, qm::check::describe(problem, false), {}, {}, false});
+    if (ids && !isFusionDocument(path)) {
+        for (const qm::ids::UnknownId &id : ids->find(QString::fromUtf8(file.bytes), 1000))
+            problems.append(qm::pack::unknownIdProblem(path, id, {}));
+    }
+    // In the order of the file, as an editor goes through them.
+    std::stable_sort(problems.begin(), problems.end(), [](const auto &a, const auto &b) {
+        return std::pair(a.line, a.column) < std::pair(b.line, b.column);
+    });
+    print(Stream::Output, problemLines(say, path, problems));
+    return problems.isEmpty() ? 0 : 1;
 }
 
 bool isChecked(const QString &name)
@@ -195,7 +203,7 @@ void collect(const QString &folder, Found &found)
 } // namespace
 
 // quillmere --check [--ids FILE|PACK] FILE|DIR..., --check-pack PACK and --help: no window, no display.
-int runCommandLine(const QStringList &arguments)
+int runCommandLine(const QStringList &arguments, Program program)
 {
     // The language first: every later word of the run is in it.
     Language language = Language::English;
@@ -208,8 +216,9 @@ int runCommandLine(const QStringList &arguments)
             language = Language::Chinese;
     }
     const Speaker say(language);
+    const Message usage(program == Program::Check ? Msg::CheckUsage : Msg::Usage, {shown(u"/"_s)});
     if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
-        print(Stream::Output, say(Msg::Usage));
+        print(Stream::Output, say(usage));
         return 0;
     }
     QStringList paths;
@@ -254,9 +263,9 @@ int runCommandLine(const QStringList &arguments)
     if (!pack.isEmpty() && (!paths.isEmpty() || !idSource.isEmpty()))
         wrongOnce(Msg::CheckPackAlone);
     if (pack.isEmpty() && paths.isEmpty())
-        wrongOnce(Msg::CheckNeedsPath);
+        wrongOnce(program == Program::Check ? Msg::NeedsPath : Msg::CheckNeedsPath);
     if (!wrong.isEmpty()) {
-        print(Stream::Error, u"quillmere: %1\n\n"_s.arg(say(wrong)) + say(Msg::Usage));
+        print(Stream::Error, u"quillmere: %1\n\n"_s.arg(say(wrong)) + say(usage));
         return 2;
     }
     if (!pack.isEmpty())

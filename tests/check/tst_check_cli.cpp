@@ -22,6 +22,8 @@ private Q_SLOTS:
     void onlyRegularFilesAreRead();
     void unreadableBelowAFolder_data();
     void unreadableBelowAFolder();
+    void consoleProgramDescribesItself_data();
+    void consoleProgramDescribesItself();
 
 private:
     QTemporaryDir m_dir;
@@ -44,8 +46,22 @@ struct Result
     QString err;
 };
 
+// The output's lines name their files in the system's notation: "pack\\a.zs:2:1: ..." on Windows.
+QString inNativeNotation(const QString &out)
+{
+    QStringList lines = out.split(u'\n');
+    for (QString &line : lines) {
+        qsizetype place = 0;
+        while ((place = line.indexOf(u':', place + 1)) > 0 && !(place + 1 < line.size() && line[place + 1].isDigit()))
+            ;
+        if (place > 0)
+            line = QDir::toNativeSeparators(line.left(place)) + line.mid(place);
+    }
+    return lines.join(u'\n');
+}
+
 // Runs the program in folder; unprivileged, it runs as an ordinary user even when the test runs as root.
-Result quillmere(const QString &folder, const QStringList &arguments, bool unprivileged = false)
+Result run(const QString &program, const QString &folder, const QStringList &arguments, bool unprivileged = false)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"DISPLAY"_s);
@@ -60,7 +76,7 @@ Result quillmere(const QString &folder, const QStringList &arguments, bool unpri
 #else
     Q_UNUSED(unprivileged);
 #endif
-    process.start(QStringLiteral(QUILLMERE_BINARY), arguments);
+    process.start(program, arguments);
     // A reader that waits on a pipe or reads a device without end would not finish.
     if (!process.waitForFinished(30000)) {
         process.kill();
@@ -71,6 +87,11 @@ Result quillmere(const QString &folder, const QStringList &arguments, bool unpri
         return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+Result quillmere(const QString &folder, const QStringList &arguments, bool unprivileged = false)
+{
+    return run(QStringLiteral(QUILLMERE_BINARY), folder, arguments, unprivileged);
 }
 
 } // namespace
@@ -90,6 +111,7 @@ void tst_CheckCli::initTestCase()
                                                       "recipes.remove(<minecraft:stnoe>);\r\n"
                                                       "furnace.remove(<ore:ingotIron>, <liquid:watr>);\r\n");
     write(m_dir.filePath(u"game/scripts/sub/broken.zs"_s), "print(1)\r\nprint(2);\r\n");
+    write(m_dir.filePath(u"order.zs"_s), "recipes.remove(<minecraft:stnoe>);\r\nprint(1)\r\nprint(2);\r\n");
     write(m_dir.filePath(u"game/config/brandon3055/CustomFusionRecipes.json"_s), "[{\"a\":\"b\"}]");
     write(m_dir.filePath(u"game/crafttweaker.log"_s),
           "[PREINITIALIZATION][CLIENT][INFO] CraftTweaker: Building registry\n"
@@ -163,6 +185,11 @@ void tst_CheckCli::run_data()
     QTest::newRow("--ids from a pack folder")
         << QStringList{u"--check"_s, u"--ids"_s, u"game"_s, u"game/scripts"_s} << 1
         << unknownIds + u"game/scripts/sub/broken.zs:2:6: ; expected\n"_s << QString();
+    QTest::newRow("--ids: the problems of a file in its order")
+        << QStringList{u"--check"_s, u"--ids"_s, u"game"_s, u"order.zs"_s} << 1
+        << u"order.zs:1:16: unknown item <minecraft:stnoe>; nearest <minecraft:stone>\n"
+           "order.zs:3:6: ; expected\n"_s
+        << QString();
     QTest::newRow("--ids from a level.dat")
         << QStringList{u"--check"_s, u"--ids"_s, u"world-only/saves/New World/level.dat"_s, u"world-only/scripts"_s}
         << 1 << u"world-only/scripts/a.zs:2:16: unknown item <minecraft:dirt>; nearest <minecraft:stone>\n"_s
@@ -211,7 +238,7 @@ void tst_CheckCli::run()
         for (const QString &option : {u"--check FILE|DIR..."_s, u"--ids FILE|PACK"_s, u"--check-pack PACK"_s})
             QVERIFY2(stdOut.contains(option), qPrintable(option));
     } else {
-        QCOMPARE(stdOut, out);
+        QCOMPARE(stdOut, inNativeNotation(out));
     }
     if (err.isEmpty())
         QCOMPARE(stdErr, QString());
@@ -295,6 +322,58 @@ void tst_CheckCli::unreadableBelowAFolder()
     QCOMPARE(result.status, 2);
     QCOMPARE(result.out, QString());
     QCOMPARE(result.err, err);
+}
+
+void tst_CheckCli::consoleProgramDescribesItself_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err"); // the whole error output
+    const QString usage = u"Usage: quillmere-check [--lang en|zh] [--ids FILE|PACK] FILE|DIR...\n"
+                          "       quillmere-check [--lang en|zh] --check-pack PACK\n"
+                          "\n"
+                          "Checks CraftTweaker scripts (.zs) and fusion recipe files (.json) the way the\n"
+                          "game reads them. A folder stands for every .zs and .json file below it. Prints\n"
+                          "FILE:LINE:COL: message for each problem.\n"_s;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << usage << QString();
+    QTest::newRow("nothing to check") << QStringList() << 2 << QString()
+                                      << u"quillmere: a file or a folder to check is needed\n\n"_s + usage;
+    QTest::newRow("files without --check") << QStringList{u"broken.zs"_s, u"pack"_s} << 1
+                                           << u"broken.zs:1:16: empty <>\n"
+                                              "broken.zs:2:31: unexpected ')'\n"
+                                              "pack/config/CustomFusionRecipes.json:1:1: the document is not an array\n"
+                                              "pack/scripts/a.zs:2:1: unexpected end of file\n"_s
+                                           << QString();
+    QTest::newRow("a folder in Windows' notation") << QStringList{u"pack\\scripts"_s} << 1
+                                                  << u"pack/scripts/a.zs:2:1: unexpected end of file\n"_s << QString();
+}
+
+// quillmere-check, the Windows console program: its own usage, the files without --check.
+void tst_CheckCli::consoleProgramDescribesItself()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+#ifndef QUILLMERE_CHECK_BINARY
+    QSKIP("quillmere-check is built for Windows alone");
+#else
+    const Result result = run(QStringLiteral(QUILLMERE_CHECK_BINARY), m_dir.path(), arguments);
+    QCOMPARE(result.status, status);
+    if (arguments.contains(u"--help"_s)) {
+        QVERIFY2(result.out.startsWith(out), qPrintable(result.out));
+        // It has no window to open.
+        QVERIFY2(!result.out.contains(u"window"_s), qPrintable(result.out));
+        QVERIFY2(result.out.contains(u"PACK\\scripts"_s), qPrintable(result.out));
+    } else {
+        QCOMPARE(result.out, inNativeNotation(out));
+    }
+    if (err.isEmpty())
+        QCOMPARE(result.err, QString());
+    else
+        QVERIFY2(result.err.startsWith(err), qPrintable(result.err));
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_CheckCli)

@@ -237,7 +237,9 @@ void tst_Translations::messagesInEnglish_data()
 {
     QTest::addColumn<Message>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("whole message") << Message(Msg::Written) << u"Written!"_s;
+    QTest::newRow("whole message") << Message(Msg::UnknownError) << u"unknown error"_s;
+    QTest::newRow("a path on a line of its own")
+        << Message(Msg::Written, {u"D:\\pack\\a.zs"_s}) << u"Written!\nD:\\pack\\a.zs"_s;
     QTest::newRow("the system's reason")
         << Message(Msg::WriteFailed, {u"D:\\pack\\a.zs"_s, Message(Msg::DiskFull)})
         << u"Writing failed, the file was not saved:\nD:\\pack\\a.zs\nReason: the disk is full"_s;
