@@ -61,7 +61,7 @@ QString inNativeNotation(const QString &out)
 }
 
 // Runs the program in folder; unprivileged, it runs as an ordinary user even when the test runs as root.
-Result run(const QString &program, const QString &folder, const QStringList &arguments, bool unprivileged = false)
+Result runProgram(const QString &program, const QString &folder, const QStringList &arguments, bool unprivileged = false)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"DISPLAY"_s);
@@ -91,7 +91,7 @@ Result run(const QString &program, const QString &folder, const QStringList &arg
 
 Result quillmere(const QString &folder, const QStringList &arguments, bool unprivileged = false)
 {
-    return run(QStringLiteral(QUILLMERE_BINARY), folder, arguments, unprivileged);
+    return runProgram(QStringLiteral(QUILLMERE_BINARY), folder, arguments, unprivileged);
 }
 
 } // namespace
@@ -352,14 +352,14 @@ void tst_CheckCli::consoleProgramDescribesItself_data()
 // quillmere-check, the Windows console program: its own usage, the files without --check.
 void tst_CheckCli::consoleProgramDescribesItself()
 {
+#ifndef QUILLMERE_CHECK_BINARY
+    QSKIP("quillmere-check is built for Windows alone");
+#else
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
-#ifndef QUILLMERE_CHECK_BINARY
-    QSKIP("quillmere-check is built for Windows alone");
-#else
-    const Result result = run(QStringLiteral(QUILLMERE_CHECK_BINARY), m_dir.path(), arguments);
+    const Result result = runProgram(QStringLiteral(QUILLMERE_CHECK_BINARY), m_dir.path(), arguments);
     QCOMPARE(result.status, status);
     if (arguments.contains(u"--help"_s)) {
         QVERIFY2(result.out.startsWith(out), qPrintable(result.out));

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +44,16 @@ QString reservedReason(const QString &name)
 }
 
 const QString inUse = u"另一个程序正在使用这个文件，请在那个程序里关闭它后再试"_s;
+
+// Wine, which does not keep a locked file's bytes from other programs' reads as Windows does.
+bool underWine()
+{
+#ifdef Q_OS_WIN
+    return !QSettings(u"HKEY_LOCAL_MACHINE\\Software\\Wine"_s, QSettings::NativeFormat).childGroups().isEmpty();
+#else
+    return false;
+#endif
+}
 
 } // namespace
 
@@ -251,7 +262,7 @@ void tst_Files::fileHeldByAnotherProgram_data()
     // Held without sharing, the file cannot even be read.
     QTest::newRow("opened without sharing") << u"exclusive"_s << inUse;
     // Locked, its bytes cannot be read; held without letting it be deleted, it cannot be replaced.
-    QTest::newRow("locked") << u"lock"_s << inUse;
+    QTest::newRow("locked") << u"lock"_s << (underWine() ? QString() : inUse);
 }
 
 void tst_Files::fileHeldByAnotherProgram()

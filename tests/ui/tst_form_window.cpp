@@ -624,7 +624,8 @@ void tst_FormWindow::longPathsWrapInMessageBoxes()
                   && box->frameGeometry().width() <= box->screen()->availableGeometry().width();
         // What Ctrl+C puts on the clipboard (Windows): the box's text.
         QGuiApplication::clipboard()->setText(box->text());
-        QTest::qWaitFor([] { return !QGuiApplication::clipboard()->text().contains(QChar(0x200B)); }, 5000);
+        [[maybe_unused]] const bool cleaned = QTest::qWaitFor(
+            [] { return !QGuiApplication::clipboard()->text().contains(QChar(0x200B)); }, 5000);
         copied = QGuiApplication::clipboard()->text();
         box->button(QMessageBox::Ok)->click();
     });
