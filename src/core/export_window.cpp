@@ -164,6 +164,15 @@ void writeScript(FormInstance &window)
         messageBox(window.session(), report, MessageButtons::Ok, Msg::TitleCheck);
 }
 
+Text withoutFormat(const Text &name)
+{
+    for (const Text &format : formats) {
+        if (name.endsWith(format, Qt::CaseInsensitive))
+            return name.chopped(format.size());
+    }
+    return name;
+}
+
 // The chooser opens on the format chosen, with the typed name where a write would put it (with a pack chosen, a
 // bare name goes into the pack). The chosen file then stands in the name box, without its extension, and its
 // extension in the format list: the write goes exactly there.
@@ -176,8 +185,9 @@ void chooseFile(FormInstance &window)
     const Text pack = chosenPack(window.session());
     if (!pack.isEmpty() && (name.isEmpty() || isBareName(name)))
         start.folder = QDir::toNativeSeparators(packFolderFor(pack, extension));
+    // A name written before carries its format's extension: the chooser offers the one picked now.
     if (!name.isEmpty())
-        start.fileName = composeExportPath({}, name, extension);
+        start.fileName = composeExportPath({}, withoutFormat(name), extension);
     if (!window.openChooser(u"通用对话框1", start))
         return;
     const Text chosen = window.text(u"通用对话框1");

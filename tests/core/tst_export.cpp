@@ -158,6 +158,8 @@ void tst_Export::chooserIsASaveChooserOfTheFormats_data()
     QTest::newRow("a typed name with the format's extension") << QString() << u"crafting"_s << 0 << u"crafting.zs"_s;
     QTest::newRow(".json picked") << u".json"_s << u"CustomFusionRecipes"_s << 1 << u"CustomFusionRecipes.json"_s;
     QTest::newRow("a path typed") << u".zs"_s << u"sub/r.zs"_s << 0 << u"sub/r.zs"_s;
+    QTest::newRow("a name written before, another format picked")
+        << u".json"_s << u"C:\\exports\\crafting.zs"_s << 1 << u"C:\\exports\\crafting.json"_s;
 }
 
 void tst_Export::chooserIsASaveChooserOfTheFormats()
