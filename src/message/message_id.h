@@ -147,6 +147,16 @@ enum class Msg : quint16 {
     ItemsWithPicture,
     NoClientJar,
 
+    // The method window
+    ChooseMethodFirst,
+    BoxEmpty,
+    BoxNotInteger,
+    BoxOutOfRange,
+    BoxNotNumber,
+    BoxNotId,
+    BoxTagOnOre,
+    BoxNotExpression,
+
     // Start-up
     CannotCreateMainWindow,
 
