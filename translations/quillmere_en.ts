@@ -2208,6 +2208,18 @@ is wrong.
             <translation>Fusion recipes: %1</translation>
         </message>
         <message>
+            <source>要有一个要检查的文件或文件夹</source>
+            <translation>a file or a folder to check is needed</translation>
+        </message>
+        <message>
+            <source>不是整合包文件夹（里面既没有 %1 也没有 crafttweaker.log）</source>
+            <translation>not a pack folder (it has neither %1 nor crafttweaker.log)</translation>
+        </message>
+        <message>
+            <source>这个文件夹里既没有带ID的 crafttweaker.log，也没有 %1</source>
+            <translation>no crafttweaker.log with IDs and no %1 in this folder</translation>
+        </message>
+        <message>
             <source>用法：quillmere [--lang en|zh] [--check [--ids 文件|整合包] 文件|文件夹...]
       quillmere [--lang en|zh] --check-pack 整合包
       quillmere --methods [筛选]
@@ -2225,20 +2237,13 @@ is wrong.
                        ID 也是问题。ID表读自 crafttweaker.log、存档的 level.dat，
                        或整合包文件夹（带ID的 crafttweaker.log，否则最新的
                        saves%1*%1level.dat）。
-  --check-pack 整合包    检查整合包文件夹（游戏实例）：整合包%1scripts 下的每个 .zs 和
-                       整合包%1config%1brandon3055%1CustomFusionRecipes.json，用整合包
-                       自己的ID表。然后输出游戏上次启动时写入 整合包%1crafttweaker.log
-                       的脚本错误：文件:行: game: 错误（它们不影响退出状态：脚本可能
-                       已经改过了）。
-  --methods [筛选]       按方法窗口写出的样子列出它能写的方法，每行一个签名（构建器的
+%2  --methods [筛选]       按方法窗口写出的样子列出它能写的方法，每行一个签名（构建器的
                        步骤缩进列在它的开头下面）：标签（中文或英文）、模组、类或方法名
                        含有筛选里每个词的那些；不带筛选时列出全部。一个也没有时退出
                        状态为 1。
   --help               显示这段说明。
 
-退出状态：所有文件都没有问题时为 0，有文件有问题（包括未知的ID）时为 1，有文件或
-文件夹下的文件夹无法读取、或参数有误时为 2。
-</source>
+%3</source>
             <translation>Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]
        quillmere [--lang en|zh] --check-pack PACK
        quillmere --methods [FILTER]
@@ -2259,14 +2264,7 @@ Without arguments, opens the main window.
                        The table is read from a crafttweaker.log, a world's
                        level.dat, or a pack folder (its crafttweaker.log if that
                        holds IDs, else its newest saves%1*%1level.dat).
-  --check-pack PACK    Checks a pack folder (the game instance): every .zs below
-                       PACK%1scripts and PACK%1config%1brandon3055%1
-                       CustomFusionRecipes.json, with the pack's own ID table.
-                       Then prints the script errors the game wrote into
-                       PACK%1crafttweaker.log at its last start, as
-                       FILE:LINE: game: message (they do not change the exit
-                       status: the scripts may have been fixed since).
-  --methods [FILTER]   Prints the methods the method window writes, one signature
+%2  --methods [FILTER]   Prints the methods the method window writes, one signature
                        a line as the window writes it (a builder's steps below
                        its start, indented), those whose labels (in Chinese or
                        English), mod, class or method names hold every word of
@@ -2274,10 +2272,7 @@ Without arguments, opens the main window.
                        none does.
   --help               Shows this text.
 
-Exit status: 0 when every file is clean, 1 when a file has a problem (an unknown
-ID included), 2 when a file, or a folder below DIR, cannot be read or an argument
-is wrong.
-</translation>
+%3</translation>
         </message>
         <message>
             <source>用法：quillmere-check [--lang en|zh] [--ids 文件|整合包] 文件|文件夹...
@@ -2291,16 +2286,9 @@ is wrong.
   --ids 文件|整合包      脚本中整合包ID表里没有的每个带尖括号的ID也是问题。ID表读自
                        crafttweaker.log、存档的 level.dat，或整合包文件夹（带ID的
                        crafttweaker.log，否则最新的 saves%1*%1level.dat）。
-  --check-pack 整合包    检查整合包文件夹（游戏实例）：整合包%1scripts 下的每个 .zs 和
-                       整合包%1config%1brandon3055%1CustomFusionRecipes.json，用整合包
-                       自己的ID表。然后输出游戏上次启动时写入 整合包%1crafttweaker.log
-                       的脚本错误：文件:行: game: 错误（它们不影响退出状态：脚本可能
-                       已经改过了）。
-  --help               显示这段说明。
+%2  --help               显示这段说明。
 
-退出状态：所有文件都没有问题时为 0，有文件有问题（包括未知的ID）时为 1，有文件或
-文件夹下的文件夹无法读取、或参数有误时为 2。
-</source>
+%3</source>
             <translation>Usage: quillmere-check [--lang en|zh] [--ids FILE|PACK] FILE|DIR...
        quillmere-check [--lang en|zh] --check-pack PACK
 
@@ -2316,31 +2304,34 @@ FILE:LINE:COL: message for each problem.
                        The table is read from a crafttweaker.log, a world's
                        level.dat, or a pack folder (its crafttweaker.log if that
                        holds IDs, else its newest saves%1*%1level.dat).
-  --check-pack PACK    Checks a pack folder (the game instance): every .zs below
+%2  --help               Shows this text.
+
+%3</translation>
+        </message>
+        <message>
+            <source>  --check-pack 整合包    检查整合包文件夹（游戏实例）：整合包%1scripts 下的每个 .zs 和
+                       整合包%1config%1brandon3055%1CustomFusionRecipes.json，用整合包
+                       自己的ID表。然后输出游戏上次启动时写入 整合包%1crafttweaker.log
+                       的脚本错误：文件:行: game: 错误（它们不影响退出状态：脚本可能
+                       已经改过了）。
+</source>
+            <translation>  --check-pack PACK    Checks a pack folder (the game instance): every .zs below
                        PACK%1scripts and PACK%1config%1brandon3055%1
                        CustomFusionRecipes.json, with the pack's own ID table.
                        Then prints the script errors the game wrote into
                        PACK%1crafttweaker.log at its last start, as
                        FILE:LINE: game: message (they do not change the exit
                        status: the scripts may have been fixed since).
-  --help               Shows this text.
-
-Exit status: 0 when every file is clean, 1 when a file has a problem (an unknown
-ID included), 2 when a file, or a folder below DIR, cannot be read or an argument
-is wrong.
 </translation>
         </message>
         <message>
-            <source>要有一个要检查的文件或文件夹</source>
-            <translation>a file or a folder to check is needed</translation>
-        </message>
-        <message>
-            <source>不是整合包文件夹（里面既没有 %1 也没有 crafttweaker.log）</source>
-            <translation>not a pack folder (it has neither %1 nor crafttweaker.log)</translation>
-        </message>
-        <message>
-            <source>这个文件夹里既没有带ID的 crafttweaker.log，也没有 %1</source>
-            <translation>no crafttweaker.log with IDs and no %1 in this folder</translation>
+            <source>退出状态：所有文件都没有问题时为 0，有文件有问题（包括未知的ID）时为 1，有文件或
+文件夹下的文件夹无法读取、或参数有误时为 2。
+</source>
+            <translation>Exit status: 0 when every file is clean, 1 when a file has a problem (an unknown
+ID included), 2 when a file, or a folder below DIR, cannot be read or an argument
+is wrong.
+</translation>
         </message>
     </context>
     <context>

@@ -229,7 +229,9 @@ int runCommandLine(const QStringList &arguments, Program program)
             language = Language::Chinese;
     }
     const Speaker say(language);
-    const Message usage(program == Program::Check ? Msg::CheckUsage : Msg::Usage, {shown(u"/"_s)});
+    const QString separator = shown(u"/"_s);
+    const Message usage(program == Program::Check ? Msg::CheckUsage : Msg::Usage,
+                        {separator, Message(Msg::UsageCheckPack, {separator}), Message(Msg::UsageExitStatus)});
     if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
         print(Stream::Output, say(usage));
         return 0;

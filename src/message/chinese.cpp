@@ -200,7 +200,7 @@ constexpr Wording chinese[] = {
     {Msg::CauseImportSemicolon, u"import语句末尾缺少“;”"},
     {Msg::CauseEscapedBrackets, u"尖括号被写成了“&lt;”“&gt;”"},
 
-    // The usage texts: %1 is the system's path separator.
+    // The usage texts: %1 is the system's path separator, %2 the --check-pack option, %3 the exit status.
     {Msg::Usage, u"用法：quillmere [--lang en|zh] [--check [--ids 文件|整合包] 文件|文件夹...]\n"
                  u"      quillmere [--lang en|zh] --check-pack 整合包\n"
                  u"      quillmere --methods [筛选]\n"
@@ -218,19 +218,14 @@ constexpr Wording chinese[] = {
                  u"                       ID 也是问题。ID表读自 crafttweaker.log、存档的 level.dat，\n"
                  u"                       或整合包文件夹（带ID的 crafttweaker.log，否则最新的\n"
                  u"                       saves%1*%1level.dat）。\n"
-                 u"  --check-pack 整合包    检查整合包文件夹（游戏实例）：整合包%1scripts 下的每个 .zs 和\n"
-                 u"                       整合包%1config%1brandon3055%1CustomFusionRecipes.json，用整合包\n"
-                 u"                       自己的ID表。然后输出游戏上次启动时写入 整合包%1crafttweaker.log\n"
-                 u"                       的脚本错误：文件:行: game: 错误（它们不影响退出状态：脚本可能\n"
-                 u"                       已经改过了）。\n"
+                 u"%2"
                  u"  --methods [筛选]       按方法窗口写出的样子列出它能写的方法，每行一个签名（构建器的\n"
                  u"                       步骤缩进列在它的开头下面）：标签（中文或英文）、模组、类或方法名\n"
                  u"                       含有筛选里每个词的那些；不带筛选时列出全部。一个也没有时退出\n"
                  u"                       状态为 1。\n"
                  u"  --help               显示这段说明。\n"
                  u"\n"
-                 u"退出状态：所有文件都没有问题时为 0，有文件有问题（包括未知的ID）时为 1，有文件或\n"
-                 u"文件夹下的文件夹无法读取、或参数有误时为 2。\n"},
+                 u"%3"},
     {Msg::CheckUsage, u"用法：quillmere-check [--lang en|zh] [--ids 文件|整合包] 文件|文件夹...\n"
                       u"      quillmere-check [--lang en|zh] --check-pack 整合包\n"
                       u"\n"
@@ -242,15 +237,19 @@ constexpr Wording chinese[] = {
                       u"  --ids 文件|整合包      脚本中整合包ID表里没有的每个带尖括号的ID也是问题。ID表读自\n"
                       u"                       crafttweaker.log、存档的 level.dat，或整合包文件夹（带ID的\n"
                       u"                       crafttweaker.log，否则最新的 saves%1*%1level.dat）。\n"
-                      u"  --check-pack 整合包    检查整合包文件夹（游戏实例）：整合包%1scripts 下的每个 .zs 和\n"
-                      u"                       整合包%1config%1brandon3055%1CustomFusionRecipes.json，用整合包\n"
-                      u"                       自己的ID表。然后输出游戏上次启动时写入 整合包%1crafttweaker.log\n"
-                      u"                       的脚本错误：文件:行: game: 错误（它们不影响退出状态：脚本可能\n"
-                      u"                       已经改过了）。\n"
+                      u"%2"
                       u"  --help               显示这段说明。\n"
                       u"\n"
-                      u"退出状态：所有文件都没有问题时为 0，有文件有问题（包括未知的ID）时为 1，有文件或\n"
-                      u"文件夹下的文件夹无法读取、或参数有误时为 2。\n"},
+                      u"%3"},
+    {Msg::UsageCheckPack,
+     u"  --check-pack 整合包    检查整合包文件夹（游戏实例）：整合包%1scripts 下的每个 .zs 和\n"
+     u"                       整合包%1config%1brandon3055%1CustomFusionRecipes.json，用整合包\n"
+     u"                       自己的ID表。然后输出游戏上次启动时写入 整合包%1crafttweaker.log\n"
+     u"                       的脚本错误：文件:行: game: 错误（它们不影响退出状态：脚本可能\n"
+     u"                       已经改过了）。\n"},
+    {Msg::UsageExitStatus,
+     u"退出状态：所有文件都没有问题时为 0，有文件有问题（包括未知的ID）时为 1，有文件或\n"
+     u"文件夹下的文件夹无法读取、或参数有误时为 2。\n"},
     {Msg::UnknownOption, u"未知的选项 %1"},
     {Msg::OptionNeedsPath, u"%1 后面要有一个文件或文件夹"},
     {Msg::OptionNeedsLanguage, u"%1 后面要有语言：en 或 zh"},

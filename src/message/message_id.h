@@ -196,6 +196,8 @@ enum class Msg : quint16 {
     // The command line
     Usage,
     CheckUsage, // quillmere-check's
+    UsageCheckPack,
+    UsageExitStatus,
     UnknownOption,
     OptionNeedsPath,
     OptionNeedsLanguage,

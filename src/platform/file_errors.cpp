@@ -13,44 +13,20 @@ namespace qm {
 
 namespace {
 
-using platform::SystemError;
-
-Message reason(SystemError error)
-{
-    switch (error) {
-    case SystemError::Missing:
-        return Msg::Missing;
-    case SystemError::NoPermission:
-        return Msg::NoPermission;
-    case SystemError::DiskFull:
-        return Msg::DiskFull;
-    case SystemError::TooLarge:
-        return Msg::TooLarge;
-    case SystemError::NameTooLong:
-        return Msg::NameTooLong;
-    case SystemError::ReadOnlyDisk:
-        return Msg::ReadOnlyDisk;
-    case SystemError::IsFolder:
-        return Msg::IsFolder;
-    case SystemError::InUse:
-        return Msg::FileInUse;
-    case SystemError::ReadOnlyFile:
-        return Msg::ReadOnlyFile;
-    case SystemError::None:
-    case SystemError::Other:
-        break;
-    }
-    return {};
-}
-
 // What the system said of an operation on path. A name too long may come back as a missing folder (Wine says
 // so); the name's length tells.
-SystemError said(const QString &path)
+Msg said(const QString &path)
 {
-    const SystemError error = platform::lastSystemError();
-    if (error == SystemError::Missing && !path.isEmpty() && platform::nameTooLong(path))
-        return SystemError::NameTooLong;
+    const Msg error = platform::lastSystemError();
+    if (error == Msg::Missing && !path.isEmpty() && platform::nameTooLong(path))
+        return Msg::NameTooLong;
     return error;
+}
+
+// Whether the program words this reason itself.
+bool worded(Msg reason)
+{
+    return reason != Msg::None && reason != Msg::UnknownError;
 }
 
 // Qt's own words when the system said nothing the program words itself.
@@ -64,8 +40,8 @@ Message qtWords(const QFileDevice &file)
 
 Message systemErrorReason(const Message &fallback, const QString &path)
 {
-    const Message worded = reason(said(path));
-    return worded.isEmpty() ? fallback : worded;
+    const Msg reason = said(path);
+    return worded(reason) ? Message(reason) : fallback;
 }
 
 Message fileErrorReason(const QFileDevice &file)
@@ -79,25 +55,23 @@ Message fileErrorReason(const QFileDevice &file)
 Message writeErrorReason(const QFileDevice &file)
 {
     // Read before the file is looked at below, which leaves codes of its own.
-    const SystemError error = said(file.fileName());
+    const Msg reason = said(file.fileName());
     // A refusal without a reason of its own may be the file's: its read-only attribute, or another program
     // holding it (which the system calls a sharing violation, or no permission to replace it).
-    if (error == SystemError::None || error == SystemError::Other || error == SystemError::NoPermission
-        || file.error() == QFileDevice::PermissionsError) {
-        const Message obstacle = reason(platform::obstacleToReplacing(file.fileName()));
-        if (!obstacle.isEmpty())
+    if (!worded(reason) || reason == Msg::NoPermission || file.error() == QFileDevice::PermissionsError) {
+        const Msg obstacle = platform::obstacleToReplacing(file.fileName());
+        if (obstacle != Msg::None)
             return obstacle;
     }
     if (file.error() == QFileDevice::PermissionsError)
         return Msg::NoPermission;
     // Qt refuses to save over an existing file it may not write without asking the system.
-    if (file.error() == QFileDevice::WriteError && error == SystemError::None) {
+    if (file.error() == QFileDevice::WriteError && reason == Msg::None) {
         const QFileInfo existing(file.fileName());
         if (existing.exists() && !existing.isWritable())
             return Msg::NoPermission;
     }
-    const Message worded = reason(error);
-    return worded.isEmpty() ? qtWords(file) : worded;
+    return worded(reason) ? Message(reason) : qtWords(file);
 }
 
 Message reservedNameReason(const QString &path)

@@ -118,34 +118,34 @@ void clearSystemError()
     SetLastError(ERROR_SUCCESS);
 }
 
-SystemError lastSystemError()
+Msg lastSystemError()
 {
     switch (GetLastError()) {
     case ERROR_SUCCESS:
-        return SystemError::None;
+        return Msg::None;
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_DRIVE:
     case ERROR_BAD_NETPATH:
-        return SystemError::Missing;
+        return Msg::Missing;
     case ERROR_ACCESS_DENIED:
     case ERROR_PRIVILEGE_NOT_HELD:
-        return SystemError::NoPermission;
+        return Msg::NoPermission;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return SystemError::DiskFull;
+        return Msg::DiskFull;
     case ERROR_FILE_TOO_LARGE:
-        return SystemError::TooLarge;
+        return Msg::TooLarge;
     case ERROR_FILENAME_EXCED_RANGE:
     case ERROR_BUFFER_OVERFLOW:
-        return SystemError::NameTooLong;
+        return Msg::NameTooLong;
     case ERROR_WRITE_PROTECT:
-        return SystemError::ReadOnlyDisk;
+        return Msg::ReadOnlyDisk;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return SystemError::InUse;
+        return Msg::FileInUse;
     default:
-        return SystemError::Other;
+        return Msg::UnknownError;
     }
 }
 
@@ -166,24 +166,24 @@ std::wstring win32Path(const QString &path)
 
 } // namespace
 
-SystemError obstacleToReplacing(const QString &path)
+Msg obstacleToReplacing(const QString &path)
 {
     const std::wstring file = win32Path(path);
     const DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return SystemError::None;
+        return Msg::None;
     if (attributes & FILE_ATTRIBUTE_READONLY)
-        return SystemError::ReadOnlyFile;
+        return Msg::ReadOnlyFile;
     // Replacing the file needs it opened for deletion, which a program that holds it without sharing (or
     // without letting it be deleted) refuses. Opened for nothing else, it is not changed.
     const HANDLE handle = CreateFileW(file.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle != INVALID_HANDLE_VALUE) {
         CloseHandle(handle);
-        return SystemError::None;
+        return Msg::None;
     }
     const DWORD error = GetLastError();
-    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ? SystemError::InUse : SystemError::None;
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ? Msg::FileInUse : Msg::None;
 }
 
 // NTFS, FAT and exFAT take names of up to 255 UTF-16 code units; a path in the long form up to 32767.
