@@ -72,7 +72,7 @@ struct FileChooserSpec
 struct ChooserStart
 {
     Text folder;
-    Text fileName; // offered in the name box; otherwise the file chosen last
+    Text fileName;   // offered in the name box; otherwise the file chosen last
     int filter = -1; // the filter entry in use at first
 };
 

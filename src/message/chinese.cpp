@@ -43,8 +43,9 @@ constexpr Wording chinese[] = {
     {Msg::ReadOnlyDisk, u"磁盘是只读的"},
     {Msg::ReadOnlyFile, u"这个文件是只读的（可以在它的“属性”里取消“只读”）"},
     {Msg::FileInUse, u"另一个程序正在使用这个文件，请在那个程序里关闭它后再试"},
-    {Msg::ReservedName, u"“%1”是 Windows 留给设备的名称（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9，带任何扩展名都一样），"
-                        u"不能用作文件名，请换一个名称"},
+    {Msg::ReservedName,
+     u"“%1”是 Windows 留给设备的名称（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9，带任何扩展名都一样），"
+     u"不能用作文件名，请换一个名称"},
     {Msg::UnknownError, u"未知错误"},
 
     {Msg::ListCharacterNotGbk,
@@ -241,15 +242,13 @@ constexpr Wording chinese[] = {
                       u"  --help               显示这段说明。\n"
                       u"\n"
                       u"%3"},
-    {Msg::UsageCheckPack,
-     u"  --check-pack 整合包    检查整合包文件夹（游戏实例）：整合包%1scripts 下的每个 .zs 和\n"
-     u"                       整合包%1config%1brandon3055%1CustomFusionRecipes.json，用整合包\n"
-     u"                       自己的ID表。然后输出游戏上次启动时写入 整合包%1crafttweaker.log\n"
-     u"                       的脚本错误：文件:行: game: 错误（它们不影响退出状态：脚本可能\n"
-     u"                       已经改过了）。\n"},
-    {Msg::UsageExitStatus,
-     u"退出状态：所有文件都没有问题时为 0，有文件有问题（包括未知的ID）时为 1，有文件或\n"
-     u"文件夹下的文件夹无法读取、或参数有误时为 2。\n"},
+    {Msg::UsageCheckPack, u"  --check-pack 整合包    检查整合包文件夹（游戏实例）：整合包%1scripts 下的每个 .zs 和\n"
+                          u"                       整合包%1config%1brandon3055%1CustomFusionRecipes.json，用整合包\n"
+                          u"                       自己的ID表。然后输出游戏上次启动时写入 整合包%1crafttweaker.log\n"
+                          u"                       的脚本错误：文件:行: game: 错误（它们不影响退出状态：脚本可能\n"
+                          u"                       已经改过了）。\n"},
+    {Msg::UsageExitStatus, u"退出状态：所有文件都没有问题时为 0，有文件有问题（包括未知的ID）时为 1，有文件或\n"
+                           u"文件夹下的文件夹无法读取、或参数有误时为 2。\n"},
     {Msg::UnknownOption, u"未知的选项 %1"},
     {Msg::OptionNeedsPath, u"%1 后面要有一个文件或文件夹"},
     {Msg::OptionNeedsLanguage, u"%1 后面要有语言：en 或 zh"},

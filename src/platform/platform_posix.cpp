@@ -2,8 +2,8 @@
 #include "platform/platform.h"
 
 #include <QStringDecoder>
-#include <QStringList>
 #include <QStringEncoder>
+#include <QStringList>
 
 #include <cerrno>
 #include <climits>

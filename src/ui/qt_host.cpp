@@ -138,18 +138,19 @@ std::optional<Text> QtHost::chooseFile(const FileChooserSpec &spec, const Text &
         pattern.replace(u';', u' ');
         filters.append(
             u"%1 (%2)"_s.arg(translations().windowText({}, filter.description), pattern.isEmpty() ? u"*"_s : pattern));
-        const bool oneExtension = pattern.startsWith(u"*.") && pattern.size() > 2
-                                  && !pattern.contains(u' ') && !pattern.sliced(2).contains(u'*');
+        const bool oneExtension = pattern.startsWith(u"*.") && pattern.size() > 2 && !pattern.contains(u' ')
+                                  && !pattern.sliced(2).contains(u'*');
         extensions.append(oneExtension ? pattern.sliced(2) : QString());
     }
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
-        const qsizetype initial = spec.initialFilter >= 0 && spec.initialFilter < filters.size() ? spec.initialFilter : 0;
+        const qsizetype initial =
+            spec.initialFilter >= 0 && spec.initialFilter < filters.size() ? spec.initialFilter : 0;
         dialog.selectNameFilter(filters[initial]);
         if (spec.saveChooser && !spec.defaultExtension.isEmpty()) {
             const auto follow = [&dialog, &filters, &extensions, &spec](qsizetype index) {
                 dialog.setDefaultSuffix(extensions.value(index).isEmpty() ? spec.defaultExtension
-                                                                         : extensions.value(index));
+                                                                          : extensions.value(index));
             };
             follow(initial);
             QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,

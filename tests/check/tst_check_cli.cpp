@@ -61,7 +61,8 @@ QString inNativeNotation(const QString &out)
 }
 
 // Runs the program in folder; unprivileged, it runs as an ordinary user even when the test runs as root.
-Result runProgram(const QString &program, const QString &folder, const QStringList &arguments, bool unprivileged = false)
+Result runProgram(const QString &program, const QString &folder, const QStringList &arguments,
+                  bool unprivileged = false)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"DISPLAY"_s);
@@ -366,8 +367,8 @@ void tst_CheckCli::consoleProgramDescribesItself_data()
                                               "pack/config/CustomFusionRecipes.json:1:1: the document is not an array\n"
                                               "pack/scripts/a.zs:2:1: unexpected end of file\n"_s
                                            << QString();
-    QTest::newRow("a folder in Windows' notation") << QStringList{u"pack\\scripts"_s} << 1
-                                                  << u"pack/scripts/a.zs:2:1: unexpected end of file\n"_s << QString();
+    QTest::newRow("a folder in Windows' notation")
+        << QStringList{u"pack\\scripts"_s} << 1 << u"pack/scripts/a.zs:2:1: unexpected end of file\n"_s << QString();
 }
 
 // quillmere-check, the Windows console program: its own usage, the files without --check.

@@ -150,9 +150,9 @@ void tst_Export::secondWriteKeepsTheName()
 
 void tst_Export::chooserIsASaveChooserOfTheFormats_data()
 {
-    QTest::addColumn<QString>("format"); // picked before the chooser opens; empty: none
-    QTest::addColumn<QString>("name");   // typed before
-    QTest::addColumn<int>("filter");     // the chooser's filter in use at first
+    QTest::addColumn<QString>("format");  // picked before the chooser opens; empty: none
+    QTest::addColumn<QString>("name");    // typed before
+    QTest::addColumn<int>("filter");      // the chooser's filter in use at first
     QTest::addColumn<QString>("offered"); // in its name box
     QTest::newRow("nothing typed") << QString() << QString() << 0 << QString();
     QTest::newRow("a typed name with the format's extension") << QString() << u"crafting"_s << 0 << u"crafting.zs"_s;
@@ -214,8 +214,8 @@ void tst_Export::chosenFileIsWrittenExactly_data()
     QTest::newRow("the extension in other letters")
         << u".json"_s << u"out/C.ZS"_s << u"out/C.ZS"_s << u".zs"_s << u"out/C.ZS"_s;
     // The window writes its two formats only.
-    QTest::newRow("another extension")
-        << u".zs"_s << u"out/notes.txt"_s << u"out/notes.txt"_s << u".zs"_s << u"out/notes.txt.zs"_s;
+    QTest::newRow("another extension") << u".zs"_s << u"out/notes.txt"_s << u"out/notes.txt"_s << u".zs"_s
+                                       << u"out/notes.txt.zs"_s;
 }
 
 void tst_Export::chosenFileIsWrittenExactly()

@@ -203,18 +203,19 @@ void tst_Files::writeFaults_data()
     QTest::newRow("path is a folder") << u"folder"_s << false << u"这是一个文件夹，不是文件"_s;
 #ifdef Q_OS_WIN
     // A folder has no read-only attribute on Windows; a file has.
-    QTest::newRow("read-only file") << u"readonly.zs"_s << true << u"这个文件是只读的（可以在它的“属性”里取消“只读”）"_s;
+    QTest::newRow("read-only file") << u"readonly.zs"_s << true
+                                    << u"这个文件是只读的（可以在它的“属性”里取消“只读”）"_s;
     // Said before anything is tried: the name opens the device.
     QTest::newRow("a name Windows keeps for a device") << u"con.zs"_s << false << reservedReason(u"con.zs"_s);
-    QTest::newRow("the same in a folder, in capitals") << u"folder/NUL.JSON"_s << false << reservedReason(u"NUL.JSON"_s);
+    QTest::newRow("the same in a folder, in capitals")
+        << u"folder/NUL.JSON"_s << false << reservedReason(u"NUL.JSON"_s);
     QTest::newRow("a port") << u"COM3.zs"_s << false << reservedReason(u"COM3.zs"_s);
 #else
     QTest::newRow("read-only folder") << u"locked/out.zs"_s << true << u"没有权限"_s;
 #endif
     // Windows calls it a name too long; Wine a missing path, which the name's length then tells apart.
     QTest::newRow("name too long") << QString(300, u'n') + u".zs"_s << false << u"文件名或路径太长"_s;
-    QTest::newRow("a folder's name too long")
-        << QString(300, u'n') + u"/out.zs"_s << false << u"文件名或路径太长"_s;
+    QTest::newRow("a folder's name too long") << QString(300, u'n') + u"/out.zs"_s << false << u"文件名或路径太长"_s;
 #ifdef Q_OS_LINUX
     QTest::newRow("no permission even for root") << u"/proc/quillmere-out.zs"_s << false << QString();
 #endif
@@ -257,7 +258,7 @@ void tst_Files::writeFaults()
 
 void tst_Files::fileHeldByAnotherProgram_data()
 {
-    QTest::addColumn<QString>("mode"); // of hold_file
+    QTest::addColumn<QString>("mode");      // of hold_file
     QTest::addColumn<QString>("readError"); // empty: the file is read
     // Held without sharing, the file cannot even be read.
     QTest::newRow("opened without sharing") << u"exclusive"_s << inUse;

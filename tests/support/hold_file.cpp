@@ -16,14 +16,16 @@ int wmain(int argc, wchar_t *argv[])
         std::fputs("usage: hold_file exclusive|lock FILE\n", stderr);
         return 2;
     }
-    const HANDLE file = CreateFileW(argv[2], GENERIC_READ | GENERIC_WRITE, lock ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileW(argv[2], GENERIC_READ | GENERIC_WRITE, lock ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         std::fprintf(stderr, "hold_file: cannot open the file (error %lu)\n", GetLastError());
         return 1;
     }
     OVERLAPPED everything{};
-    if (lock && !LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &everything)) {
+    if (lock
+        && !LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &everything)) {
         std::fprintf(stderr, "hold_file: cannot lock the file (error %lu)\n", GetLastError());
         return 1;
     }

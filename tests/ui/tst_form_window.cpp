@@ -25,13 +25,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <QTest>
+#include <QTextLayout>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -654,8 +654,9 @@ void tst_FormWindow::longPathsWrapInMessageBoxes()
             for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
                 line.setLineWidth(width);
                 if (line.naturalTextWidth() > width)
-                    tooWide.append(u"%1 of %2 pixels: %3"_s.arg(line.naturalTextWidth()).arg(width).arg(
-                        paragraph.mid(line.textStart(), line.textLength())));
+                    tooWide.append(u"%1 of %2 pixels: %3"_s.arg(line.naturalTextWidth())
+                                       .arg(width)
+                                       .arg(paragraph.mid(line.textStart(), line.textLength())));
             }
             layout.endLayout();
         }
@@ -663,8 +664,8 @@ void tst_FormWindow::longPathsWrapInMessageBoxes()
                   && box->frameGeometry().width() <= box->screen()->availableGeometry().width();
         // What Ctrl+C puts on the clipboard (Windows): the box's text.
         QGuiApplication::clipboard()->setText(box->text());
-        [[maybe_unused]] const bool cleaned = QTest::qWaitFor(
-            [] { return !QGuiApplication::clipboard()->text().contains(QChar(0x200B)); }, 5000);
+        [[maybe_unused]] const bool cleaned =
+            QTest::qWaitFor([] { return !QGuiApplication::clipboard()->text().contains(QChar(0x200B)); }, 5000);
         copied = QGuiApplication::clipboard()->text();
         box->button(QMessageBox::Ok)->click();
     });

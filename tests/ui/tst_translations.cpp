@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -24,7 +25,6 @@
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -337,8 +337,9 @@ void tst_Translations::packCheckRowsInEnglish()
     sources.removeDuplicates();
     sources.sort();
     QCOMPARE(sources, (QStringList{u"the game's last start"_s, u"this program's check"_s}));
-    QVERIFY(rows.contains(QStringList{QDir::toNativeSeparators(u"scripts/machines/mekanism.zs"_s), u"5:56"_s, u"unknown gas <gas:hydrogne>"_s,
-                                      u"<gas:hydrogen>"_s, u"this program's check"_s, u"5"_s,
+    QVERIFY(rows.contains(QStringList{QDir::toNativeSeparators(u"scripts/machines/mekanism.zs"_s), u"5:56"_s,
+                                      u"unknown gas <gas:hydrogne>"_s, u"<gas:hydrogen>"_s, u"this program's check"_s,
+                                      u"5"_s,
                                       u"mods.mekanism.chemical.infuser.addRecipe(<gas:oxygen>, <gas:hydrogne>, "
                                       "<gas:water>);"_s}));
 }

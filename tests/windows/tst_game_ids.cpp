@@ -255,8 +255,8 @@ void tst_GameIds::damagedStoreIsSaidOnce()
     QStringList texts;
     for (const ShownMessage &message : std::as_const(run.host.messages))
         texts.append(message.text);
-    QCOMPARE(texts, (QStringList{u"游戏ID表已损坏，请重新导入：%1"_s.arg(reason), writtenMessage(run.path(u"first.zs"_s)),
-                                 writtenMessage(run.path(u"second.zs"_s))}));
+    QCOMPARE(texts, (QStringList{u"游戏ID表已损坏，请重新导入：%1"_s.arg(reason),
+                                 writtenMessage(run.path(u"first.zs"_s)), writtenMessage(run.path(u"second.zs"_s))}));
     QVERIFY(run.gameIds.table().isEmpty());
 }
 

@@ -216,7 +216,8 @@ void tst_Pack::exportGoesIntoThePack()
     run.main.click(u"修改工作台配方1");
     // The pack's chooser, then the export's.
     QCOMPARE(run.host.choosers.size(), 2);
-    QCOMPARE(run.host.choosers[1].spec.initialDirectory, QDir::toNativeSeparators(run.pack(written.section(u'/', 0, -2))));
+    QCOMPARE(run.host.choosers[1].spec.initialDirectory,
+             QDir::toNativeSeparators(run.pack(written.section(u'/', 0, -2))));
     QCOMPARE(fileBytes(run.pack(written)), Bytes("recipes.remove(<minecraft:stone>);\r\n"));
     QVERIFY(!QFile::exists(run.path(written.section(u'/', -1))));
     QCOMPARE(run.host.messages.value(0).text, writtenMessage(run.pack(written)));
