@@ -2033,6 +2033,16 @@ is wrong.
             <source>没有找到 Minecraft 1.12.2 的客户端 jar：原版物品没有图片。</source>
             <translation>No Minecraft 1.12.2 client jar found: the game's own items have no picture.</translation>
         </message>
+        <message>
+            <source>设置无法保存：%1
+原因：%2</source>
+            <translation>The settings cannot be saved: %1
+Reason: %2</translation>
+        </message>
+        <message>
+            <source>设置文件的内容无法读取</source>
+            <translation>the settings file holds something the program cannot read</translation>
+        </message>
     </context>
     <context>
         <name>Hint</name>

@@ -153,6 +153,9 @@ constexpr Wording chinese[] = {
     {Msg::ItemsWithPicture, u"有图片的物品：%1 / %2"},
     {Msg::NoClientJar, u"没有找到 Minecraft 1.12.2 的客户端 jar：原版物品没有图片。"},
 
+    {Msg::SettingsNotSaved, u"设置无法保存：%1\n原因：%2"},
+    {Msg::SettingsFileDamaged, u"设置文件的内容无法读取"},
+
     {Msg::CannotCreateMainWindow, u"无法创建主窗口：%1"},
 
     {Msg::CheckByteOrderMark, u"文件开头有字节顺序标记（BOM）"},

@@ -144,6 +144,10 @@ enum class Msg : quint16 {
     ItemsWithPicture,
     NoClientJar,
 
+    // The program's settings
+    SettingsNotSaved,
+    SettingsFileDamaged,
+
     // Start-up
     CannotCreateMainWindow,
 
