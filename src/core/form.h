@@ -218,7 +218,8 @@ public:
         work();
         poll();
     }
-    // The user chose the language of the windows: every window speaks it from now on, and so do later runs.
+    // The user chose the language of the windows: every window speaks it from now on; a desktop that remembers
+    // the choice (QtHost) starts later runs in it too.
     virtual void chooseLanguage(Language language) { m_translations.use(language); }
     // The words of the language the desktop speaks now.
     const Translations &translations() const { return m_translations; }
