@@ -427,15 +427,18 @@ void tst_Translations::aboutWindowSwitchesAtOnceAndRemembers()
     QCOMPARE(aboutWindow.windowTitle(), u"About"_s);
     QCOMPARE(qobject_cast<CaptionButton *>(aboutWindow.control(u"中文"))->caption(), u"中文"_s);
     QCOMPARE(storedLanguage(QSettings(file, QSettings::IniFormat)), Language::English);
-    // In the file at once, not only in the settings the program holds.
-    QVERIFY2(test::fileBytes(file).contains("language=en\n"), test::fileBytes(file).constData());
+    // In the file at once, not only in the settings the program holds (Qt writes CR LF on Windows).
+    const auto fileHolds = [&file](const QByteArray &line) {
+        return test::fileBytes(file).replace("\r\n", "\n").split('\n').contains(line);
+    };
+    QVERIFY2(fileHolds("language=en"), test::fileBytes(file).constData());
 
     about.click(u"中文");
     QCOMPARE(caption("修改工作台配方"), u"修改工作台配方"_s);
     QCOMPARE(caption("修改工作台配方14"), u"整合包"_s);
     QCOMPARE(aboutWindow.windowTitle(), u"关于"_s);
     QCOMPARE(storedLanguage(QSettings(file, QSettings::IniFormat)), Language::Chinese);
-    QVERIFY2(test::fileBytes(file).contains("language=zh\n"), test::fileBytes(file).constData());
+    QVERIFY2(fileHolds("language=zh"), test::fileBytes(file).constData());
     QCOMPARE(host.translations().language(), Language::Chinese);
 }
 
