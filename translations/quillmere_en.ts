@@ -2333,6 +2333,16 @@ ID included), 2 when a file, or a folder below DIR, cannot be read or an argumen
 is wrong.
 </translation>
         </message>
+        <message>
+            <source>设置无法保存：%1
+原因：%2</source>
+            <translation>The settings cannot be saved: %1
+Reason: %2</translation>
+        </message>
+        <message>
+            <source>设置文件的内容无法读取</source>
+            <translation>the settings file holds something the program cannot read</translation>
+        </message>
     </context>
     <context>
         <name>Hint</name>

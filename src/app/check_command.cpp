@@ -49,12 +49,6 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// "quillmere: what" on standard error.
-void complain(const Speaker &say, const Message &what)
-{
-    print(Stream::Error, u"quillmere: "_s + say(what) + u'\n');
-}
-
 // "quillmere: PATH: what" on standard error.
 void complain(const Speaker &say, const QString &path, const Message &what)
 {

@@ -36,12 +36,14 @@ void put(const QString &path, const Bytes &bytes)
     file.write(bytes);
 }
 
+#ifdef Q_OS_WIN
 // What the user is told of a name Windows keeps for a device.
 QString reservedReason(const QString &name)
 {
     return u"“%1”是 Windows 留给设备的名称（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9，带任何扩展名都一样），"
            "不能用作文件名，请换一个名称"_s.arg(name);
 }
+#endif
 
 const QString inUse = u"另一个程序正在使用这个文件，请在那个程序里关闭它后再试"_s;
 
