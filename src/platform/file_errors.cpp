@@ -29,6 +29,16 @@ bool worded(Msg reason)
     return reason != Msg::None && reason != Msg::UnknownError;
 }
 
+// What stands in the way of replacing the existing file at path when the system named no reason the program
+// words, or no permission (which is what it says of a file another program holds): the file's read-only
+// attribute or that program; Msg::None when nothing does. Looking at the file leaves error codes of its own.
+Msg obstacle(Msg reason, const QString &path, bool refusedByQt)
+{
+    if (worded(reason) && reason != Msg::NoPermission && !refusedByQt)
+        return Msg::None;
+    return platform::obstacleToReplacing(path);
+}
+
 // Qt's own words when the system said nothing the program words itself.
 Message qtWords(const QFileDevice &file)
 {
@@ -54,15 +64,10 @@ Message fileErrorReason(const QFileDevice &file)
 
 Message writeErrorReason(const QFileDevice &file)
 {
-    // Read before the file is looked at below, which leaves codes of its own.
     const Msg reason = said(file.fileName());
-    // A refusal without a reason of its own may be the file's: its read-only attribute, or another program
-    // holding it (which the system calls a sharing violation, or no permission to replace it).
-    if (!worded(reason) || reason == Msg::NoPermission || file.error() == QFileDevice::PermissionsError) {
-        const Msg obstacle = platform::obstacleToReplacing(file.fileName());
-        if (obstacle != Msg::None)
-            return obstacle;
-    }
+    if (const Msg inTheWay = obstacle(reason, file.fileName(), file.error() == QFileDevice::PermissionsError);
+        inTheWay != Msg::None)
+        return inTheWay;
     if (file.error() == QFileDevice::PermissionsError)
         return Msg::NoPermission;
     // Qt refuses to save over an existing file it may not write without asking the system.
@@ -72,6 +77,14 @@ Message writeErrorReason(const QFileDevice &file)
             return Msg::NoPermission;
     }
     return worded(reason) ? Message(reason) : qtWords(file);
+}
+
+Message saveErrorReason(const QString &path, const Message &fallback)
+{
+    const Msg reason = said(path);
+    if (const Msg inTheWay = obstacle(reason, path, false); inTheWay != Msg::None)
+        return inTheWay;
+    return worded(reason) ? Message(reason) : fallback;
 }
 
 Message reservedNameReason(const QString &path)

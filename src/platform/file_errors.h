@@ -19,6 +19,10 @@ Message fileErrorReason(const QFileDevice &file);
 // existing file's read-only attribute and another program that holds it.
 Message writeErrorReason(const QFileDevice &file);
 
+// The same for a failed save over path whose only trace is the system's error code (a settings file): it names
+// the existing file's read-only attribute and another program that holds it too; fallback for the rest.
+Message saveErrorReason(const QString &path, const Message &fallback);
+
 // The same for a failure whose only trace is the system's error code; fallback when that names none of the
 // common reasons. With the path, a name too long is told from a missing folder.
 Message systemErrorReason(const Message &fallback, const QString &path = {});

@@ -481,13 +481,19 @@ void tst_Translations::aLanguageThatCannotBeSavedHolds()
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
         title = box->windowTitle();
-        shown = box->text();
+        // Without the zero-width spaces that let a long path wrap after its backslashes.
+        shown = box->text().remove(QChar(0x200B));
         box->close();
     });
     about.click(u"English");
     QCOMPARE(title, u"Error"_s);
-    QCOMPARE(shown,
-             u"The settings cannot be saved: %1\nReason: permission denied"_s.arg(QDir::toNativeSeparators(file)));
+#ifdef Q_OS_WIN
+    // The fault there is the file's read-only attribute.
+    const QString reason = u"the file is read-only (its Properties can clear “Read-only”)"_s;
+#else
+    const QString reason = u"permission denied"_s;
+#endif
+    QCOMPARE(shown, u"The settings cannot be saved: %1\nReason: %2"_s.arg(QDir::toNativeSeparators(file), reason));
     QCOMPARE(host.translations().language(), Language::English);
     QCOMPARE(window.windowTitle(), u"About"_s);
     QCOMPARE(fault.damage(), QString());
