@@ -133,7 +133,7 @@ int checkPack(const QString &folder)
             status = std::max(status, 1);
         }
     }
-    for (const qm::pack::GameError &error : qm::pack::readPackGameErrors(layout))
+    for (const qm::pack::GameError &error : qm::pack::readPackGameLog(layout).errors)
         out += u"%1:%2: game: %3\n"_s.arg(pack.filePath(error.file), QString::number(error.line), error.message);
     print(Stream::Output, out);
     return status;

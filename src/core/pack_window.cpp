@@ -133,7 +133,7 @@ void runPackCheck(FormInstance &window)
     session.host.runAside(
         [&] {
             // The game's own errors first: they are few, and what the user met last.
-            const QList<pack::PackProblem> game = pack::gameProblems(layout, pack::readPackGameErrors(layout));
+            const QList<pack::PackProblem> game = pack::gameProblems(layout, pack::readPackGameLog(layout).errors);
             QHash<QString, qsizetype> gameCounts;
             for (const pack::PackProblem &problem : game)
                 ++gameCounts[problem.file];

@@ -141,12 +141,12 @@ void checkPackFiles(const QList<PackFile> &files, const ids::IdChecker *ids, Wor
         worker.join();
 }
 
-QList<GameError> readPackGameErrors(const PackLayout &layout)
+GameLog readPackGameLog(const PackLayout &layout)
 {
     if (!layout.hasLog)
         return {};
     const OutsideFile log = readOutsideFile(logFile(layout.folder));
-    return log.ok() ? readGameErrors(log.bytes) : QList<GameError>();
+    return log.ok() ? readGameLog(log.bytes) : GameLog();
 }
 
 QList<PackProblem> gameProblems(const PackLayout &layout, const QList<GameError> &errors)

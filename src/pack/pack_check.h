@@ -44,7 +44,7 @@ void checkPackFiles(const QList<PackFile> &files, const ids::IdChecker *ids, Wor
 
 // The game's logged script errors as problems, with the lines' texts from the pack's scripts.
 QList<PackProblem> gameProblems(const PackLayout &layout, const QList<GameError> &errors);
-// The game's errors from the pack's crafttweaker.log; none when it has no log.
-QList<GameError> readPackGameErrors(const PackLayout &layout);
+// What the pack's crafttweaker.log says; nothing when it has no log.
+GameLog readPackGameLog(const PackLayout &layout);
 
 } // namespace qm::pack

@@ -37,9 +37,12 @@ const QByteArray logWithIds = "[PREINITIALIZATION][CLIENT][INFO] CraftTweaker: B
                               "[INITIALIZATION][CLIENT][ERROR] [crafttweaker | SIDE_CLIENT]: Error parsing "
                               "broken.zs:2 -- ; expected\n"
                               "[INITIALIZATION][CLIENT][ERROR] [crafttweaker]: Error executing "
-                              "[0:crafttweaker]: sub/late.zs: java.lang.NullPointerException\n"
+                              "{[0:crafttweaker]: sub/late.zs}: null\n"
+                              "java.lang.NullPointerException\n"
+                              "\tat Late.__script__(sub/late.zs:1)\n"
+                              "\tat __ZenMain__.run(Late)\n"
                               "[INITIALIZATION][CLIENT][WARNING] clean.zs:1 > a warning is no script error\n"
-                              "[INITIALIZATION][CLIENT][ERROR] CraftTweaker: an error that names no script\n";
+                              "[INITIALIZATION][CLIENT][ERROR] Cannot remove recipes for a null item!\n";
 
 // A run with a pack remembered in the run's own settings file, never the user's.
 struct PackRun : Run
@@ -307,9 +310,11 @@ void tst_Pack::theCheckWindowListsEveryProblem()
             const QList<QStringList> expected = {
                 // The game's errors first, marked as the game's.
                 {u"scripts/broken.zs"_s, u"2"_s, u"; expected"_s, QString(), u"游戏上次启动"_s, u"1"_s, u"print(1)"_s},
-                {u"scripts/sub/late.zs"_s, QString(),
-                 u"Error executing [0:crafttweaker]: sub/late.zs: java.lang.NullPointerException"_s, QString(),
-                 u"游戏上次启动"_s, u"1"_s, QString()},
+                {u"scripts/sub/late.zs"_s, u"1"_s, u"Error executing {[0:crafttweaker]: sub/late.zs}: null"_s,
+                 QString(), u"游戏上次启动"_s, u"1"_s, u"furnace.remove(<minecraft:stone>);"_s},
+                // An error that names no script has a row without a file.
+                {QString(), QString(), u"Cannot remove recipes for a null item!"_s, QString(), u"游戏上次启动"_s,
+                 u"1"_s, QString()},
                 // Then this program's, one file at a time.
                 {u"scripts/broken.zs"_s, u"3:6"_s, u"这里缺少“;”"_s, QString(), u"本程序检查"_s, u"2"_s,
                  u"print(2);"_s},
@@ -318,7 +323,7 @@ void tst_Pack::theCheckWindowListsEveryProblem()
             };
             QCOMPARE(check.rows(u"列表1"), expected);
             QCOMPARE(check.text(u"标签1"),
-                     u"检查了 3 个文件，发现 2 处问题。游戏上次启动时报告了 2 处脚本错误（%1）。"_s.arg(
+                     u"检查了 3 个文件，发现 2 处问题。游戏上次启动时报告了 3 处脚本错误（%1）。"_s.arg(
                          QFileInfo(run.pack(u"crafttweaker.log"_s)).lastModified().toString(u"yyyy-MM-dd HH:mm"_s)));
         });
         window.click(u"按钮3");
