@@ -13,7 +13,8 @@ namespace qm::ids {
 namespace {
 
 constexpr quint32 storeMagic = 0x514D4944; // "QMID"
-constexpr quint32 storeVersion = 1;
+// Version 2 adds the mods; a table stored by version 1 is read as it was.
+constexpr quint32 storeVersion = 2;
 
 quint32 crc(QByteArrayView bytes)
 {
@@ -71,6 +72,7 @@ QByteArray IdTable::toBytes() const
             for (const IdEntry &entry : list)
                 out << entry.id << entry.name;
         }
+        out << mods;
     }
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -95,7 +97,7 @@ std::optional<IdTable> IdTable::fromBytes(const QByteArray &bytes, QString *reas
     const QByteArrayView payload = QByteArrayView(bytes).sliced(headerSize);
     if (magic != storeMagic)
         return damaged(u"这不是游戏ID表的文件"_s);
-    if (version != storeVersion)
+    if (version != 1 && version != storeVersion)
         return damaged(u"文件的格式版本是 %1，这个程序读取的是 %2"_s.arg(version).arg(storeVersion));
     if (checksum != crc(payload))
         return damaged(u"校验和不符，文件内容已被改动或不完整"_s);
@@ -119,6 +121,8 @@ std::optional<IdTable> IdTable::fromBytes(const QByteArray &bytes, QString *reas
             list.append(std::move(entry));
         }
     }
+    if (version >= 2)
+        in >> table.mods;
     if (in.status() != QDataStream::Ok)
         return damaged(incomplete);
     if (!in.atEnd())
@@ -142,10 +146,29 @@ void IdTableBuilder::add(IdKind kind, const QString &id, const QString &name)
     list.append({id, name});
 }
 
+void IdTableBuilder::addMod(const QString &mod)
+{
+    if (!mod.isEmpty() && !m_mods.contains(mod)) {
+        m_mods.insert(mod);
+        m_table.mods.append(mod);
+    }
+}
+
+void IdTableBuilder::add(const IdTable &other)
+{
+    for (IdKind kind : allIdKinds) {
+        for (const IdEntry &entry : other.entries(kind))
+            add(kind, entry.id, entry.name);
+    }
+    for (const QString &mod : other.mods)
+        addMod(mod);
+}
+
 IdTable IdTableBuilder::take()
 {
     for (auto &seen : m_seen)
         seen.clear();
+    m_mods.clear();
     return std::exchange(m_table, {});
 }
 

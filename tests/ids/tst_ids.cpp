@@ -28,6 +28,8 @@ QString dump(const IdTable &table)
         for (const IdEntry &entry : table.entries(kind))
             text += QString::fromLatin1(tags[int(kind)]) + u' ' + entry.id + u" | "_s + entry.name + u'\n';
     }
+    for (const QString &mod : table.mods)
+        text += u"mod "_s + mod + u'\n';
     return text;
 }
 
@@ -51,6 +53,7 @@ IdTable sampleTable()
     ids.add(IdKind::Fluid, u"water"_s, u"Water"_s);
     ids.add(IdKind::Gas, u"hydrogen"_s);
     ids.add(IdKind::Ore, u"ingotIron"_s);
+    ids.addMod(u"mekanism"_s);
     IdTable table = ids.take();
     table.sourceFile = u"crafttweaker.log"_s;
     table.sourceDate = QDateTime(QDate(2026, 12, 30), QTime(21, 5), Qt::UTC);
@@ -76,6 +79,7 @@ private Q_SLOTS:
     void unknownIds_data();
     void unknownIds();
     void storeKeepsTheTableBetweenRuns();
+    void aTableStoredWithoutModsIsRead();
     void damagedStoreGivesNoTable();
     void failedReplaceKeepsTheOldTable();
 };
@@ -206,15 +210,30 @@ void tst_Ids::levelDat_data()
            "block mekanism:oreblock | \n"
            "fluid water | \n"
            "fluid steam | \n"
-           "fluid iron | \n"_s;
+           "fluid iron | \n"
+           "mod minecraft\n"_s;
+    QTest::newRow("entities and the mods the world was saved with")
+        << qm::test::levelDat({u"minecraft:stone"_s}, {}, {}, "forge", {u"minecraft:zombie"_s, u"thaumcraft:wisp"_s},
+                              {u"minecraft"_s, u"FML"_s, u"forge"_s, u"crafttweaker"_s, u"zenutils"_s, u"thaumcraft"_s})
+        << u"item minecraft:stone | \n"
+           "entity minecraft:zombie | \n"
+           "entity thaumcraft:wisp | \n"
+           "mod minecraft\n"
+           "mod FML\n"
+           "mod forge\n"
+           "mod crafttweaker\n"
+           "mod zenutils\n"
+           "mod thaumcraft\n"_s;
     QTest::newRow("fluids under Forge, capital F")
         << qm::test::levelDat({}, {}, {u"minecraft:lava"_s, u"tconstruct:iron"_s}, "Forge")
         << u"fluid lava | \n"
-           "fluid iron | \n"_s;
+           "fluid iron | \n"
+           "mod minecraft\n"_s;
     // Only these two spellings are Forge's; a fluid named without its mod is taken whole.
     QTest::newRow("fluids under another compound")
-        << qm::test::levelDat({}, {}, {u"minecraft:lava"_s}, "FORGE") << QString();
-    QTest::newRow("a fluid without its mod") << qm::test::levelDat({}, {}, {u"honey"_s}) << u"fluid honey | \n"_s;
+        << qm::test::levelDat({}, {}, {u"minecraft:lava"_s}, "FORGE") << u"mod minecraft\n"_s;
+    QTest::newRow("a fluid without its mod")
+        << qm::test::levelDat({}, {}, {u"honey"_s}) << u"fluid honey | \nmod minecraft\n"_s;
     NbtWriter vanilla;
     vanilla.beginCompound("").beginCompound("Data").integer("version", 19133).end().end();
     QTest::newRow("a world saved without Forge") << qm::test::gzip(vanilla.bytes()) << QString();
@@ -411,6 +430,29 @@ void tst_Ids::storeKeepsTheTableBetweenRuns()
     other.add(IdKind::Block, u"minecraft:dirt"_s, u"Dirt"_s);
     QVERIFY(nextRun.replace(other.take()));
     QCOMPARE(dump(IdStore(folder.path()).table()), u"block minecraft:dirt | Dirt\n"_s);
+}
+
+// The first format had no mods: its tables are read as they were.
+void tst_Ids::aTableStoredWithoutModsIsRead()
+{
+    IdTable withoutMods = sampleTable();
+    withoutMods.mods.clear();
+    QByteArray bytes = withoutMods.toBytes();
+    QCOMPARE(bytes.mid(4, 4), QByteArray("\0\0\0\2", 4));
+    // Version 1: the same, without the (empty) list of mods at the end, and its checksum.
+    bytes.chop(4);
+    bytes.replace(4, 4, QByteArray("\0\0\0\1", 4));
+    const QByteArray payload = bytes.mid(12);
+    const quint32 checksum =
+        quint32(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(payload.data()), uInt(payload.size())));
+    char bigEndian[4];
+    qToBigEndian(checksum, bigEndian);
+    bytes.replace(8, 4, QByteArray(bigEndian, 4));
+    QString reason;
+    const std::optional<IdTable> read = IdTable::fromBytes(bytes, &reason);
+    QVERIFY2(read, qPrintable(reason));
+    QCOMPARE(dump(*read), dump(withoutMods));
+    QCOMPARE(read->sourceFile, withoutMods.sourceFile);
 }
 
 void tst_Ids::damagedStoreGivesNoTable()
