@@ -20,8 +20,8 @@ namespace qm::app {
 
 namespace {
 
-const char usage[] = R"(Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]
-       quillmere --check-pack PACK
+const char usage[] = R"(Usage: quillmere [--lang en|zh] [--check [--zenutils] [--ids FILE|PACK] FILE|DIR...]
+       quillmere [--lang en|zh] --check-pack PACK
 
 Without arguments, opens the main window.
 
@@ -31,25 +31,33 @@ Without arguments, opens the main window.
   --check FILE|DIR...  Checks CraftTweaker scripts (.zs) and fusion recipe files
                        (.json) the way the game reads them, without a window or a
                        display. A folder stands for every .zs and .json file below
-                       it. Prints FILE:LINE:COL: message for each problem.
+                       it. Prints FILE:LINE:COL: message for each problem, and
+                       FILE:LINE:COL: warning: message for what the game loads but
+                       shows garbled.
+  --zenutils           With --check: reads the scripts by the rules of ZenUtils, a
+                       mod that widens CraftTweaker's language (?? ?. ?= `...`
+                       $orderly expand), as a pack that has it does.
   --ids FILE|PACK      With --check: also reports every bracketed ID of a script
                        that the pack's ID table does not hold, as
                        FILE:LINE:COL: unknown item <x:y>; nearest <x:z>
+                       and an item of a mod the pack does not have as
+                       FILE:LINE:COL: no mod with this namespace in the pack: <x:y>
                        The table is read from a crafttweaker.log, a world's
                        level.dat, or a pack folder (its crafttweaker.log if that
-                       holds IDs, else its newest saves/*/level.dat).
+                       holds IDs, else all its worlds together).
   --check-pack PACK    Checks a pack folder (the game instance): every .zs below
                        PACK/scripts and PACK/config/brandon3055/
-                       CustomFusionRecipes.json, with the pack's own ID table.
-                       Then prints the script errors the game wrote into
-                       PACK/crafttweaker.log at its last start, as
+                       CustomFusionRecipes.json, with the pack's own ID table, by
+                       the rules the pack's game reads them with (the first line
+                       says which). Then prints the script errors the game wrote
+                       into PACK/crafttweaker.log at its last start, as
                        FILE:LINE: game: message (they do not change the exit
                        status: the scripts may have been fixed since).
   --help               Shows this text.
 
-Exit status: 0 when every file is clean, 1 when a file has a problem (an unknown
-ID included), 2 when a file, or a folder below DIR, cannot be read or an argument
-is wrong.
+Exit status: 0 when every file is clean (warnings aside), 1 when a file has a
+problem (an unknown ID included), 2 when a file, or a folder below DIR, cannot be
+read or an argument is wrong.
 )";
 
 using qm::platform::Stream;
@@ -62,24 +70,6 @@ void print(Stream stream, const QString &text)
 bool isFusionDocument(const QString &path)
 {
     return path.endsWith(u".json"_s, Qt::CaseInsensitive);
-}
-
-QString unknownIdLines(const QString &path, const QList<qm::ids::UnknownId> &unknown)
-{
-    QString out;
-    for (const qm::ids::UnknownId &id : unknown) {
-        QString kind = u"item"_s;
-        for (const char16_t *prefix : {u"ore", u"block", u"liquid", u"gas", u"entity"}) {
-            if (id.bracket.startsWith(u'<' + QString::fromUtf16(prefix) + u':', Qt::CaseInsensitive))
-                kind = QString::fromUtf16(prefix);
-        }
-        out += u"%1:%2:%3: unknown %4 %5"_s.arg(path, QString::number(id.line), QString::number(id.column), kind,
-                                                id.bracket);
-        if (!id.suggestion.isEmpty())
-            out += u"; nearest "_s + id.suggestion;
-        out += u'\n';
-    }
-    return out;
 }
 
 // The ID table of --ids: a crafttweaker.log or level.dat, or a pack folder's own.
@@ -100,7 +90,34 @@ std::optional<qm::ids::IdTable> readIdTable(const QString &source, QString *erro
     return imported.table;
 }
 
-// quillmere --check-pack PACK: the pack's files with its own table, then what the game said.
+// One problem of a file shown as path: "PATH:LINE:COL: message" into out, or, for a file that could not be
+// read, on the error output (what was gathered for the output goes first, to keep the order). Raises status.
+void report(const qm::pack::PackProblem &problem, const QString &path, QString *out, int *status)
+{
+    if (problem.unreadable) {
+        print(Stream::Output, std::exchange(*out, QString()));
+        print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, problem.problem));
+        *status = 2;
+        return;
+    }
+    *out += u"%1:%2:%3: %4%5\n"_s.arg(path, QString::number(problem.line), QString::number(problem.column),
+                                      problem.warning ? u"warning: "_s : QString(), problem.problem);
+    if (!problem.warning)
+        *status = std::max(*status, 1);
+}
+
+// Every file checked, in the files' order.
+QList<QList<qm::pack::PackProblem>> checked(const QList<qm::pack::PackFile> &files, const qm::ids::IdTable &table,
+                                            qm::check::Dialect dialect)
+{
+    QList<QList<qm::pack::PackProblem>> results(files.size());
+    qm::pack::checkFiles(
+        files, table, dialect, qm::pack::Wording::English,
+        [&results](qsizetype index, QList<qm::pack::PackProblem> problems) { results[index] = std::move(problems); });
+    return results;
+}
+
+// quillmere --check-pack PACK: the rules, the pack's files with its own table, then what the game said.
 int checkPack(const QString &folder)
 {
     const qm::pack::PackLayout layout = qm::pack::readPackLayout(folder);
@@ -109,55 +126,31 @@ int checkPack(const QString &folder)
               u"quillmere: %1: not a pack folder (it has neither scripts/ nor crafttweaker.log)\n"_s.arg(folder));
         return 2;
     }
+    const qm::pack::ScriptRules rules = qm::pack::packRules(layout);
     const qm::ids::IdImport imported = qm::pack::followPackTable(layout, {});
-    const qm::ids::IdTable table = imported.table.value_or(qm::ids::IdTable());
-    const qm::ids::IdChecker ids(table);
-    const QList<qm::pack::PackFile> files = qm::pack::packFiles(layout);
-    QList<QList<qm::pack::PackProblem>> results(files.size());
-    qm::pack::checkPackFiles(
-        files, table.isEmpty() ? nullptr : &ids, qm::pack::Wording::English,
-        [&results](qsizetype index, QList<qm::pack::PackProblem> problems) { results[index] = std::move(problems); });
     const QDir pack(folder);
+    QString out = u"rules: %1\n"_s.arg(qm::pack::rulesText(rules, qm::pack::Wording::English));
     int status = 0;
-    QString out;
-    for (const QList<qm::pack::PackProblem> &problems : std::as_const(results)) {
-        for (const qm::pack::PackProblem &problem : problems) {
-            const QString path = pack.filePath(problem.file);
-            if (problem.line == 0) {
-                print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, problem.problem));
-                status = 2;
-                continue;
-            }
-            out += u"%1:%2:%3: %4\n"_s.arg(path, QString::number(problem.line), QString::number(problem.column),
-                                           problem.problem);
-            status = std::max(status, 1);
-        }
+    for (const QList<qm::pack::PackProblem> &problems :
+         checked(qm::pack::packFiles(layout), imported.table.value_or(qm::ids::IdTable()), rules.dialect)) {
+        for (const qm::pack::PackProblem &problem : problems)
+            report(problem, pack.filePath(problem.file), &out, &status);
     }
-    for (const qm::pack::GameError &error : qm::pack::readPackGameLog(layout).errors)
-        out += u"%1:%2: game: %3\n"_s.arg(pack.filePath(error.file), QString::number(error.line), error.message);
+    const qm::pack::GameLog log = qm::pack::readPackGameLog(layout);
+    const QString logPath = pack.filePath(u"crafttweaker.log"_s);
+    for (const qm::pack::GameError &error : log.errors) {
+        if (error.file.isEmpty())
+            out += u"%1: game: %2\n"_s.arg(logPath, error.message);
+        else if (error.line == 0)
+            out += u"%1: game: %2\n"_s.arg(pack.filePath(error.file), error.message);
+        else
+            out += u"%1:%2: game: %3\n"_s.arg(pack.filePath(error.file), QString::number(error.line), error.message);
+    }
+    if (log.newerCraftTweaker)
+        out += u"%1: game: this log was written by CraftTweaker for Minecraft 1.14 or later, newer than the "
+               "CraftTweaker 1.12 this program reads: its errors are not listed\n"_s.arg(logPath);
     print(Stream::Output, out);
     return status;
-}
-
-// 0 clean, 1 problems, 2 unreadable. With a table, unknown bracketed IDs of a script are problems too.
-int checkFile(const QString &path, const qm::ids::IdChecker *ids = nullptr)
-{
-    const OutsideFile file = readOutsideFile(path);
-    if (!file.ok()) {
-        print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, file.error));
-        return 2;
-    }
-    const QList<qm::check::Problem> problems =
-        isFusionDocument(path) ? qm::check::checkFusionDocument(file.bytes) : qm::check::checkScript(file.bytes);
-    QString out;
-    for (const qm::check::Problem &problem : problems)
-        out += u"%1:%2:%3: %4\n"_s.arg(path, QString::number(problem.line), QString::number(problem.column),
-                                       qm::check::describe(problem));
-    const QList<qm::ids::UnknownId> unknown =
-        ids && !isFusionDocument(path) ? ids->find(QString::fromUtf8(file.bytes), 1000) : QList<qm::ids::UnknownId>();
-    out += unknownIdLines(path, unknown);
-    print(Stream::Output, out);
-    return problems.isEmpty() && unknown.isEmpty() ? 0 : 1;
 }
 
 bool isChecked(const QString &name)
@@ -197,7 +190,8 @@ void collect(const QString &folder, Found &found)
 
 } // namespace
 
-// quillmere --check [--ids FILE|PACK] FILE|DIR..., --check-pack PACK and --help: no window, no display.
+// quillmere --check [--zenutils] [--ids FILE|PACK] FILE|DIR..., --check-pack PACK and --help: no window, no
+// display; --lang goes with each of them.
 int runCommandLine(const QStringList &arguments)
 {
     if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
@@ -208,25 +202,37 @@ int runCommandLine(const QStringList &arguments)
     QString wrong;
     QString idSource;
     QString pack;
+    bool zenUtils = false;
     bool options = true;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
+        const auto wrongOnce = [&wrong](const QString &why) {
+            if (wrong.isEmpty())
+                wrong = why;
+        };
         if (options && argument == u"--")
             options = false;
         else if (options && argument == u"--check")
             continue;
-        else if (options && (argument == u"--ids" || argument == u"--check-pack")) {
+        else if (options && argument == u"--zenutils")
+            zenUtils = true;
+        else if (options && argument == u"--lang") {
+            if (i + 1 >= arguments.size() || (arguments[i + 1] != u"en" && arguments[i + 1] != u"zh"))
+                wrongOnce(u"--lang needs en or zh"_s);
+            else
+                ++i;
+        } else if (options && (argument == u"--ids" || argument == u"--check-pack")) {
             if (i + 1 >= arguments.size()) {
-                wrong = wrong.isEmpty() ? u"%1 needs a file or a folder"_s.arg(argument) : wrong;
+                wrongOnce(u"%1 needs a file or a folder"_s.arg(argument));
                 continue;
             }
             (argument == u"--ids" ? idSource : pack) = arguments[++i];
         } else if (options && argument.startsWith(u'-'))
-            wrong = wrong.isEmpty() ? u"unknown option %1"_s.arg(argument) : wrong;
+            wrongOnce(u"unknown option %1"_s.arg(argument));
         else
             paths.append(argument);
     }
-    if (wrong.isEmpty() && !pack.isEmpty() && (!paths.isEmpty() || !idSource.isEmpty()))
+    if (wrong.isEmpty() && !pack.isEmpty() && (!paths.isEmpty() || !idSource.isEmpty() || zenUtils))
         wrong = u"--check-pack takes one pack folder and nothing else"_s;
     if (wrong.isEmpty() && pack.isEmpty() && paths.isEmpty())
         wrong = u"--check needs a file or a folder"_s;
@@ -237,18 +243,20 @@ int runCommandLine(const QStringList &arguments)
     }
     if (!pack.isEmpty())
         return checkPack(pack);
-    std::optional<qm::ids::IdTable> table;
+    qm::ids::IdTable table;
     if (!idSource.isEmpty()) {
         QString error;
-        table = readIdTable(idSource, &error);
-        if (!table) {
+        std::optional<qm::ids::IdTable> read = readIdTable(idSource, &error);
+        if (!read) {
             print(Stream::Error, u"quillmere: %1\n"_s.arg(error));
             return 2;
         }
+        table = std::move(*read);
     }
-    const std::unique_ptr<qm::ids::IdChecker> ids = table ? std::make_unique<qm::ids::IdChecker>(*table) : nullptr;
-    int status = 0;
-    for (const QString &path : paths) {
+    // Every argument's files, each folder's sorted, checked together; reported in that order.
+    QList<qm::pack::PackFile> files;
+    QList<std::pair<qsizetype, QStringList>> unreadable; // after the files of each argument, what was not read
+    for (const QString &path : std::as_const(paths)) {
         Found found;
         if (QFileInfo(path).isDir()) {
             collect(path, found);
@@ -258,12 +266,26 @@ int runCommandLine(const QStringList &arguments)
             found.files.append(path);
         }
         for (const QString &file : std::as_const(found.files))
-            status = std::max(status, checkFile(file, ids.get()));
-        for (const QString &what : std::as_const(found.unreadable)) {
-            print(Stream::Error, u"quillmere: %1\n"_s.arg(what));
+            files.append({file, file, isFusionDocument(file)});
+        unreadable.append({files.size(), found.unreadable});
+    }
+    QString out;
+    int status = 0;
+    const QList<QList<qm::pack::PackProblem>> results =
+        checked(files, table, zenUtils ? qm::check::Dialect::ZenUtils : qm::check::Dialect::CraftTweaker);
+    qsizetype next = 0;
+    for (const auto &[upTo, what] : std::as_const(unreadable)) {
+        for (; next < upTo; ++next) {
+            for (const qm::pack::PackProblem &problem : results[next])
+                report(problem, problem.file, &out, &status);
+        }
+        for (const QString &entry : what) {
+            print(Stream::Output, std::exchange(out, QString()));
+            print(Stream::Error, u"quillmere: %1\n"_s.arg(entry));
             status = 2;
         }
     }
+    print(Stream::Output, out);
     return status;
 }
 

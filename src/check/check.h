@@ -50,10 +50,13 @@ struct Problem
     Cause cause = Cause::None;
 };
 
+// The rules a script is read by: CraftTweaker's own, or those of ZenUtils, a mod that widens its language.
+enum class Dialect { CraftTweaker, ZenUtils };
+
 // Every problem of a script, in order. A script the game's parser accepts gives none; for one it
 // rejects, the first problem stands where the game reports its error. Later problems come from
 // resuming at the next statement, so that one fault does not hide the others.
-QList<Problem> checkScript(QByteArrayView bytes);
+QList<Problem> checkScript(QByteArrayView bytes, Dialect dialect = Dialect::CraftTweaker);
 
 // The fusion document: one array of objects, read leniently; whatever follows the array is ignored.
 QList<Problem> checkFusionDocument(QByteArrayView bytes);

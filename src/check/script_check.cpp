@@ -1025,8 +1025,9 @@ private:
 
 } // namespace
 
-QList<Problem> checkScript(QByteArrayView bytes)
+QList<Problem> checkScript(QByteArrayView bytes, Dialect dialect)
 {
+    Q_UNUSED(dialect);
     QList<Problem> problems;
     Parser parser(bytes, problems);
     parser.parseFile();

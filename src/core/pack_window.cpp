@@ -92,11 +92,19 @@ Text placeText(const pack::PackProblem &problem)
     return problem.column > 0 ? u"%1:%2"_s.arg(problem.line).arg(problem.column) : QString::number(problem.line);
 }
 
+// What a row says of the problem: a warning and an unreadable file say so.
+Text problemText(const pack::PackProblem &problem)
+{
+    if (problem.unreadable)
+        return u"无法读取：%1"_s.arg(problem.problem);
+    return problem.warning ? u"警告：%1"_s.arg(problem.problem) : problem.problem;
+}
+
 QStringList problemRow(const pack::PackProblem &problem, qsizetype problemsOfFile)
 {
     return {problem.file,
             placeText(problem),
-            problem.problem,
+            problemText(problem),
             problem.nearest,
             problem.fromGame ? u"游戏上次启动"_s : u"本程序检查"_s,
             QString::number(problemsOfFile),
@@ -121,6 +129,7 @@ void runPackCheck(FormInstance &window)
     window.setProgress(u"进度条1", 0);
     window.setCaption(u"标签1", u"正在检查 %1 ……"_s.arg(QDir::toNativeSeparators(folder)));
     const pack::PackLayout layout = pack::readPackLayout(folder);
+    const pack::ScriptRules rules = pack::packRules(layout);
     const QList<pack::PackFile> files = pack::packFiles(layout);
     const ids::IdTable table = session.gameIds ? session.gameIds->table() : ids::IdTable();
 
@@ -128,12 +137,15 @@ void runPackCheck(FormInstance &window)
     QList<QStringList> ready;
     qsizetype done = 0;
     qsizetype found = 0;
+    qsizetype warnings = 0;
     qsizetype shownDone = -1;
     qsizetype gameErrors = 0;
+    bool newerLog = false;
     session.host.runAside(
         [&] {
             // The game's own errors first: they are few, and what the user met last.
-            const QList<pack::PackProblem> game = pack::gameProblems(layout, pack::readPackGameLog(layout).errors);
+            const pack::GameLog log = pack::readPackGameLog(layout);
+            const QList<pack::PackProblem> game = pack::gameProblems(layout, log.errors);
             QHash<QString, qsizetype> gameCounts;
             for (const pack::PackProblem &problem : game)
                 ++gameCounts[problem.file];
@@ -144,16 +156,20 @@ void runPackCheck(FormInstance &window)
                 const std::lock_guard lock(mutex);
                 ready += std::move(gameRows);
                 gameErrors = game.size();
+                newerLog = log.newerCraftTweaker;
             }
-            const ids::IdChecker checker(table);
-            pack::checkPackFiles(files, table.isEmpty() ? nullptr : &checker, pack::Wording::Chinese,
-                                 [&](qsizetype, QList<pack::PackProblem> problems) {
-                                     QList<QStringList> rows = problemRows(problems);
-                                     const std::lock_guard lock(mutex);
-                                     ready += std::move(rows);
-                                     found += problems.size();
-                                     ++done;
-                                 });
+            pack::checkFiles(files, table, rules.dialect, pack::Wording::Chinese,
+                             [&](qsizetype, QList<pack::PackProblem> problems) {
+                                 QList<QStringList> rows = problemRows(problems);
+                                 const qsizetype warned =
+                                     std::count_if(problems.cbegin(), problems.cend(),
+                                                   [](const pack::PackProblem &problem) { return problem.warning; });
+                                 const std::lock_guard lock(mutex);
+                                 ready += std::move(rows);
+                                 found += problems.size() - warned;
+                                 warnings += warned;
+                                 ++done;
+                             });
         },
         [&] {
             QList<QStringList> rows;
@@ -171,17 +187,23 @@ void runPackCheck(FormInstance &window)
         });
     window.setProgress(u"进度条1", 100);
     Text summary;
-    if (found == 0 && gameErrors == 0)
+    if (found == 0 && gameErrors == 0 && !newerLog)
         summary = u"检查了 %1 个文件，没有发现问题，整合包是干净的。"_s.arg(files.size());
     else if (found == 0)
         summary = u"检查了 %1 个文件，本程序没有发现问题。"_s.arg(files.size());
     else
         summary = u"检查了 %1 个文件，发现 %2 处问题。"_s.arg(files.size()).arg(found);
-    if (gameErrors > 0)
+    if (warnings > 0)
+        summary += u"另有 %1 处警告：游戏照样加载，只是文字会显示成乱码。"_s.arg(warnings);
+    if (newerLog)
+        summary += u"这个 crafttweaker.log 来自 Minecraft 1.14 以后的 CraftTweaker，本程序只读得懂 1.12 的日志，"
+                   u"没有列出其中的错误。"_s;
+    else if (gameErrors > 0)
         summary += u"游戏上次启动时报告了 %1 处脚本错误（%2）。"_s.arg(gameErrors)
                        .arg(layout.logDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s));
     else if (layout.hasLog)
         summary += u"游戏上次启动时没有报告脚本错误。"_s;
+    summary += u"\r\n规则：%1"_s.arg(pack::rulesText(rules, pack::Wording::Chinese));
     window.setCaption(u"标签1", summary);
 }
 
@@ -216,9 +238,9 @@ const FormTemplate &packCheckWindow()
         FormTemplate window =
             makeForm("PackCheckWindow", "检查整合包脚本", {960, 560},
                      {
-                         label("标签1", {8, 8, 752, 40}, ""),
+                         label("标签1", {8, 8, 752, 56}, ""),
                          progressBar("进度条1", {768, 20, 176, 16}),
-                         listView("列表1", {8, 56, 936, 464},
+                         listView("列表1", {8, 72, 936, 448},
                                   {"文件", "行:列", "问题", "最接近的ID", "来源", "本文件问题数", "该行内容"}),
                      },
                      {});

@@ -2,6 +2,7 @@
 #include "pack/pack_check.h"
 
 #include "check/check.h"
+#include "ids/id_check.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,19 +53,196 @@ private:
     std::vector<qsizetype> m_starts;
 };
 
-// "<ore:ingotIron>" is an ore name, "<minecraft:stone>" an item.
-QString unknownWhat(const QString &bracket, Wording wording)
+// What the check calls an ID's kind.
+QString kindText(ids::IdKind kind, Wording wording)
 {
-    static const std::pair<QString, std::pair<QString, QString>> kinds[] = {
-        {u"<ore:"_s, {u"ore"_s, u"矿物词典名"_s}}, {u"<block:"_s, {u"block"_s, u"方块"_s}},
-        {u"<liquid:"_s, {u"liquid"_s, u"流体"_s}}, {u"<gas:"_s, {u"gas"_s, u"气体"_s}},
-        {u"<entity:"_s, {u"entity"_s, u"生物"_s}},
+    static const std::pair<const char16_t *, const char16_t *> names[] = {
+        {u"item", u"物品"}, {u"block", u"方块"},  {u"liquid", u"流体"},
+        {u"gas", u"气体"},  {u"entity", u"生物"}, {u"ore", u"矿物词典名"},
     };
-    for (const auto &[prefix, names] : kinds) {
-        if (bracket.startsWith(prefix, Qt::CaseInsensitive))
-            return wording == Wording::English ? names.first : names.second;
+    const auto &[english, chinese] = names[int(kind)];
+    return QString::fromUtf16(wording == Wording::English ? english : chinese);
+}
+
+QString unknownText(const ids::UnknownId &unknown, Wording wording)
+{
+    if (unknown.unknownMod)
+        return wording == Wording::English ? u"no mod with this namespace in the pack: %1"_s.arg(unknown.bracket)
+                                           : u"整合包里没有这个命名空间的模组：%1"_s.arg(unknown.bracket);
+    const QString what = kindText(unknown.kind, wording);
+    QString text = wording == Wording::English ? u"unknown %1 %2"_s.arg(what, unknown.bracket)
+                                               : u"游戏ID表里没有这个%1：%2"_s.arg(what, unknown.bracket);
+    if (!unknown.suggestion.isEmpty() && wording == Wording::English)
+        text += u"; nearest %1"_s.arg(unknown.suggestion);
+    return text;
+}
+
+// Runs work(i) for every i below count on all the machine's cores.
+void inParallel(qsizetype count, const std::function<void(qsizetype)> &work)
+{
+    std::atomic<qsizetype> next = 0;
+    const auto worker = [&] {
+        for (qsizetype i = next++; i < count; i = next++)
+            work(i);
+    };
+    const qsizetype threads = std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1, count);
+    std::vector<std::thread> workers;
+    for (qsizetype i = 1; i < threads; ++i)
+        workers.emplace_back(worker);
+    worker();
+    for (std::thread &thread : workers)
+        thread.join();
+}
+
+// A line as the preprocessor reads it: trimmed, "#name arguments".
+QList<QByteArrayView> preprocessorArguments(QByteArrayView line, QByteArrayView name)
+{
+    line = line.trimmed();
+    if (!line.startsWith('#') || !line.sliced(1).startsWith(name))
+        return {};
+    const QByteArrayView rest = line.sliced(1 + name.size());
+    if (!rest.isEmpty() && rest.front() != ' ' && rest.front() != '\t')
+        return {};
+    QList<QByteArrayView> arguments;
+    for (qsizetype i = 0; i < rest.size();) {
+        while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t'))
+            ++i;
+        const qsizetype start = i;
+        while (i < rest.size() && rest[i] != ' ' && rest[i] != '\t')
+            ++i;
+        if (i > start)
+            arguments.append(rest.sliced(start, i - start));
     }
-    return wording == Wording::English ? u"item"_s : u"物品"_s;
+    return arguments;
+}
+
+// What one script tells before it is checked: the mods its "#modloaded" lines ask for (the game skips the
+// script without them), and the content its ContentTweaker calls create.
+struct ScriptFacts
+{
+    QList<QByteArray> modsNeeded;
+    QList<std::pair<ids::IdKind, QString>> created;
+};
+
+// VanillaFactory.createItem("name") and its kin make <contenttweaker:name>; a block is an item too; a fluid is
+// <liquid:name>.
+void findCreated(QByteArrayView line, ScriptFacts &facts)
+{
+    static constexpr std::pair<const char *, int> calls[] = {
+        {"createItem", 0},  {"createItemFood", 0},    {"createExpandItem", 0}, {"createEnergyItem", 0},
+        {"createBlock", 1}, {"createExpandBlock", 1}, {"createFluid", 2},
+    };
+    static constexpr QByteArrayView factory = "VanillaFactory.";
+    for (qsizetype at = line.indexOf(factory); at >= 0; at = line.indexOf(factory, at + 1)) {
+        const QByteArrayView call = line.sliced(at + factory.size());
+        for (const auto &[name, what] : calls) {
+            const QByteArrayView method(name);
+            if (!call.startsWith(method))
+                continue;
+            QByteArrayView rest = call.sliced(method.size()).trimmed();
+            if (!rest.startsWith('('))
+                continue;
+            rest = rest.sliced(1).trimmed();
+            if (rest.isEmpty() || (rest.front() != '"' && rest.front() != '\''))
+                continue;
+            const qsizetype close = rest.indexOf(rest.front(), 1);
+            if (close <= 1)
+                continue;
+            const QString created = QString::fromUtf8(rest.sliced(1, close - 1));
+            if (what == 2) {
+                facts.created.append({ids::IdKind::Fluid, created});
+            } else {
+                facts.created.append({ids::IdKind::Item, u"contenttweaker:"_s + created});
+                if (what == 1)
+                    facts.created.append({ids::IdKind::Block, u"contenttweaker:"_s + created});
+            }
+        }
+    }
+}
+
+ScriptFacts scriptFacts(QByteArrayView bytes)
+{
+    ScriptFacts facts;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        start = end + 1;
+        if (line.contains('#')) {
+            for (const QByteArrayView mod : preprocessorArguments(line, "modloaded"))
+                facts.modsNeeded.append(mod.toByteArray());
+        }
+        if (line.contains("VanillaFactory.") && !line.trimmed().startsWith("//"))
+            findCreated(line, facts);
+    }
+    return facts;
+}
+
+struct ReadFile
+{
+    OutsideFile read;
+    ScriptFacts facts;
+};
+
+QList<PackProblem> checkFile(const PackFile &file, const ReadFile &read, const ids::IdChecker *ids,
+                             check::Dialect dialect, Wording wording)
+{
+    if (!read.read.ok()) {
+        PackProblem unreadable;
+        unreadable.file = file.shown;
+        unreadable.problem = read.read.error;
+        unreadable.unreadable = true;
+        return {unreadable};
+    }
+    const QByteArray &bytes = read.read.bytes;
+    const Lines lines(bytes);
+    QList<PackProblem> problems;
+    const QList<check::Problem> syntax =
+        file.fusionDocument ? check::checkFusionDocument(bytes) : check::checkScript(bytes, dialect);
+    for (const check::Problem &problem : syntax) {
+        PackProblem found;
+        found.file = file.shown;
+        found.line = problem.line;
+        found.column = problem.column;
+        found.problem = wording == Wording::English ? check::describe(problem) : check::describeChinese(problem);
+        found.lineText = lines.line(problem.line);
+        problems.append(std::move(found));
+    }
+    // The fusion document names its items without brackets; only scripts are held against the table, and
+    // only those the game runs.
+    const auto loaded = [ids](const QByteArray &mod) {
+        // These are there whatever the table lists.
+        for (const char *always : {"minecraft", "forge", "FML", "mcp", "crafttweaker"}) {
+            if (mod == always)
+                return true;
+        }
+        return ids->hasMod(QString::fromUtf8(mod));
+    };
+    if (ids && !file.fusionDocument
+        && std::all_of(read.facts.modsNeeded.cbegin(), read.facts.modsNeeded.cend(), loaded)) {
+        constexpr qsizetype suggested = 1000;
+        for (const ids::UnknownId &unknown : ids->find(QString::fromUtf8(bytes), suggested)) {
+            PackProblem found;
+            found.file = file.shown;
+            found.line = unknown.line;
+            found.column = unknown.column;
+            found.problem = unknownText(unknown, wording);
+            found.lineText = lines.line(unknown.line);
+            found.nearest = unknown.suggestion;
+            problems.append(std::move(found));
+        }
+        std::stable_sort(problems.begin(), problems.end(), [](const PackProblem &a, const PackProblem &b) {
+            return std::pair(a.line, a.column) < std::pair(b.line, b.column);
+        });
+    }
+    return problems;
+}
+
+bool startsWithWord(const QString &name, QStringView word, QStringView extension)
+{
+    return name.startsWith(word, Qt::CaseInsensitive) && name.endsWith(extension, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -80,65 +258,65 @@ QList<PackFile> packFiles(const PackLayout &layout)
     return files;
 }
 
-QList<PackProblem> checkPackFile(const PackFile &file, const ids::IdChecker *ids, Wording wording)
+ScriptRules packRules(const PackLayout &layout)
 {
-    const OutsideFile read = readOutsideFile(file.path, largestScript);
-    if (!read.ok()) {
-        const QString problem =
-            wording == Wording::English ? u"cannot be read: %1"_s.arg(read.error) : u"无法读取：%1"_s.arg(read.error);
-        return {{file.shown, 0, 0, problem, {}, {}, false}};
-    }
-    const Lines lines(read.bytes);
-    QList<PackProblem> problems;
-    const QList<check::Problem> syntax =
-        file.fusionDocument ? check::checkFusionDocument(read.bytes) : check::checkScript(read.bytes);
-    for (const check::Problem &problem : syntax) {
-        problems.append({file.shown,
-                         problem.line,
-                         problem.column,
-                         wording == Wording::English ? check::describe(problem) : check::describeChinese(problem),
-                         lines.line(problem.line),
-                         {},
-                         false});
-    }
-    // The fusion document names its items without brackets; only scripts are held against the table.
-    if (ids && !file.fusionDocument) {
-        constexpr qsizetype suggested = 20;
-        for (const ids::UnknownId &unknown : ids->find(QString::fromUtf8(read.bytes), suggested)) {
-            const QString what = unknownWhat(unknown.bracket, wording);
-            QString problem = wording == Wording::English ? u"unknown %1 %2"_s.arg(what, unknown.bracket)
-                                                          : u"游戏ID表里没有这个%1：%2"_s.arg(what, unknown.bracket);
-            if (!unknown.suggestion.isEmpty() && wording == Wording::English)
-                problem += u"; nearest %1"_s.arg(unknown.suggestion);
-            problems.append({file.shown, unknown.line, unknown.column, problem, lines.line(unknown.line),
-                             unknown.suggestion, false});
+    const QDir pack(layout.folder);
+    for (const auto &[folder, extension] : {std::pair(QStringView(u"mods"), QStringView(u".jar")),
+                                            std::pair(QStringView(u"config"), QStringView(u".cfg"))}) {
+        const QDir dir(pack.filePath(folder.toString()));
+        for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+            if (startsWithWord(name, u"zenutils", extension))
+                return {check::Dialect::ZenUtils, folder + u'/' + name};
         }
-        std::stable_sort(problems.begin(), problems.end(), [](const PackProblem &a, const PackProblem &b) {
-            return std::pair(a.line, a.column) < std::pair(b.line, b.column);
-        });
     }
-    return problems;
+    return {};
 }
 
-void checkPackFiles(const QList<PackFile> &files, const ids::IdChecker *ids, Wording wording,
-                    const std::function<void(qsizetype, QList<PackProblem>)> &done)
+QString rulesText(const ScriptRules &rules, Wording wording)
 {
-    std::atomic<qsizetype> next = 0;
-    std::mutex reporting;
-    const auto work = [&] {
-        for (qsizetype i = next++; i < files.size(); i = next++) {
-            QList<PackProblem> problems = checkPackFile(files[i], ids, wording);
-            const std::lock_guard lock(reporting);
-            done(i, std::move(problems));
+    if (rules.dialect == check::Dialect::CraftTweaker)
+        return u"CraftTweaker 1.12"_s;
+    return wording == Wording::English ? u"CraftTweaker 1.12 with ZenUtils (%1)"_s.arg(rules.reason)
+                                       : u"CraftTweaker 1.12 加 ZenUtils（%1）"_s.arg(rules.reason);
+}
+
+void checkFiles(const QList<PackFile> &files, const ids::IdTable &table, check::Dialect dialect, Wording wording,
+                const std::function<void(qsizetype, QList<PackProblem>)> &done)
+{
+    // First every file is read and looked into, then checked: a script may name what another creates.
+    std::vector<ReadFile> read(size_t(files.size()));
+    inParallel(files.size(), [&](qsizetype i) {
+        ReadFile &one = read[size_t(i)];
+        one.read = readOutsideFile(files[i].path, largestScript);
+        if (one.read.ok() && !files[i].fusionDocument)
+            one.facts = scriptFacts(one.read.bytes);
+    });
+    // Without a table nothing is known, so nothing is added to it either.
+    std::optional<ids::IdTable> withCreated;
+    if (!table.isEmpty()) {
+        ids::IdTableBuilder builder;
+        bool creates = false;
+        for (const ReadFile &one : read) {
+            for (const auto &[kind, id] : one.facts.created) {
+                if (!creates) {
+                    builder.add(table);
+                    creates = true;
+                }
+                builder.add(kind, id);
+            }
         }
-    };
-    const qsizetype threads = std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1, files.size());
-    std::vector<std::thread> workers;
-    for (qsizetype i = 1; i < threads; ++i)
-        workers.emplace_back(work);
-    work();
-    for (std::thread &worker : workers)
-        worker.join();
+        if (creates)
+            withCreated = builder.take();
+    }
+    const ids::IdTable &known = withCreated ? *withCreated : table;
+    const std::unique_ptr<ids::IdChecker> ids = known.isEmpty() ? nullptr : std::make_unique<ids::IdChecker>(known);
+    std::mutex reporting;
+    inParallel(files.size(), [&](qsizetype i) {
+        QList<PackProblem> problems = checkFile(files[i], read[size_t(i)], ids.get(), dialect, wording);
+        read[size_t(i)] = {};
+        const std::lock_guard lock(reporting);
+        done(i, std::move(problems));
+    });
 }
 
 GameLog readPackGameLog(const PackLayout &layout)
@@ -162,7 +340,13 @@ QList<PackProblem> gameProblems(const PackLayout &layout, const QList<GameError>
                                     readOutsideFile(QDir(layout.folder).filePath(error.file), largestScript).bytes);
             text = Lines(*it).line(error.line);
         }
-        problems.append({error.file, error.line, 0, error.message, text, {}, true});
+        PackProblem problem;
+        problem.file = error.file;
+        problem.line = error.line;
+        problem.problem = error.message;
+        problem.lineText = text;
+        problem.fromGame = true;
+        problems.append(std::move(problem));
     }
     return problems;
 }

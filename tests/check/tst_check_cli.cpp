@@ -153,7 +153,9 @@ void tst_CheckCli::run_data()
         << QString();
     QTest::newRow("--check-pack: a pack with a world and no log")
         << QStringList{u"--check-pack"_s, u"world-only"_s} << 1
-        << u"world-only/scripts/a.zs:2:16: unknown item <minecraft:dirt>; nearest <minecraft:stone>\n"_s << QString();
+        << u"rules: CraftTweaker 1.12\n"
+           "world-only/scripts/a.zs:2:16: unknown item <minecraft:dirt>; nearest <minecraft:stone>\n"_s
+        << QString();
     QTest::newRow("--ids: known IDs only")
         << QStringList{u"--check"_s, u"--ids"_s, u"game"_s, u"clean-game/scripts/ok.zs"_s} << 0 << QString()
         << QString();
@@ -165,13 +167,13 @@ void tst_CheckCli::run_data()
         << QStringList{u"--check"_s, u"clean.zs"_s, u"--ids"_s} << 2 << QString() << u"--ids needs"_s;
     QTest::newRow("--check-pack: the pack's table, then the game's errors")
         << QStringList{u"--check-pack"_s, u"game"_s} << 1
-        << unknownIds
+        << u"rules: CraftTweaker 1.12\n"_s + unknownIds
                + u"game/scripts/sub/broken.zs:2:6: ; expected\n"
                  "game/scripts/sub/broken.zs:2: game: ; expected\n"
                  "game/scripts/items.zs:2: game: Could not resolve <minecraft : stnoe>\n"_s
         << QString();
     QTest::newRow("--check-pack: a clean pack")
-        << QStringList{u"--check-pack"_s, u"clean-game"_s} << 0 << QString() << QString();
+        << QStringList{u"--check-pack"_s, u"clean-game"_s} << 0 << u"rules: CraftTweaker 1.12\n"_s << QString();
     QTest::newRow("--check-pack: not a pack")
         << QStringList{u"--check-pack"_s, u"not-a-pack"_s} << 2 << QString() << u"not a pack folder"_s;
     QTest::newRow("--check-pack with files too")
@@ -189,10 +191,12 @@ void tst_CheckCli::run()
     const QString &stdErr = result.err;
     QCOMPARE(result.status, status);
     if (arguments.contains(u"--help"_s)) {
-        QVERIFY2(stdOut.startsWith(u"Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]\n"
-                                   "       quillmere --check-pack PACK\n"_s),
-                 qPrintable(stdOut));
-        for (const QString &option : {u"--check FILE|DIR..."_s, u"--ids FILE|PACK"_s, u"--check-pack PACK"_s})
+        QVERIFY2(
+            stdOut.startsWith(u"Usage: quillmere [--lang en|zh] [--check [--zenutils] [--ids FILE|PACK] FILE|DIR...]\n"
+                              "       quillmere [--lang en|zh] --check-pack PACK\n"_s),
+            qPrintable(stdOut));
+        for (const QString &option :
+             {u"--check FILE|DIR..."_s, u"--zenutils"_s, u"--ids FILE|PACK"_s, u"--check-pack PACK"_s})
             QVERIFY2(stdOut.contains(option), qPrintable(option));
     } else {
         QCOMPARE(stdOut, out);

@@ -322,9 +322,10 @@ void tst_Pack::theCheckWindowListsEveryProblem()
                  u"<minecraft:iron_ingot>"_s, u"本程序检查"_s, u"2"_s, u"recipes.remove(<minecraft:iron_ingto>);"_s},
             };
             QCOMPARE(check.rows(u"列表1"), expected);
-            QCOMPARE(check.text(u"标签1"),
-                     u"检查了 3 个文件，发现 2 处问题。游戏上次启动时报告了 3 处脚本错误（%1）。"_s.arg(
-                         QFileInfo(run.pack(u"crafttweaker.log"_s)).lastModified().toString(u"yyyy-MM-dd HH:mm"_s)));
+            QCOMPARE(
+                check.text(u"标签1"),
+                u"检查了 3 个文件，发现 2 处问题。游戏上次启动时报告了 3 处脚本错误（%1）。\r\n规则：CraftTweaker 1.12"_s
+                    .arg(QFileInfo(run.pack(u"crafttweaker.log"_s)).lastModified().toString(u"yyyy-MM-dd HH:mm"_s)));
         });
         window.click(u"按钮3");
     });
@@ -362,7 +363,8 @@ void tst_Pack::aCleanPackSaysSo()
     run.host.expect(u"PackWindow"_s, [&](FormInstance &window) {
         run.host.expect(u"PackCheckWindow"_s, [&](FormInstance &check) {
             QCOMPARE(check.rows(u"列表1").size(), gameRows);
-            QCOMPARE(check.text(u"标签1"), summary.contains(u"%1") ? summary.arg(date) : summary);
+            QCOMPARE(check.text(u"标签1"),
+                     (summary.contains(u"%1") ? summary.arg(date) : summary) + u"\r\n规则：CraftTweaker 1.12"_s);
         });
         window.click(u"按钮3");
     });
