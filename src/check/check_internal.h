@@ -30,6 +30,15 @@ public:
     {}
 
     Position position() const { return {m_line, m_column}; }
+    qsizetype offset() const { return m_pos; }
+    const unsigned char *data() const { return m_data; }
+    // Goes on reading at a byte offset, which stands at this line and column.
+    void seek(qsizetype offset, Position at)
+    {
+        m_pos = offset;
+        m_line = at.line;
+        m_column = at.column;
+    }
     QString text(qsizetype begin, qsizetype size) const
     {
         return QString::fromUtf8(reinterpret_cast<const char *>(m_data) + begin, size);

@@ -25,6 +25,8 @@ enum TokenKind : unsigned char {
     PlusAssign, Plus, MinusAssign, Minus, MulAssign, Mul, DivAssign, Div, ModAssign, Mod,
     OrAssign, Or, Or2, AndAssign, And2, And, XorAssign, Xor, Quest, Colon, BrOpen, BrClose,
     TildeAssign, Tilde, Semicolon, LtEq, Lt, GtEq, Gt, Eq, Assign, NotEq, Not, Dollar,
+    // ZenUtils' own: ?? ?= ?. and `template strings`
+    Quest2, QuestAssign, QuestDot, Template,
     KAny, KBool, KByte, KShort, KInt, KLong, KFloat, KDouble, KString, KFunction, KIn, KVoid, KAs, KVersion,
     KIf, KElse, KFor, KReturn, KVar, KVal, KWhile, KBreak, KContinue, KNull, KTrue, KFalse, KImport, KGlobal,
     KStatic, KInstanceof, KZenClass, KZenConstructor,
@@ -118,12 +120,52 @@ constexpr std::array<Operator, 128> operators = [] {
 class Lexer : public Reader
 {
 public:
-    Lexer(QByteArrayView bytes, QList<Problem> &problems)
+    Lexer(QByteArrayView bytes, QList<Problem> &problems, Dialect dialect)
         : Reader(bytes, problems)
+        , m_zenUtils(dialect == Dialect::ZenUtils)
     {
         // The game reads the mark as a character that no token may start with.
         if (skipByteOrderMark())
             addProblem(m_problems, {1, 1}, Kind::ByteOrderMark);
+    }
+
+    // A reader of the part of bytes from offset on, which stands at this line and column.
+    Lexer(QByteArrayView bytes, QList<Problem> &problems, Dialect dialect, qsizetype offset, Position at)
+        : Reader(bytes, problems)
+        , m_zenUtils(dialect == Dialect::ZenUtils)
+    {
+        seek(offset, at);
+    }
+
+    // Inside a template string's text: steps over the text up to the next "${" and past it; false at the end.
+    // The text is read as ZenUtils reads it, in ZenScript's tokens: a quoted string in it is text, "${"
+    // included.
+    bool nextInterpolation()
+    {
+        while (m_pos < m_size) {
+            const int c = m_data[m_pos];
+            if (c == '$' && at(1) == '{') {
+                advance();
+                advance();
+                m_prevEndLine = m_line;
+                return true;
+            }
+            if (c == '\\' && m_pos + 1 < m_size) {
+                advance();
+                advance();
+            } else if ((c == '"' || c == '\'') && closesLater(c)) {
+                advance();
+                while (m_data[m_pos] != c) {
+                    if (m_data[m_pos] == '\\')
+                        advance();
+                    advance();
+                }
+                advance();
+            } else {
+                advance();
+            }
+        }
+        return false;
     }
 
     Token next()
@@ -146,6 +188,19 @@ public:
 private:
     int m_prevEndLine = 0;
     bool m_ignoreBracketErrors = false;
+    bool m_zenUtils = false;
+
+    // Whether a quote at the current place has its closing one before the end.
+    bool closesLater(int quote) const
+    {
+        for (qsizetype i = m_pos + 1; i < m_size; ++i) {
+            if (m_data[i] == '\\')
+                ++i;
+            else if (m_data[i] == quote)
+                return true;
+        }
+        return false;
+    }
 
     void finish(Token &token)
     {
@@ -227,6 +282,16 @@ private:
         }
         if (c == '"' || c == '\'') {
             scanString(token, c);
+            return;
+        }
+        if (m_zenUtils && c == '`') {
+            scanTemplate(token);
+            return;
+        }
+        if (m_zenUtils && c == '?' && (at(1) == '?' || at(1) == '=' || at(1) == '.')) {
+            token.type = at(1) == '?' ? Quest2 : at(1) == '=' ? QuestAssign : QuestDot;
+            advance();
+            advance();
             return;
         }
         if (c < 0x80 && operators[c].single != End) {
@@ -340,6 +405,49 @@ private:
         }
     }
 
+    // `text ${expression} text`: up to the next backtick, across lines; its escapes are \\ \` \$ \b \f \n
+    // \r \t and \uXXXX. What stands between "${" and "}" is read by the parser.
+    void scanTemplate(Token &token)
+    {
+        advance();
+        while (true) {
+            if (m_pos >= m_size)
+                return error(token, Kind::UnterminatedString, position(), m_pos, 0);
+            const int c = m_data[m_pos];
+            if (c == '`') {
+                advance();
+                token.type = Template;
+                return;
+            }
+            if (c != '\\') {
+                advance();
+                continue;
+            }
+            const qsizetype escape = m_pos;
+            advance();
+            const int e = at();
+            if (e == '\\' || e == '`' || e == '$' || e == 'b' || e == 'f' || e == 'n' || e == 'r' || e == 't') {
+                advance();
+                continue;
+            }
+            int hexDigits = 0;
+            if (e == 'u') {
+                advance();
+                while (hexDigits < 4 && isHex(at())) {
+                    advance();
+                    ++hexDigits;
+                }
+                if (hexDigits == 4)
+                    continue;
+            }
+            if (m_pos >= m_size)
+                return error(token, Kind::UnterminatedString, position(), m_pos, 0);
+            error(token, Kind::InvalidEscape, position(), escape, m_pos + 1 - escape);
+            skipRestOfString('`');
+            return;
+        }
+    }
+
     // After a bad escape, the string's remainder is not read as script.
     void skipRestOfString(int quote)
     {
@@ -362,10 +470,38 @@ constexpr int maxDepth = 2000;
 class Parser
 {
 public:
-    Parser(QByteArrayView bytes, QList<Problem> &problems)
-        : m_lexer(bytes, problems)
+    Parser(QByteArrayView bytes, QList<Problem> &problems, Dialect dialect)
+        : m_lexer(bytes, problems, dialect)
         , m_problems(problems)
+        , m_dialect(dialect)
     {}
+
+    // The parser of a template string's text, from its first character (at offset, standing at `at`) up to
+    // its closing backtick (the end of bytes).
+    Parser(QByteArrayView bytes, QList<Problem> &problems, Dialect dialect, qsizetype offset, Position at)
+        : m_lexer(bytes, problems, dialect, offset, at)
+        , m_problems(problems)
+        , m_dialect(dialect)
+        , m_inTemplate(true)
+    {}
+
+    // Each "${expression}" of the template's text.
+    void parseInterpolations()
+    {
+        try {
+            while (!m_finished && m_lexer.nextInterpolation()) {
+                m_cur = m_lexer.next();
+                if (m_cur.type == Error)
+                    failLex(m_cur);
+                expression();
+                if (!at(AClose))
+                    fail(m_cur.start, Kind::Expected, QStringLiteral("}"));
+                // The lexer stands right after the "}": the template's text goes on there.
+            }
+        } catch (const Failure &) {
+            // One problem per template string.
+        }
+    }
 
     void parseFile()
     {
@@ -388,8 +524,10 @@ public:
 private:
     Lexer m_lexer;
     QList<Problem> &m_problems;
-    Token m_cur;  // the lookahead
-    Token m_prev; // the token consumed last
+    Dialect m_dialect;
+    bool m_inTemplate = false; // the text of a template string, which ends at its backtick
+    Token m_cur;               // the lookahead
+    Token m_prev;              // the token consumed last
     bool m_skipping = false;
     bool m_reported = false; // the lookahead is an error token already reported
     bool m_finished = false;
@@ -479,8 +617,15 @@ private:
         throw Failure{};
     }
 
+    bool zenUtils() const { return m_dialect == Dialect::ZenUtils; }
+
     [[noreturn]] void failEnd()
     {
+        if (m_inTemplate) {
+            // The interpolation runs into the template's closing backtick.
+            record(m_lexer.position(), Kind::Expected, QStringLiteral("}"));
+            throw Failure{};
+        }
         record(m_lexer.position(), Kind::UnexpectedEnd);
         m_finished = true;
         throw Failure{};
@@ -590,8 +735,24 @@ private:
             expansion();
             return;
         default:
+            if (zenUtils() && atWord("expand"))
+                return zenUtilsExpansion();
             statement();
         }
+    }
+
+    // ZenUtils: expand Type$name(arguments) as Type { ... }
+    void zenUtilsExpansion()
+    {
+        next();
+        type();
+        if (at(End))
+            failEnd();
+        if (!at(Dollar))
+            fail(m_cur.start, Kind::Expected, QStringLiteral("$"));
+        next();
+        required(Id, "identifier");
+        functionRest();
     }
 
     void functionRest()
@@ -784,6 +945,15 @@ private:
                 required(SqClose, "]");
             }
         }
+        // ZenUtils: "int[string]$orderly", a map that keeps its order. Any other "$" is not the type's.
+        if (zenUtils() && at(Dollar)) {
+            Lexer ahead = m_lexer;
+            const Token after = ahead.next();
+            if (after.type == Id && m_lexer.text(after.begin, after.size) == u"orderly") {
+                next();
+                next();
+            }
+        }
     }
 
     // --- expressions ---
@@ -812,6 +982,11 @@ private:
             next();
             assignment();
             return;
+        case QuestAssign:
+            // ZenUtils: a ?= b, only where no other assignment stands.
+            next();
+            assignment();
+            return;
         default:
             return;
         }
@@ -820,6 +995,9 @@ private:
     void conditional()
     {
         binary(0);
+        // ZenUtils: a ?? b ?? c, looser than || and tighter than ? :.
+        while (optional(Quest2))
+            binary(0);
         if (optional(Quest)) {
             binary(0);
             required(Colon, ":");
@@ -885,7 +1063,7 @@ private:
     {
         primary();
         while (!at(End)) {
-            if (optional(Dot)) {
+            if (optional(Dot) || optional(QuestDot)) {
                 if (at(Id) || at(KVersion) || at(KString) || at(StringValue)) {
                     next();
                 } else {
@@ -923,6 +1101,15 @@ private:
             const Token token = next();
             if (!integerFits(m_lexer.text(token.begin, token.size)))
                 fail(token.start, Kind::InvalidNumber, tokenText(token));
+            return;
+        }
+        case Template: {
+            const Token text = next();
+            Parser inside(QByteArrayView(reinterpret_cast<const char *>(m_lexer.data()), text.begin + text.size - 1),
+                          m_problems, m_dialect, text.begin + 1, {text.start.line, text.start.column + 1});
+            inside.parseInterpolations();
+            if (m_problems.size() >= maxProblems)
+                m_finished = true;
             return;
         }
         case FloatValue:
@@ -1027,9 +1214,8 @@ private:
 
 QList<Problem> checkScript(QByteArrayView bytes, Dialect dialect)
 {
-    Q_UNUSED(dialect);
     QList<Problem> problems;
-    Parser parser(bytes, problems);
+    Parser parser(bytes, problems, dialect);
     parser.parseFile();
     inOrder(problems);
     return problems;

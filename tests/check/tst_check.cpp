@@ -16,6 +16,8 @@ class tst_Check : public QObject
 private Q_SLOTS:
     void corpus_data();
     void corpus();
+    void zenUtils_data();
+    void zenUtils();
 };
 
 namespace {
@@ -74,6 +76,76 @@ void tst_Check::corpus()
     for (const qm::check::Problem &problem : problems)
         found.append(u"%1:%2: %3"_s.arg(problem.line).arg(problem.column).arg(qm::check::describe(problem)));
     QCOMPARE(found.join(u'\n'), expected);
+}
+
+// What ZenUtils adds to the language: each construct is accepted by its rules and rejected by CraftTweaker's
+// alone, where the game without ZenUtils would stop.
+void tst_Check::zenUtils_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("withoutZenUtils");
+    QTest::addColumn<QString>("withZenUtils");
+    // As real packs write it.
+    QTest::newRow("an ordered map type") << QByteArray("#loader crafttweaker\r\n"
+                                                       "\r\n"
+                                                       "LOG.info(\"Registering furnace fuels...\");\r\n"
+                                                       "\r\n"
+                                                       "static fuelMap as string[][int]$orderly = {\r\n"
+                                                       "    100: [\r\n"
+                                                       "        \"minecraft:paper\",\r\n"
+                                                       "        \"minecraft:shield\",\r\n"
+                                                       "    ],\r\n"
+                                                       "    200: [\r\n"
+                                                       "        \"contenttweaker:charcoalnugget\",\r\n"
+                                                       "    ],\r\n"
+                                                       "};\r\n")
+                                         << u"5:33: = expected"_s << QString();
+    QTest::newRow("an ordered map of maps")
+        << QByteArray("var mutantSkeletonSpawnItems as BasicBoss[IItemStack]$orderly = {\n"
+                      "    <contenttweaker:summon_tier_1> : mutantSkeleton1,\n"
+                      "    <contenttweaker:summon_tier_2> : mutantSkeleton2,\n"
+                      "};\n"
+                      "\n"
+                      "var altarBlocks as BasicBoss[IItemStack][IBlock]$orderly = {\n"
+                      "};\n")
+        << u"1:55: ; expected\n6:50: ; expected"_s << QString();
+    QTest::newRow("?? takes the right side when the left is null")
+        << QByteArray("val name = data.name ?? \"none\";\r\nval n = a ?? b ? c : d;\r\n")
+        << u"1:23: unexpected '?'\n2:12: unexpected '?'"_s << QString();
+    QTest::newRow("?. reads a member of what may be null")
+        << QByteArray("val tag = item?.tag;\r\nval name = player?.data?.name;\r\n")
+        << u"1:16: unexpected '.'\n2:19: unexpected '.'"_s << QString();
+    QTest::newRow("?= assigns what is still null")
+        << QByteArray("counts[key] ?= 0;\r\n") << u"1:14: unexpected '='"_s << QString();
+    QTest::newRow("a template string") << QByteArray(
+        "print(`Hello ${player.name}, you have ${count + 1} items`);\r\n"
+        "print(`line\r\ntwo ${ {\"a\": 1}[\"a\"] } \\` \\$ \\u00A7 three`);\r\n")
+                                       << u"1:7: invalid character '`'\n2:7: invalid character '`'"_s << QString();
+    QTest::newRow("a template string with a quoted part, whose ${ is text")
+        << QByteArray("print(`say \"${not an expression\"`);\r\n") << u"1:7: invalid character '`'"_s << QString();
+    QTest::newRow("a template string's faults")
+        << QByteArray("print(`a ${x`);\r\nprint(`b ${y} \\q`);\r\nprint(`c ${1 +} d`);\r\n")
+        << u"1:7: invalid character '`'\n2:7: invalid character '`'\n3:7: invalid character '`'"_s
+        << u"1:13: } expected\n2:16: invalid escape '\\q' in a string\n3:15: unexpected '}'"_s;
+    QTest::newRow("an expansion method") << QByteArray("import crafttweaker.item.IItemStack;\r\n"
+                                                       "expand IItemStack$withCount(count as int) as IItemStack {\r\n"
+                                                       "    return this * count;\r\n"
+                                                       "}\r\n")
+                                         << u"2:18: ; expected"_s << QString();
+}
+
+void tst_Check::zenUtils()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, withoutZenUtils);
+    QFETCH(QString, withZenUtils);
+    for (const auto &[dialect, expected] : {std::pair(qm::check::Dialect::CraftTweaker, withoutZenUtils),
+                                            std::pair(qm::check::Dialect::ZenUtils, withZenUtils)}) {
+        QStringList found;
+        for (const qm::check::Problem &problem : qm::check::checkScript(script, dialect))
+            found.append(u"%1:%2: %3"_s.arg(problem.line).arg(problem.column).arg(qm::check::describe(problem)));
+        QCOMPARE(found.join(u'\n'), expected);
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_Check)

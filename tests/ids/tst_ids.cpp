@@ -397,6 +397,46 @@ void tst_Ids::unknownIds_data()
     QTest::newRow("a world's table checks no metas and no kinds it lacks")
         << world << u"x(<minecraft:stone:7>,<gas:anything>,<ore:anything>,<liquid:anything>,<minecraft:dirt>);"_s
         << u"1 <minecraft:dirt> -> <minecraft:stone>\n"_s;
+    // Bracket handlers of GregTech, MultiblockTweaker, ContentTweaker and others, as real scripts write them.
+    QTest::newRow("other bracket handlers are never items")
+        << log
+        << u"recipes.addShaped(<metaitem:plateSilicon>, [[<metaitem:wafer.silicon>]]);\r\n"
+           "val iron = <material:iron>;\r\nval macerator = <recipemap:macerator>;\r\n"
+           "val hull = <meta_tile_entity:gregtech:hull.lv>;\r\nval input = <mte_ability:IMPORT_ITEMS>;\r\n"
+           "block.blockMaterial = <blockmaterial:ice>;\r\nblock.blockSoundType = <soundtype:glass>;\r\n"
+           "world.spawnParticle(<particle:alpha>);\r\nval state = <metastate:minecraft:stone:1>;\r\n"
+           "val damage = <damageSource:IN_FIRE>;\r\nval biome = <biomeTypes:hot>;\r\n"_s
+        << QString();
+    QTest::newRow("a fluid spelt fluid is a fluid")
+        << log
+        << u"mods.tconstruct.Melting.addRecipe(<fluid:gelatin> * 144, <minecraft:stone>);\r\n"
+           "x(<fluid:lava>);\r\n"_s
+        << u"1 <fluid:gelatin> -> <fluid:lava>\n"_s;
+    QTest::newRow("a block state names a block, with or without its mod and properties")
+        << log
+        << u"x(<blockstate:minecraft:stone>, <blockstate:mekanism:oreblock:type=osmium>, <blockstate:stone>);\r\n"
+           "x(<blockstate:minecraft:ston:variant=granite>, <blockstate:dirt>);\r\n"_s
+        << u"2 <blockstate:minecraft:ston:variant=granite> -> <blockstate:minecraft:stone>\n"_s;
+    QTest::newRow("an ore pattern is not one name") << log << u"x(<ore:ingot*>, <ore:*Iron>);\r\n"_s << QString();
+    QTest::newRow("an item of a mod the pack has, and of one it does not have")
+        << log
+        << u"recipes.remove(<computronics:ticket_machine>);\r\nrecipes.remove(<mekanism:ingto:1>);\r\n"
+           "recipes.remove(<item:wct:wct>);\r\n"_s
+        << u"1 <computronics:ticket_machine> (no such mod)\n"
+           "2 <mekanism:ingto:1> -> <mekanism:ingot:1>\n"
+           "3 <item:wct:wct> (no such mod)\n"_s;
+    // A world lists blocks and items apart; a bare bracket may name either.
+    const QByteArray blocksAndEntities = qm::test::levelDat(
+        {u"minecraft:stone"_s}, {u"minecraft:stone"_s, u"minecraft:piston_head"_s, u"thaumcraft:crystal_aer"_s}, {},
+        "forge", {u"minecraft:zombie"_s, u"thaumcraft:wisp"_s}, {u"minecraft"_s, u"thaumcraft"_s, u"jei"_s});
+    QTest::newRow("a world's blocks, entities and mods")
+        << blocksAndEntities
+        << u"x(<minecraft:piston_head>, <thaumcraft:crystal_aer>, <entity:thaumcraft:wisp>, <jei:anything>);\r\n"
+           "x(<entity:thaumcraft:wsip>, <thaumcraft:crystal_ear>, <botania:manasteel>);\r\n"_s
+        << u"1 <jei:anything> -> <minecraft:stone>\n"
+           "2 <entity:thaumcraft:wsip> -> <entity:thaumcraft:wisp>\n"
+           "2 <thaumcraft:crystal_ear> -> <minecraft:stone>\n"
+           "2 <botania:manasteel> (no such mod)\n"_s;
 }
 
 void tst_Ids::unknownIds()
@@ -406,8 +446,10 @@ void tst_Ids::unknownIds()
     QFETCH(QString, expected);
     const IdTable table = looksGzipped(ids) ? *readLevelDat(ids) : readCraftTweakerLog(ids);
     QString found;
-    for (const UnknownId &id : findUnknownIds(table, script, 10))
-        found += QString::number(id.line) + u' ' + id.bracket + u" -> "_s + id.suggestion + u'\n';
+    for (const UnknownId &id : findUnknownIds(table, script, 10)) {
+        found += QString::number(id.line) + u' ' + id.bracket
+                 + (id.unknownMod ? u" (no such mod)"_s : u" -> "_s + id.suggestion) + u'\n';
+    }
     QCOMPARE(found, expected);
 }
 
