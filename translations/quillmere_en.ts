@@ -1248,6 +1248,18 @@ not the ID in the box on the left</translation>
             <comment>tooltip</comment>
             <translation>The ID of the locked dimension</translation>
         </message>
+        <message>
+            <source>选择客户端jar</source>
+            <translation>Choose client jar</translation>
+        </message>
+        <message>
+            <source>选择 Minecraft 1.12.2 的客户端 jar</source>
+            <translation>Choose the Minecraft 1.12.2 client jar</translation>
+        </message>
+        <message>
+            <source>jar 文件</source>
+            <translation>jar files</translation>
+        </message>
     </context>
     <context>
         <name>Message</name>
@@ -1509,15 +1521,15 @@ Reason: %2</translation>
         </message>
         <message>
             <source>文件开头有字节顺序标记（BOM）</source>
-            <translation>byte-order mark (BOM) at the start of the file</translation>
+            <translation>byte-order mark at the start of the file</translation>
         </message>
         <message>
             <source>这里的字节不是UTF-8编码</source>
-            <translation>bytes here that are not UTF-8</translation>
+            <translation>bytes that are not UTF-8</translation>
         </message>
         <message>
             <source>这里不能出现字符“%1”</source>
-            <translation>the character &quot;%1&quot; cannot stand here</translation>
+            <translation>invalid character '%1'</translation>
         </message>
         <message>
             <source>字符串缺少结尾的引号</source>
@@ -1525,79 +1537,79 @@ Reason: %2</translation>
         </message>
         <message>
             <source>字符串里的转义“%1”无效</source>
-            <translation>invalid escape &quot;%1&quot; in a string</translation>
+            <translation>invalid escape '%1' in a string</translation>
         </message>
         <message>
             <source>注释缺少结尾的“*/”</source>
-            <translation>comment without its closing &quot;*/&quot;</translation>
+            <translation>comment without its closing */</translation>
         </message>
         <message>
             <source>数字“%1”的写法无效</source>
-            <translation>the number &quot;%1&quot; is not written correctly</translation>
+            <translation>invalid number '%1'</translation>
         </message>
         <message>
             <source>这里缺少“%1”</source>
-            <translation>&quot;%1&quot; missing here</translation>
+            <translation>%1 expected</translation>
         </message>
         <message>
             <source>这里不能是“%1”</source>
-            <translation>&quot;%1&quot; cannot stand here</translation>
+            <translation>unexpected '%1'</translation>
         </message>
         <message>
             <source>文件在这里意外结束</source>
-            <translation>the file ends unexpectedly here</translation>
+            <translation>unexpected end of file</translation>
         </message>
         <message>
             <source>尖括号“&lt;&gt;”里是空的</source>
-            <translation>nothing inside the angle brackets &quot;&lt;&gt;&quot;</translation>
+            <translation>empty &lt;&gt;</translation>
         </message>
         <message>
             <source>“%1”的“:”后面没有名称</source>
-            <translation>no name after the &quot;:&quot; of &quot;%1&quot;</translation>
+            <translation>nothing after ':' in %1</translation>
         </message>
         <message>
             <source>括号嵌套太深</source>
-            <translation>brackets nested too deeply</translation>
+            <translation>nested too deeply</translation>
         </message>
         <message>
             <source>文件不是一个数组（应以“[”开头）</source>
-            <translation>the file is not an array (it should start with &quot;[&quot;)</translation>
+            <translation>the document is not an array</translation>
         </message>
         <message>
             <source>数组的第%1个元素不是对象（{…}）</source>
-            <translation>element %1 of the array is not an object ({…})</translation>
+            <translation>element %1 of the array is not an object</translation>
         </message>
         <message>
             <source>这里缺少名称</source>
-            <translation>a name is missing here</translation>
+            <translation>identifier expected</translation>
         </message>
         <message>
             <source>这里缺少整数</source>
-            <translation>a whole number is missing here</translation>
+            <translation>integer expected</translation>
         </message>
         <message>
             <source>这里缺少值</source>
-            <translation>a value is missing here</translation>
+            <translation>value expected</translation>
         </message>
         <message>
             <source>这里缺少键名</source>
-            <translation>a key is missing here</translation>
+            <translation>name expected</translation>
         </message>
         <message>
             <source>这里缺少“]”或“,”</source>
-            <translation>&quot;]&quot; or &quot;,&quot; missing here</translation>
+            <translation>] or , expected</translation>
         </message>
         <message>
             <source>这里缺少“}”或“,”</source>
-            <translation>&quot;}&quot; or &quot;,&quot; missing here</translation>
+            <translation>} or , expected</translation>
         </message>
         <message>
             <source>这里缺少“,”或“]”</source>
-            <translation>&quot;,&quot; or &quot;]&quot; missing here</translation>
+            <translation>, or ] expected</translation>
         </message>
         <message>
             <source>这里缺少“,”或“}”</source>
-            <translation>&quot;,&quot; or &quot;}&quot; missing here</translation>
+            <translation>, or } expected</translation>
         </message>
         <message>
             <source>有一个框没有填写</source>
@@ -1811,11 +1823,11 @@ A pack folder is the game's instance folder: it holds a scripts folder (CraftTwe
         </message>
         <message>
             <source>%1游戏上次启动时报告了 %2 处脚本错误（%3）。</source>
-            <translation>%1 At its last start the game reported %2 script errors (%3).</translation>
+            <translation type="vanished">%1 At its last start the game reported %2 script errors (%3).</translation>
         </message>
         <message>
             <source>%1游戏上次启动时没有报告脚本错误。</source>
-            <translation>%1 At its last start the game reported no script errors.</translation>
+            <translation type="vanished">%1 At its last start the game reported no script errors.</translation>
         </message>
         <message>
             <source>整合包
@@ -1826,6 +1838,315 @@ A pack folder is the game's instance folder: it holds a scripts folder (CraftTwe
         <message>
             <source>整合包</source>
             <translation>Pack</translation>
+        </message>
+        <message>
+            <source>%1</source>
+            <translation>%1</translation>
+        </message>
+        <message>
+            <source>%1%2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1
+%2</source>
+            <translation>%1
+%2</translation>
+        </message>
+        <message>
+            <source>%1
+
+%2</source>
+            <translation>%1
+
+%2</translation>
+        </message>
+        <message>
+            <source>游戏上次启动时报告了 %1 处脚本错误（%2）。</source>
+            <translation>At its last start the game reported %1 script errors (%2).</translation>
+        </message>
+        <message>
+            <source>游戏上次启动时没有报告脚本错误。</source>
+            <translation>At its last start the game reported no script errors.</translation>
+        </message>
+        <message>
+            <source>游戏上次启动</source>
+            <translation>the game's last start</translation>
+        </message>
+        <message>
+            <source>本程序检查</source>
+            <translation>this program's check</translation>
+        </message>
+        <message>
+            <source>无法读取：%1</source>
+            <translation>cannot be read: %1</translation>
+        </message>
+        <message>
+            <source>游戏ID表里没有这个%1：%2</source>
+            <translation type="vanished"></translation>
+        </message>
+        <message>
+            <source>生物</source>
+            <translation type="vanished"></translation>
+        </message>
+        <message>
+            <source>矿物词典名</source>
+            <translation type="vanished"></translation>
+        </message>
+        <message>
+            <source>%1；最接近的是 %2</source>
+            <translation>%1; nearest %2</translation>
+        </message>
+        <message>
+            <source>用法：quillmere [--lang en|zh] [--check [--ids 文件|整合包] 文件|文件夹...]
+      quillmere [--lang en|zh] --check-pack 整合包
+
+不带参数时打开主窗口。
+
+  --lang en|zh         用英文（en）或中文（zh）。打开窗口时，无论在“关于”窗口里
+                       选的是哪种语言；不加时用上次在那里选的语言，起初是中文。
+                       在命令行上，输出用这种语言，不加时用英文。
+  --check 文件|文件夹...  像游戏读取它们那样检查 CraftTweaker 脚本（.zs）和龙之研究
+                       配方文件（.json），不打开窗口，也不需要显示器。文件夹代表
+                       其中所有的 .zs 和 .json 文件。每处问题输出一行：
+                       文件:行:列: 问题
+  --ids 文件|整合包      与 --check 一起使用：脚本中整合包ID表里没有的每个带尖括号的
+                       ID 也是问题。ID表读自 crafttweaker.log、存档的 level.dat，
+                       或整合包文件夹（带ID的 crafttweaker.log，否则最新的
+                       saves/*/level.dat）。
+  --check-pack 整合包    检查整合包文件夹（游戏实例）：整合包/scripts 下的每个 .zs 和
+                       整合包/config/brandon3055/CustomFusionRecipes.json，用整合包
+                       自己的ID表。然后输出游戏上次启动时写入 整合包/crafttweaker.log
+                       的脚本错误：文件:行: game: 错误（它们不影响退出状态：脚本可能
+                       已经改过了）。
+  --help               显示这段说明。
+
+退出状态：所有文件都没有问题时为 0，有文件有问题（包括未知的ID）时为 1，有文件或
+文件夹下的文件夹无法读取、或参数有误时为 2。
+</source>
+            <translation type="vanished">Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]
+       quillmere [--lang en|zh] --check-pack PACK
+
+Without arguments, opens the main window.
+
+  --lang en|zh         English (en) or Chinese (zh). The windows open in it,
+                       whatever was chosen in the About window; without it, they
+                       speak the language last chosen there, Chinese at first.
+                       On the command line, the output is in it; English without.
+  --check FILE|DIR...  Checks CraftTweaker scripts (.zs) and fusion recipe files
+                       (.json) the way the game reads them, without a window or a
+                       display. A folder stands for every .zs and .json file below
+                       it. Prints FILE:LINE:COL: message for each problem.
+  --ids FILE|PACK      With --check: also reports every bracketed ID of a script
+                       that the pack's ID table does not hold, as
+                       FILE:LINE:COL: unknown item &lt;x:y&gt;; nearest &lt;x:z&gt;
+                       The table is read from a crafttweaker.log, a world's
+                       level.dat, or a pack folder (its crafttweaker.log if that
+                       holds IDs, else its newest saves/*/level.dat).
+  --check-pack PACK    Checks a pack folder (the game instance): every .zs below
+                       PACK/scripts and PACK/config/brandon3055/
+                       CustomFusionRecipes.json, with the pack's own ID table.
+                       Then prints the script errors the game wrote into
+                       PACK/crafttweaker.log at its last start, as
+                       FILE:LINE: game: message (they do not change the exit
+                       status: the scripts may have been fixed since).
+  --help               Shows this text.
+
+Exit status: 0 when every file is clean, 1 when a file has a problem (an unknown
+ID included), 2 when a file, or a folder below DIR, cannot be read or an argument
+is wrong.
+</translation>
+        </message>
+        <message>
+            <source>未知的选项 %1</source>
+            <translation>unknown option %1</translation>
+        </message>
+        <message>
+            <source>%1 后面要有一个文件或文件夹</source>
+            <translation>%1 needs a file or a folder</translation>
+        </message>
+        <message>
+            <source>%1 后面要有语言：en 或 zh</source>
+            <translation>%1 needs a language: en or zh</translation>
+        </message>
+        <message>
+            <source>没有“%1”这种语言（只有 en 和 zh）</source>
+            <translation>no language &quot;%1&quot; (en or zh)</translation>
+        </message>
+        <message>
+            <source>--check-pack 只接受一个整合包文件夹，不能再有别的参数</source>
+            <translation>--check-pack takes one pack folder and nothing else</translation>
+        </message>
+        <message>
+            <source>--check 后面要有一个文件或文件夹</source>
+            <translation>--check needs a file or a folder</translation>
+        </message>
+        <message>
+            <source>不是整合包文件夹（里面既没有 scripts/ 也没有 crafttweaker.log）</source>
+            <translation>not a pack folder (it has neither scripts/ nor crafttweaker.log)</translation>
+        </message>
+        <message>
+            <source>这个文件夹里既没有带ID的 crafttweaker.log，也没有 saves/*/level.dat</source>
+            <translation type="vanished">no crafttweaker.log with IDs and no saves/*/level.dat in this folder</translation>
+        </message>
+        <message>
+            <source>这个文件里没有ID</source>
+            <translation>no IDs in this file</translation>
+        </message>
+        <message>
+            <source>无法读取这个文件夹（没有权限），里面的文件没有检查</source>
+            <translation>cannot read this folder (no permission); the files in it were not checked</translation>
+        </message>
+        <message>
+            <source>无法查看（%1），没有检查</source>
+            <translation>cannot be looked at (%1); not checked</translation>
+        </message>
+        <message>
+            <source>游戏ID表里没有这个物品：%1</source>
+            <translation>unknown item %1</translation>
+        </message>
+        <message>
+            <source>游戏ID表里没有这个方块：%1</source>
+            <translation>unknown block %1</translation>
+        </message>
+        <message>
+            <source>游戏ID表里没有这个流体：%1</source>
+            <translation>unknown liquid %1</translation>
+        </message>
+        <message>
+            <source>游戏ID表里没有这个气体：%1</source>
+            <translation>unknown gas %1</translation>
+        </message>
+        <message>
+            <source>游戏ID表里没有这个生物：%1</source>
+            <translation>unknown entity %1</translation>
+        </message>
+        <message>
+            <source>游戏ID表里没有这个矿物词典名：%1</source>
+            <translation>unknown ore %1</translation>
+        </message>
+        <message>
+            <source>有图片的物品：%1 / %2</source>
+            <translation>Items with a picture: %1 / %2</translation>
+        </message>
+        <message>
+            <source>没有找到 Minecraft 1.12.2 的客户端 jar：原版物品没有图片。</source>
+            <translation>No Minecraft 1.12.2 client jar found: the game's own items have no picture.</translation>
+        </message>
+        <message>
+            <source>这个 crafttweaker.log 里没有游戏ID的列表：%1
+（在游戏里执行 /ct names display unloc、/ct blocks、/ct liquids、/ct entities、/ct oredict 和 /ct gases，它们把列表写进这个日志，然后再导入它）</source>
+            <translation>This crafttweaker.log holds no lists of game IDs: %1
+(In the game, run /ct names display unloc, /ct blocks, /ct liquids, /ct entities, /ct oredict and /ct gases: they write the lists into this log. Then import it again.)</translation>
+        </message>
+        <message>
+            <source>整合包里没有这个命名空间的模组：%1</source>
+            <translation>no mod with this namespace in the pack: %1</translation>
+        </message>
+        <message>
+            <source>警告：%1</source>
+            <translation>warning: %1</translation>
+        </message>
+        <message>
+            <source>另有 %1 处警告：游戏照样加载，只是文字会显示成乱码。</source>
+            <translation>%1 warnings besides: the game loads those files, but shows their text garbled.</translation>
+        </message>
+        <message>
+            <source>这个 crafttweaker.log 来自 Minecraft 1.14 以后的 CraftTweaker，本程序只读得懂 1.12 的日志，没有列出其中的错误。</source>
+            <translation>This crafttweaker.log comes from a CraftTweaker for Minecraft 1.14 or later, newer than the 1.12 one this program reads: its errors are not listed.</translation>
+        </message>
+        <message>
+            <source>规则：%1</source>
+            <translation>Rules: %1</translation>
+        </message>
+        <message>
+            <source>CraftTweaker 1.12</source>
+            <translation>CraftTweaker 1.12</translation>
+        </message>
+        <message>
+            <source>CraftTweaker 1.12 加 ZenUtils（%1）</source>
+            <translation>CraftTweaker 1.12 with ZenUtils (%1)</translation>
+        </message>
+        <message>
+            <source>这里的字节不是UTF-8编码：游戏照样加载这个文件，只是这段文字会显示成乱码</source>
+            <translation>bytes that are not UTF-8: the game loads the file, but shows this text garbled</translation>
+        </message>
+        <message>
+            <source>用法：quillmere [--lang en|zh] [--check [--zenutils] [--ids 文件|整合包] 文件|文件夹...]
+      quillmere [--lang en|zh] --check-pack 整合包
+
+不带参数时打开主窗口。
+
+  --lang en|zh         用英文（en）或中文（zh）。打开窗口时，无论在“关于”窗口里
+                       选的是哪种语言；不加时用上次在那里选的语言，起初是中文。
+                       在命令行上，输出用这种语言，不加时用英文。
+  --check 文件|文件夹...  像游戏读取它们那样检查 CraftTweaker 脚本（.zs）和龙之研究
+                       配方文件（.json），不打开窗口，也不需要显示器。文件夹代表
+                       其中所有的 .zs 和 .json 文件。每处问题输出一行：
+                       文件:行:列: 问题
+                       游戏照样加载、只是文字会显示成乱码的地方输出：
+                       文件:行:列: 警告：问题
+  --zenutils           与 --check 一起使用：按 ZenUtils 的规则读脚本（这个模组扩展了
+                       CraftTweaker 的语言：?? ?. ?= `...` $orderly expand），就像装了
+                       它的整合包那样。
+  --ids 文件|整合包      与 --check 一起使用：脚本中整合包ID表里没有的每个带尖括号的
+                       ID 也是问题；整合包里没有的模组的物品单独说明。ID表读自
+                       crafttweaker.log、存档的 level.dat，或整合包文件夹（带ID的
+                       crafttweaker.log，否则它所有的存档合在一起）。
+  --check-pack 整合包    检查整合包文件夹（游戏实例）：整合包/scripts 下的每个 .zs 和
+                       整合包/config/brandon3055/CustomFusionRecipes.json，用整合包
+                       自己的ID表，按整合包的游戏读它们所用的规则（第一行说明是哪种）。
+                       然后输出游戏上次启动时写入 整合包/crafttweaker.log 的脚本错误：
+                       文件:行: game: 错误（它们不影响退出状态：脚本可能已经改过了）。
+  --help               显示这段说明。
+
+退出状态：所有文件都没有问题时（警告不算）为 0，有文件有问题（包括未知的ID）时为 1，
+有文件或文件夹下的文件夹无法读取、或参数有误时为 2。
+</source>
+            <translation>Usage: quillmere [--lang en|zh] [--check [--zenutils] [--ids FILE|PACK] FILE|DIR...]
+       quillmere [--lang en|zh] --check-pack PACK
+
+Without arguments, opens the main window.
+
+  --lang en|zh         English (en) or Chinese (zh). The windows open in it
+                       whatever was chosen in the About window; without it they
+                       speak the language last chosen there, Chinese at first.
+                       On the command line, the output is in it; without it, in
+                       English.
+  --check FILE|DIR...  Checks CraftTweaker scripts (.zs) and fusion recipe files
+                       (.json) the way the game reads them, without a window or a
+                       display. A folder stands for every .zs and .json file below
+                       it. Prints one line per problem:
+                       FILE:LINE:COL: message
+                       and, where the game loads the file but shows text garbled:
+                       FILE:LINE:COL: warning: message
+  --zenutils           With --check: reads the scripts by the rules of ZenUtils, a
+                       mod that widens CraftTweaker's language (?? ?. ?= `...`
+                       $orderly expand), as a pack that has it does.
+  --ids FILE|PACK      With --check: every bracketed ID of a script that the
+                       pack's ID table does not hold is a problem too; an item of a
+                       mod the pack does not have is named as such. The table is
+                       read from a crafttweaker.log, a world's level.dat, or a
+                       pack folder (its crafttweaker.log if that holds IDs, else
+                       all its worlds together).
+  --check-pack PACK    Checks a pack folder (the game instance): every .zs below
+                       PACK/scripts and PACK/config/brandon3055/
+                       CustomFusionRecipes.json, with the pack's own ID table, by
+                       the rules its game reads them by (the first line says
+                       which). Then prints the script errors the game wrote into
+                       PACK/crafttweaker.log at its last start, as
+                       FILE:LINE: game: message (they do not change the exit
+                       status: the scripts may have been fixed since).
+  --help               Shows this text.
+
+Exit status: 0 when every file is clean (warnings aside), 1 when a file has a
+problem (an unknown ID included), 2 when a file, or a folder below DIR, cannot be
+read or an argument is wrong.
+</translation>
+        </message>
+        <message>
+            <source>这个文件夹里既没有带ID的 crafttweaker.log，也没有存档（saves/*/level.dat 或服务器的存档）</source>
+            <translation>no crafttweaker.log with IDs and no world (saves/*/level.dat or a server's world) in this folder</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,7 @@
 #include "check_command.h"
 #include "check/check.h"
 #include "ids/id_import.h"
+#include "message/translation.h"
 #include "pack/pack_check.h"
 #include "platform/file_errors.h"
 #include "platform/outside_file.h"
@@ -20,46 +21,6 @@ namespace qm::app {
 
 namespace {
 
-const char usage[] = R"(Usage: quillmere [--lang en|zh] [--check [--zenutils] [--ids FILE|PACK] FILE|DIR...]
-       quillmere [--lang en|zh] --check-pack PACK
-
-Without arguments, opens the main window.
-
-  --lang en|zh         Opens the windows in English or in Chinese, whatever was
-                       chosen in the About window. Without it, the windows speak
-                       the language last chosen there, Chinese at first.
-  --check FILE|DIR...  Checks CraftTweaker scripts (.zs) and fusion recipe files
-                       (.json) the way the game reads them, without a window or a
-                       display. A folder stands for every .zs and .json file below
-                       it. Prints FILE:LINE:COL: message for each problem, and
-                       FILE:LINE:COL: warning: message for what the game loads but
-                       shows garbled.
-  --zenutils           With --check: reads the scripts by the rules of ZenUtils, a
-                       mod that widens CraftTweaker's language (?? ?. ?= `...`
-                       $orderly expand), as a pack that has it does.
-  --ids FILE|PACK      With --check: also reports every bracketed ID of a script
-                       that the pack's ID table does not hold, as
-                       FILE:LINE:COL: unknown item <x:y>; nearest <x:z>
-                       and an item of a mod the pack does not have as
-                       FILE:LINE:COL: no mod with this namespace in the pack: <x:y>
-                       The table is read from a crafttweaker.log, a world's
-                       level.dat, or a pack folder (its crafttweaker.log if that
-                       holds IDs, else all its worlds together).
-  --check-pack PACK    Checks a pack folder (the game instance): every .zs below
-                       PACK/scripts and PACK/config/brandon3055/
-                       CustomFusionRecipes.json, with the pack's own ID table, by
-                       the rules the pack's game reads them with (the first line
-                       says which). Then prints the script errors the game wrote
-                       into PACK/crafttweaker.log at its last start, as
-                       FILE:LINE: game: message (they do not change the exit
-                       status: the scripts may have been fixed since).
-  --help               Shows this text.
-
-Exit status: 0 when every file is clean (warnings aside), 1 when a file has a
-problem (an unknown ID included), 2 when a file, or a folder below DIR, cannot be
-read or an argument is wrong.
-)";
-
 using qm::platform::Stream;
 
 void print(Stream stream, const QString &text)
@@ -67,74 +28,110 @@ void print(Stream stream, const QString &text)
     qm::platform::writeText(stream, text.toUtf8());
 }
 
+// The run speaks one language: English, or Chinese with --lang zh.
+class Speaker
+{
+public:
+    explicit Speaker(Language language)
+        : m_translations(language)
+    {}
+    QString operator()(const Message &message) const { return m_translations.text(message); }
+
+private:
+    Translations m_translations;
+};
+
+// "quillmere: what" on standard error.
+void complain(const Speaker &say, const Message &what)
+{
+    print(Stream::Error, u"quillmere: "_s + say(what) + u'\n');
+}
+
+// "quillmere: PATH: what" on standard error.
+void complain(const Speaker &say, const QString &path, const Message &what)
+{
+    print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, say(what)));
+}
+
 bool isFusionDocument(const QString &path)
 {
     return path.endsWith(u".json"_s, Qt::CaseInsensitive);
 }
 
-// The ID table of --ids: a crafttweaker.log or level.dat, or a pack folder's own.
-std::optional<qm::ids::IdTable> readIdTable(const QString &source, QString *error)
-{
-    qm::ids::IdImport imported;
-    if (QFileInfo(source).isDir()) {
-        imported = qm::pack::followPackTable(qm::pack::readPackLayout(source), {});
-        if (!imported.table && imported.error.isEmpty())
-            imported.error = u"no crafttweaker.log with IDs and no saves/*/level.dat in this folder"_s;
-    } else {
-        imported = qm::ids::importIdFile(source);
-        if (!imported.table && imported.error.isEmpty())
-            imported.error = u"no IDs in this file"_s;
-    }
-    if (!imported.table)
-        *error = u"%1: %2"_s.arg(source, imported.error.replace(u"\r\n"_s, u" "_s));
-    return imported.table;
-}
-
 // One problem of a file shown as path: "PATH:LINE:COL: message" into out, or, for a file that could not be
-// read, on the error output (what was gathered for the output goes first, to keep the order). Raises status.
-void report(const qm::pack::PackProblem &problem, const QString &path, QString *out, int *status)
+// read, on the error output (what was gathered for the output goes first, to keep the order). Raises status;
+// a warning leaves it.
+void report(const Speaker &say, const qm::pack::PackProblem &problem, const QString &path, QString *out, int *status)
 {
     if (problem.unreadable) {
         print(Stream::Output, std::exchange(*out, QString()));
-        print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, problem.problem));
+        complain(say, path, problem.problem);
         *status = 2;
         return;
     }
-    *out += u"%1:%2:%3: %4%5\n"_s.arg(path, QString::number(problem.line), QString::number(problem.column),
-                                      problem.warning ? u"warning: "_s : QString(), problem.problem);
+    Message what =
+        problem.nearest.isEmpty() ? problem.problem : Message(Msg::Nearest, {problem.problem, problem.nearest});
+    if (problem.warning)
+        what = Message(Msg::WarningProblem, {what});
+    *out += u"%1:%2:%3: %4\n"_s.arg(path, QString::number(problem.line), QString::number(problem.column), say(what));
     if (!problem.warning)
         *status = std::max(*status, 1);
 }
 
 // Every file checked, in the files' order.
 QList<QList<qm::pack::PackProblem>> checked(const QList<qm::pack::PackFile> &files, const qm::ids::IdTable &table,
-                                            qm::check::Dialect dialect)
+                                            qm::check::Dialect dialect, bool withCauses)
 {
     QList<QList<qm::pack::PackProblem>> results(files.size());
     qm::pack::checkFiles(
-        files, table, dialect, qm::pack::Wording::English,
+        files, table, dialect, withCauses,
         [&results](qsizetype index, QList<qm::pack::PackProblem> problems) { results[index] = std::move(problems); });
     return results;
 }
 
+// The ID table of --ids: a crafttweaker.log or level.dat, or a pack folder's own.
+std::optional<qm::ids::IdTable> readIdTable(const QString &source, Message *error)
+{
+    qm::ids::IdImport imported;
+    if (QFileInfo(source).isDir()) {
+        imported = qm::pack::followPackTable(qm::pack::readPackLayout(source), {});
+        if (!imported.table && imported.error.isEmpty())
+            imported.error = Msg::NoIdsInPackFolder;
+    } else {
+        imported = qm::ids::importIdFile(source);
+        if (!imported.table && imported.error.isEmpty())
+            imported.error = Msg::NoIdsInThisFile;
+    }
+    if (!imported.table)
+        *error = imported.error;
+    return imported.table;
+}
+
+// One line of a message of several, as a terminal line shows it.
+QString oneLine(const QString &text)
+{
+    QString line = text;
+    line.replace(u'\n', u' ');
+    return line;
+}
+
 // quillmere --check-pack PACK: the rules, the pack's files with its own table, then what the game said.
-int checkPack(const QString &folder)
+int checkPack(const Speaker &say, const QString &folder)
 {
     const qm::pack::PackLayout layout = qm::pack::readPackLayout(folder);
     if (!layout.isPack()) {
-        print(Stream::Error,
-              u"quillmere: %1: not a pack folder (it has neither scripts/ nor crafttweaker.log)\n"_s.arg(folder));
+        complain(say, folder, Msg::NotAPackFolderShort);
         return 2;
     }
     const qm::pack::ScriptRules rules = qm::pack::packRules(layout);
     const qm::ids::IdImport imported = qm::pack::followPackTable(layout, {});
     const QDir pack(folder);
-    QString out = u"rules: %1\n"_s.arg(qm::pack::rulesText(rules, qm::pack::Wording::English));
+    QString out = say(Message(Msg::RulesLine, {qm::pack::rulesText(rules)})) + u'\n';
     int status = 0;
     for (const QList<qm::pack::PackProblem> &problems :
-         checked(qm::pack::packFiles(layout), imported.table.value_or(qm::ids::IdTable()), rules.dialect)) {
+         checked(qm::pack::packFiles(layout), imported.table.value_or(qm::ids::IdTable()), rules.dialect, true)) {
         for (const qm::pack::PackProblem &problem : problems)
-            report(problem, pack.filePath(problem.file), &out, &status);
+            report(say, problem, pack.filePath(problem.file), &out, &status);
     }
     const qm::pack::GameLog log = qm::pack::readPackGameLog(layout);
     const QString logPath = pack.filePath(u"crafttweaker.log"_s);
@@ -147,8 +144,7 @@ int checkPack(const QString &folder)
             out += u"%1:%2: game: %3\n"_s.arg(pack.filePath(error.file), QString::number(error.line), error.message);
     }
     if (log.newerCraftTweaker)
-        out += u"%1: game: this log was written by CraftTweaker for Minecraft 1.14 or later, newer than the "
-               "CraftTweaker 1.12 this program reads: its errors are not listed\n"_s.arg(logPath);
+        out += u"%1: game: %2\n"_s.arg(logPath, say(Msg::NewerGameLog));
     print(Stream::Output, out);
     return status;
 }
@@ -161,7 +157,7 @@ bool isChecked(const QString &name)
 struct Found
 {
     QStringList files;
-    QStringList unreadable; // "PATH: why", for what could not be looked into
+    QList<std::pair<QString, Message>> unreadable; // what could not be looked into, and why
 };
 
 // Every .zs and .json file below folder. A folder that cannot be read, or an entry that cannot be looked at,
@@ -169,7 +165,7 @@ struct Found
 void collect(const QString &folder, Found &found)
 {
     if (!QFileInfo(folder).isReadable()) {
-        found.unreadable.append(u"%1: 无法读取这个文件夹（没有权限），里面的文件没有检查"_s.arg(folder));
+        found.unreadable.append({folder, Msg::FolderUnreadable});
         return;
     }
     QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
@@ -179,7 +175,7 @@ void collect(const QString &folder, Found &found)
         const QFileInfo info(path);
         if (!info.exists() && !info.isSymLink()) {
             // Listed, but it cannot even be looked at (a folder that may be listed but not entered).
-            found.unreadable.append(u"%1: 无法查看（%2），没有检查"_s.arg(path, systemErrorReason(u"没有权限"_s)));
+            found.unreadable.append({path, Message(Msg::EntryUnreadable, {systemErrorReason(Msg::NoPermission)})});
         } else if (info.isDir() && !info.isSymLink()) {
             collect(path, found);
         } else if (isChecked(info.fileName())) {
@@ -191,77 +187,97 @@ void collect(const QString &folder, Found &found)
 } // namespace
 
 // quillmere --check [--zenutils] [--ids FILE|PACK] FILE|DIR..., --check-pack PACK and --help: no window, no
-// display; --lang goes with each of them.
+// display; --lang goes with each.
 int runCommandLine(const QStringList &arguments)
 {
+    // The language first: every later word of the run is in it.
+    Language language = Language::English;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == u"--")
+            break;
+        if (arguments[i] == u"--lang" && i + 1 < arguments.size() && arguments[i + 1] == u"zh")
+            language = Language::Chinese;
+        else if (arguments[i] == u"--lang=zh")
+            language = Language::Chinese;
+    }
+    const Speaker say(language);
     if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
-        qm::platform::writeText(Stream::Output, usage);
+        print(Stream::Output, say(Msg::Usage));
         return 0;
     }
     QStringList paths;
-    QString wrong;
+    Message wrong;
     QString idSource;
     QString pack;
     bool zenUtils = false;
     bool options = true;
+    const auto wrongOnce = [&wrong](const Message &what) {
+        if (wrong.isEmpty())
+            wrong = what;
+    };
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
-        const auto wrongOnce = [&wrong](const QString &why) {
-            if (wrong.isEmpty())
-                wrong = why;
-        };
         if (options && argument == u"--")
             options = false;
         else if (options && argument == u"--check")
             continue;
         else if (options && argument == u"--zenutils")
             zenUtils = true;
-        else if (options && argument == u"--lang") {
-            if (i + 1 >= arguments.size() || (arguments[i + 1] != u"en" && arguments[i + 1] != u"zh"))
-                wrongOnce(u"--lang needs en or zh"_s);
-            else
-                ++i;
-        } else if (options && (argument == u"--ids" || argument == u"--check-pack")) {
-            if (i + 1 >= arguments.size()) {
-                wrongOnce(u"%1 needs a file or a folder"_s.arg(argument));
+        else if (options && (argument == u"--lang" || argument.startsWith(u"--lang="))) {
+            const bool joined = argument.startsWith(u"--lang=");
+            if (!joined && i + 1 >= arguments.size()) {
+                wrongOnce(Message(Msg::OptionNeedsLanguage, {argument}));
                 continue;
             }
-            (argument == u"--ids" ? idSource : pack) = arguments[++i];
+            const QString value = joined ? argument.mid(7) : arguments[++i];
+            if (value != u"en" && value != u"zh")
+                wrongOnce(Message(Msg::UnknownLanguage, {value}));
+        } else if (options && (argument == u"--ids" || argument == u"--check-pack")) {
+            if (i + 1 >= arguments.size()) {
+                wrongOnce(Message(Msg::OptionNeedsPath, {argument}));
+                continue;
+            }
+            const QString &value = arguments[++i];
+            // An empty value is a variable left unset, not a choice of no table.
+            if (value.isEmpty())
+                wrongOnce(Message(Msg::OptionNeedsPath, {argument}));
+            (argument == u"--ids" ? idSource : pack) = value;
         } else if (options && argument.startsWith(u'-'))
-            wrongOnce(u"unknown option %1"_s.arg(argument));
+            wrongOnce(Message(Msg::UnknownOption, {argument}));
         else
             paths.append(argument);
     }
-    if (wrong.isEmpty() && !pack.isEmpty() && (!paths.isEmpty() || !idSource.isEmpty() || zenUtils))
-        wrong = u"--check-pack takes one pack folder and nothing else"_s;
-    if (wrong.isEmpty() && pack.isEmpty() && paths.isEmpty())
-        wrong = u"--check needs a file or a folder"_s;
+    if (!pack.isEmpty() && (!paths.isEmpty() || !idSource.isEmpty() || zenUtils))
+        wrongOnce(Msg::CheckPackAlone);
+    if (pack.isEmpty() && paths.isEmpty())
+        wrongOnce(Msg::CheckNeedsPath);
     if (!wrong.isEmpty()) {
-        print(Stream::Error, u"quillmere: %1\n\n"_s.arg(wrong));
-        qm::platform::writeText(Stream::Error, usage);
+        print(Stream::Error, u"quillmere: %1\n\n"_s.arg(say(wrong)) + say(Msg::Usage));
         return 2;
     }
     if (!pack.isEmpty())
-        return checkPack(pack);
+        return checkPack(say, pack);
     qm::ids::IdTable table;
     if (!idSource.isEmpty()) {
-        QString error;
+        Message error;
         std::optional<qm::ids::IdTable> read = readIdTable(idSource, &error);
         if (!read) {
-            print(Stream::Error, u"quillmere: %1\n"_s.arg(error));
+            complain(say, idSource, Message::verbatim(oneLine(say(error))));
             return 2;
         }
         table = std::move(*read);
     }
-    // Every argument's files, each folder's sorted, checked together; reported in that order.
+    // Every argument's files, each folder's sorted, checked together; reported in that order, each argument's
+    // unreadable entries after its files.
     QList<qm::pack::PackFile> files;
-    QList<std::pair<qsizetype, QStringList>> unreadable; // after the files of each argument, what was not read
+    QList<std::pair<qsizetype, QList<std::pair<QString, Message>>>> unreadable;
     for (const QString &path : std::as_const(paths)) {
         Found found;
         if (QFileInfo(path).isDir()) {
             collect(path, found);
             found.files.sort();
-            found.unreadable.sort();
+            std::sort(found.unreadable.begin(), found.unreadable.end(),
+                      [](const auto &a, const auto &b) { return a.first < b.first; });
         } else {
             found.files.append(path);
         }
@@ -269,19 +285,19 @@ int runCommandLine(const QStringList &arguments)
             files.append({file, file, isFusionDocument(file)});
         unreadable.append({files.size(), found.unreadable});
     }
+    const QList<QList<qm::pack::PackProblem>> results =
+        checked(files, table, zenUtils ? qm::check::Dialect::ZenUtils : qm::check::Dialect::CraftTweaker, false);
     QString out;
     int status = 0;
-    const QList<QList<qm::pack::PackProblem>> results =
-        checked(files, table, zenUtils ? qm::check::Dialect::ZenUtils : qm::check::Dialect::CraftTweaker);
     qsizetype next = 0;
-    for (const auto &[upTo, what] : std::as_const(unreadable)) {
+    for (const auto &[upTo, entries] : std::as_const(unreadable)) {
         for (; next < upTo; ++next) {
             for (const qm::pack::PackProblem &problem : results[next])
-                report(problem, problem.file, &out, &status);
+                report(say, problem, problem.file, &out, &status);
         }
-        for (const QString &entry : what) {
+        for (const auto &[where, why] : entries) {
             print(Stream::Output, std::exchange(out, QString()));
-            print(Stream::Error, u"quillmere: %1\n"_s.arg(entry));
+            complain(say, where, why);
             status = 2;
         }
     }

@@ -9,7 +9,7 @@
 #include "quillmere_version.h"
 #include "ui/controls.h"
 #include "ui/form_window.h"
-#include "ui/language.h"
+#include "ui/item_pictures.h"
 #include "ui/qt_host.h"
 
 #include <QApplication>
@@ -35,13 +35,13 @@ int main(int argc, char *argv[])
     // Chinese whatever the system's language, unless the user chose English in the About window; --lang on the
     // command line wins over that choice.
     QSettings settings(QSettings::UserScope, u"Quillmere"_s, u"Quillmere"_s);
-    qm::ui::useLanguage(qm::ui::startupLanguage(QApplication::arguments(), settings));
+    qm::ui::QtHost host(&settings);
+    host.useLanguage(qm::ui::startupLanguage(QApplication::arguments(), settings));
 
     // Relative export paths land in the program's own folder.
     const qm::Text folder = qm::runDirectory();
     qm::setCurrentDirectory(folder);
 
-    qm::ui::QtHost host(&settings);
     qm::Session session(host, folder, &qm::windowCatalog());
     // The imported game IDs; read only when a box first completes one.
     qm::ids::IdStore gameIds(qm::ids::IdStore::defaultFolder());
@@ -50,20 +50,23 @@ int main(int argc, char *argv[])
     qm::PackChoice pack;
     session.pack = &pack;
     qm::followPackIdsOnFirstUse(session);
+    // The pictures of the pack's items, kept beside the ID table; read the first time a window shows one.
+    qm::ui::ItemPictureService pictures(session, qm::ids::IdStore::defaultFolder());
+    session.pictures = &pictures;
     try {
         qm::FormInstance main(qm::mainWindow(), session);
         qm::ui::FormWindow *window = host.showMain(main);
         // What the main window's first frame does not show waits until that frame is on the screen.
-        QObject::connect(window, &qm::ui::FormWindow::firstFramePainted, window, [] {
+        QObject::connect(window, &qm::ui::FormWindow::firstFramePainted, window, [&host] {
             QApplication::setWindowIcon(qm::ui::pictureIcon(u":/quillmere/quillmere.png"_s));
             // In Chinese, so do Qt's own buttons and file chooser where a translation is installed.
-            qm::ui::loadQtTranslations();
+            host.loadQtTranslations();
         });
         QApplication::exec();
     } catch (const std::exception &error) {
-        QMessageBox::critical(
-            nullptr, u"Quillmere"_s,
-            qm::ui::displayMessage(u"无法创建主窗口：%1"_s.arg(QString::fromLocal8Bit(error.what()))));
+        QMessageBox::critical(nullptr, u"Quillmere"_s,
+                              host.translations().text(qm::Message(qm::Msg::CannotCreateMainWindow,
+                                                                   {QString::fromLocal8Bit(error.what())})));
         return 1;
     }
     return 0;

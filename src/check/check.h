@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "message/message.h"
+
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -27,6 +29,7 @@ enum class Kind {
     // Fusion document
     NotAnArray,  // the document is not an array
     NotAnObject, // detail: the 1-based number of the element
+    Count        // not a kind: how many there are
 };
 
 // The likely cause, where it is one of the forms this program writes from its boxes.
@@ -39,6 +42,7 @@ enum class Cause {
     EmptyName,       // <gas:> <liquid:>: the name box left empty
     ImportSemicolon, // an import line without its ";"
     EscapedBrackets, // &lt; &gt; written instead of < >
+    Count            // not a cause: how many there are
 };
 
 struct Problem
@@ -61,11 +65,8 @@ QList<Problem> checkScript(QByteArrayView bytes, Dialect dialect = Dialect::Craf
 // The fusion document: one array of objects, read leniently; whatever follows the array is ignored.
 QList<Problem> checkFusionDocument(QByteArrayView bytes);
 
-// Short English description, for the command line: "; expected".
-QString describe(const Problem &problem);
-// The same in the program's language, with the likely cause when there is one.
-QString describeChinese(const Problem &problem);
-// Every wording describeChinese() builds its texts from, %1 and %2 standing for details.
-QStringList chineseWordings();
+// What the problem is, with its likely cause when there is one and it is asked for: the cause speaks of the boxes
+// of this program's windows, which a script written by hand has not been through.
+Message describe(const Problem &problem, bool withCause = true);
 
 } // namespace qm::check

@@ -26,32 +26,30 @@ void importIds(FormInstance &window)
     const Text list = window.text(u"编辑框1");
     // The list file is read back as text, which ends at a NUL: the lines after it would be lost.
     if (const qsizetype nul = list.indexOf(QChar(0)); nul >= 0) {
-        messageBox(window.session(),
-                   u"列表第 %1 行有一个空字符（U+0000），它无法保存在列表文件中，列表没有写入。\r\n"
-                   "请删除这个字符后再写入。"_s.arg(QStringView(list).first(nul).count(u"\r\n") + 1),
-                   MessageButtons::Ok, u"错误"_s);
+        messageBox(window.session(), Message(Msg::ListHasNul, {QStringView(list).first(nul).count(u"\r\n") + 1}),
+                   MessageButtons::Ok, Msg::TitleError);
         return;
     }
     Text offending;
     const std::optional<Bytes> bytes = encodeIdList(list, &offending);
     if (!bytes) {
-        messageBox(window.session(),
-                   u"列表中的字符“%1”（U+%2）无法以GBK编码保存，列表没有写入。\r\n请删除或替换这个字符后再写入。"_s.arg(
-                       offending, QString::number(offending.toUcs4().value(0), 16).toUpper()),
-                   MessageButtons::Ok, u"错误"_s);
+        messageBox(
+            window.session(),
+            Message(Msg::ListCharacterNotGbk, {offending, QString::number(offending.toUcs4().value(0), 16).toUpper()}),
+            MessageButtons::Ok, Msg::TitleError);
         return;
     }
     const Text path = idListFile(window.session());
-    Text reason;
+    Message reason;
     if (!writeFile(path, *bytes, &reason)) {
-        messageBox(window.session(), u"写入失败，列表没有保存：\r\n%1\r\n原因：%2"_s.arg(shownPath(path), reason),
-                   MessageButtons::Ok, u"错误"_s);
+        messageBox(window.session(), Message(Msg::ListWriteFailed, {shownPath(path), reason}), MessageButtons::Ok,
+                   Msg::TitleError);
         return;
     }
     RunState &state = window.state();
     state.ImportedIdText = list;
     state.ImportedIdCount = intToText(qint32(splitLines(list).size()));
-    messageBox(window.session(), u"写入完毕！"_s);
+    messageBox(window.session(), Msg::ListWritten);
 }
 
 } // namespace
@@ -103,29 +101,27 @@ QStringList batchIds(Session &session)
         return {};
     const Text path = idListFile(session);
     // Why the file no longer holds the import, or nothing when it does.
-    const Text changed = [&]() -> Text {
+    const Message changed = [&]() -> Message {
         if (!QFileInfo::exists(path))
-            return u"文件已不存在"_s;
+            return Msg::ListFileGone;
         const OutsideFile file = readOutsideFile(path);
         if (!file.ok())
             return file.error;
         bool valid = false;
         const QStringList lines = splitLines(decodeIdList(file.bytes, &valid));
         if (!valid)
-            return u"文件内容不是GBK编码的文本"_s;
+            return Msg::ListNotGbk;
         if (lines.size() < imported.size())
-            return u"上次导入了 %1 行，文件中现在只有 %2 行"_s.arg(imported.size()).arg(lines.size());
+            return Message(Msg::ListShorter, {imported.size(), lines.size()});
         for (qsizetype i = 0; i < imported.size(); ++i) {
             if (lines[i] != imported[i])
-                return u"第 %1 行已与上次导入的不同"_s.arg(i + 1);
+                return Message(Msg::ListLineChanged, {i + 1});
         }
         return {};
     }();
     if (!changed.isEmpty()) {
-        messageBox(session,
-                   u"批量导入的列表文件在导入之后被改动过，这次没有生成任何语句：\r\n%1\r\n原因：%2\r\n"
-                   "请重新批量导入物品或方块id。"_s.arg(shownPath(path), changed),
-                   MessageButtons::Ok, u"提醒"_s);
+        messageBox(session, Message(Msg::ListChangedSinceImport, {shownPath(path), changed}), MessageButtons::Ok,
+                   Msg::TitleReminder);
         return {};
     }
     return imported;

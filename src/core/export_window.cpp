@@ -37,45 +37,44 @@ constexpr qsizetype listedProblems = 5;
 
 // Problems in what was just written, as the game (or, for a .json file, the fusion mod) would meet them.
 // Empty when the file is clean.
-Text checkReport(const Bytes &written, bool fusionDocument)
+Message checkReport(const Bytes &written, bool fusionDocument)
 {
     const QList<check::Problem> problems =
         fusionDocument ? check::checkFusionDocument(written) : check::checkScript(written);
     if (problems.isEmpty())
         return {};
-    Text report = fusionDocument ? u"检查发现 %1 处问题，龙之研究读取这个文件时会出错："_s.arg(problems.size())
-                                 : u"检查发现 %1 处问题，游戏加载这个脚本时会出错："_s.arg(problems.size());
+    QList<Message> report{
+        Message(fusionDocument ? Msg::ExportFusionProblems : Msg::ExportScriptProblems, {problems.size()})};
     for (qsizetype i = 0; i < std::min(problems.size(), listedProblems); ++i) {
         const check::Problem &problem = problems[i];
-        report += u"\r\n第 %1 行第 %2 列：%3"_s.arg(QString::number(problem.line), QString::number(problem.column),
-                                                    check::describeChinese(problem));
+        report.append(Message(Msg::ProblemAtLineColumn, {problem.line, problem.column, check::describe(problem)}));
     }
     if (problems.size() > listedProblems)
-        report += u"\r\n……另外还有 %1 处。"_s.arg(problems.size() - listedProblems);
-    return report;
+        report.append(Message(Msg::MoreProblems, {problems.size() - listedProblems}));
+    return Message::lines(report);
 }
 
 // Bracketed IDs of the script that the imported game ID table does not hold, each with the nearest it does.
 // Empty when no table was imported or every ID is known.
-Text unknownIdReport(const ids::IdTable &table, const Bytes &written)
+Message unknownIdReport(const ids::IdTable &table, const Bytes &written)
 {
     if (table.isEmpty())
         return {};
     const QList<ids::UnknownId> unknown = ids::findUnknownIds(table, bytesToText(written), listedProblems);
     if (unknown.isEmpty())
         return {};
-    Text report = u"游戏ID表里没有 %1 个ID（ID表来自 %2，文件日期 %3）："_s.arg(
-        QString::number(unknown.size()), table.sourceFile,
-        table.sourceDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s));
+    QList<Message> report{
+        Message(Msg::UnknownIdsHeader,
+                {unknown.size(), table.sourceFile, table.sourceDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s)})};
     for (qsizetype i = 0; i < std::min(unknown.size(), listedProblems); ++i) {
         const ids::UnknownId &id = unknown[i];
-        report += u"\r\n第 %1 行：%2"_s.arg(QString::number(id.line), id.bracket);
-        if (!id.suggestion.isEmpty())
-            report += u"，最接近的是 %1"_s.arg(id.suggestion);
+        report.append(id.suggestion.isEmpty()
+                          ? Message(Msg::UnknownIdAtLine, {id.line, id.bracket})
+                          : Message(Msg::UnknownIdAtLineNearest, {id.line, id.bracket, id.suggestion}));
     }
     if (unknown.size() > listedProblems)
-        report += u"\r\n……另外还有 %1 个。"_s.arg(unknown.size() - listedProblems);
-    return report;
+        report.append(Message(Msg::MoreUnknownIds, {unknown.size() - listedProblems}));
+    return Message::lines(report);
 }
 
 // Where a file of this format goes in the pack: scripts into scripts/, the fusion document where the fusion
@@ -102,7 +101,7 @@ bool mayReplace(Session &session, const Text &pack, const Text &path)
     if (pack.isEmpty() || !pack::isBelow(file, pack) || !QFileInfo::exists(file) || session.writtenFiles.contains(file))
         return true;
     const Text shown = QDir(QFileInfo(pack).absoluteFilePath()).relativeFilePath(file);
-    return messageBox(session, u"%1 已存在，覆盖吗？"_s.arg(shown), MessageButtons::OkCancel) == MessageAnswer::Ok;
+    return messageBox(session, Message(Msg::ReplaceFile, {shown}), MessageButtons::OkCancel) == MessageAnswer::Ok;
 }
 
 void writeScript(FormInstance &window)
@@ -124,11 +123,11 @@ void writeScript(FormInstance &window)
         return;
     window.setText(u"编辑框4", path);
     window.setProgress(u"进度条1", 100);
-    Text reason;
+    Message reason;
     if (!writeFile(path, window.state().ExportPayload, &reason)) {
         window.setProgress(u"进度条1", 0);
-        messageBox(window.session(), u"写入失败，文件没有保存：\r\n%1\r\n原因：%2"_s.arg(shownPath(path), reason),
-                   MessageButtons::Ok, u"错误"_s);
+        messageBox(window.session(), Message(Msg::WriteFailed, {shownPath(path), reason}), MessageButtons::Ok,
+                   Msg::TitleError);
         return;
     }
     window.session().writtenFiles.insert(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
@@ -140,18 +139,18 @@ void writeScript(FormInstance &window)
         table = gameIdTable(window.session());
     // The check reads only what was written: it runs while the user reads that the file is saved, so that
     // even a script of many megabytes does not hold up the export.
-    std::future<Text> checked =
+    std::future<Message> checked =
         std::async(std::launch::async, [written = window.state().ExportPayload, fusionDocument, table] {
-            Text report = checkReport(written, fusionDocument);
-            const Text unknownIds = unknownIdReport(table, written);
-            if (!unknownIds.isEmpty())
-                report += (report.isEmpty() ? Text() : u"\r\n\r\n"_s) + unknownIds;
-            return report;
+            const Message syntax = checkReport(written, fusionDocument);
+            const Message unknownIds = unknownIdReport(table, written);
+            if (syntax.isEmpty() || unknownIds.isEmpty())
+                return syntax.isEmpty() ? unknownIds : syntax;
+            return Message(Msg::Paragraphs, {syntax, unknownIds});
         });
-    messageBox(window.session(), u"写入完成！"_s);
-    const Text report = checked.get();
+    messageBox(window.session(), Msg::Written);
+    const Message report = checked.get();
     if (!report.isEmpty())
-        messageBox(window.session(), report, MessageButtons::Ok, u"检查"_s);
+        messageBox(window.session(), report, MessageButtons::Ok, Msg::TitleCheck);
 }
 
 // With a pack chosen, the chooser opens where the chosen format goes in the pack.

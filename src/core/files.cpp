@@ -13,22 +13,22 @@ using namespace Qt::StringLiterals;
 
 namespace qm {
 
-bool writeFile(const Text &path, const Bytes &bytes, Text *reason)
+bool writeFile(const Text &path, const Bytes &bytes, Message *reason)
 {
-    auto fail = [reason](const Text &why) {
+    auto fail = [reason](const Message &why) {
         if (reason)
             *reason = why;
         return false;
     };
     if (path.isEmpty())
-        return fail(u"文件名为空"_s);
+        return fail(Msg::EmptyFileName);
     const QFileInfo target(path);
     if (target.isDir())
-        return fail(u"这是一个文件夹，不是文件"_s);
+        return fail(Msg::IsFolder);
     // A link may have been put in the file's place since the path was chosen: never write through it. On
     // Windows this includes a shortcut (.lnk), which the save would follow as well.
     if (target.isSymLink())
-        return fail(u"这是一个符号链接，它所指向的文件没有被改写"_s);
+        return fail(Msg::IsSymbolicLink);
     // Unbuffered: a buffered short write would only show at commit, which in Qt 6.4 still renames the partial
     // file over the old one. Writing the rest again after a short write gives the system's reason for it.
     QSaveFile file(path);
@@ -39,7 +39,7 @@ bool writeFile(const Text &path, const Bytes &bytes, Text *reason)
         platform::clearSystemError();
         const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
         if (step <= 0) {
-            const Text why = fileErrorReason(file);
+            const Message why = fileErrorReason(file);
             file.cancelWriting();
             return fail(why);
         }

@@ -2,15 +2,15 @@
 #pragma once
 
 #include "core/text.h"
+#include "message/message.h"
 
 namespace qm {
 
 // Files are read with readOutsideFile (outside_file.h): whatever the user names may be anything.
 
 // Replaces the file atomically: either the new bytes are all there or the old file is untouched.
-// An empty path, a folder and a symbolic link fail. On failure, reason (if given) says why, in
-// Chinese for the common reasons.
-bool writeFile(const Text &path, const Bytes &bytes, Text *reason = nullptr);
+// An empty path, a folder and a symbolic link fail. On failure, reason (if given) says why.
+bool writeFile(const Text &path, const Bytes &bytes, Message *reason = nullptr);
 
 // The folder of the program's executable, in the platform's notation.
 Text runDirectory();

@@ -30,8 +30,9 @@ ControlSpec spec(const char *name, ControlKind kind, QRect geometry, const char 
 class MemoryBackend final : public ControlBackend
 {
 public:
-    explicit MemoryBackend(const FormTemplate &form)
+    MemoryBackend(const FormTemplate &form, const Translations &translations)
         : m_form(form)
+        , m_translations(translations)
         , m_values(size_t(form.controls.size()))
     {
         for (int i = 0; i < form.controls.size(); ++i) {
@@ -42,8 +43,8 @@ public:
         }
     }
 
-    MemoryBackend(const FormTemplate &form, const ControlBackend &from)
-        : MemoryBackend(form)
+    MemoryBackend(const FormTemplate &form, const Translations &translations, const ControlBackend &from)
+        : MemoryBackend(form, translations)
     {
         for (int i = 0; i < form.controls.size(); ++i) {
             Value &value = m_values[size_t(i)];
@@ -59,7 +60,12 @@ public:
                 value.progress = from.progress(i);
                 break;
             case ControlKind::ListView:
-                value.rows = from.rows(i);
+                for (const QStringList &shown : from.rows(i)) {
+                    MessageRow row;
+                    for (const QString &cell : shown)
+                        row.append(Message::verbatim(cell));
+                    value.rows.append(row);
+                }
                 break;
             default:
                 break;
@@ -88,8 +94,18 @@ public:
     {
         m_values[size_t(control)].progress = qBound(0, position, 100);
     }
-    QList<QStringList> rows(int control) const override { return m_values[size_t(control)].rows; }
-    void appendRows(int control, const QList<QStringList> &rows) override { m_values[size_t(control)].rows += rows; }
+    QList<QStringList> rows(int control) const override
+    {
+        QList<QStringList> shown;
+        for (const MessageRow &row : m_values[size_t(control)].rows) {
+            QStringList texts;
+            for (const Message &cell : row)
+                texts.append(m_translations.text(cell));
+            shown.append(texts);
+        }
+        return shown;
+    }
+    void appendRows(int control, const QList<MessageRow> &rows) override { m_values[size_t(control)].rows += rows; }
     void clearRows(int control) override { m_values[size_t(control)].rows.clear(); }
 
 private:
@@ -98,9 +114,10 @@ private:
         Text text;
         bool checked = false;
         int progress = 0;
-        QList<QStringList> rows;
+        QList<MessageRow> rows;
     };
     const FormTemplate &m_form;
+    const Translations &m_translations;
     std::vector<Value> m_values;
 };
 
@@ -267,7 +284,7 @@ const FormTemplate *Session::findWindow(QStringView id) const
 FormInstance::FormInstance(const FormTemplate &form, Session &session)
     : m_form(form)
     , m_session(session)
-    , m_backend(std::make_unique<MemoryBackend>(form))
+    , m_backend(std::make_unique<MemoryBackend>(form, session.host.translations()))
 {}
 
 FormInstance::~FormInstance() = default;
@@ -303,7 +320,10 @@ Text FormInstance::text(QStringView control) const
     case ControlKind::CommonDlg:
         return m_chosenFiles.value(i, m_form.controls[i].text);
     default:
-        return m_captions.value(i, m_form.controls[i].text);
+        // A caption set by a handler, in Chinese with CR LF line breaks, as the tables write captions.
+        if (const auto caption = m_captions.constFind(i); caption != m_captions.cend())
+            return replaceAll(caption->chinese(), u"\n", u"\r\n");
+        return m_form.controls[i].text;
     }
 }
 
@@ -353,7 +373,7 @@ void FormInstance::setProgress(QStringView bar, int position)
         m_backend->setProgress(i, position);
 }
 
-void FormInstance::setCaption(QStringView control, const Text &caption)
+void FormInstance::setCaption(QStringView control, const Message &caption)
 {
     const int i = index(control);
     if (i < 0)
@@ -370,10 +390,10 @@ void FormInstance::setCaption(QStringView control, const Text &caption)
 Text FormInstance::toolTip(QStringView control) const
 {
     const int i = index(control);
-    return i < 0 ? Text() : m_toolTips.value(i);
+    return i < 0 ? Text() : m_toolTips.value(i).chinese();
 }
 
-void FormInstance::setToolTip(QStringView control, const Text &tip)
+void FormInstance::setToolTip(QStringView control, const Message &tip)
 {
     const int i = index(control);
     if (i < 0)
@@ -388,7 +408,7 @@ QList<QStringList> FormInstance::rows(QStringView list) const
     return i < 0 ? QList<QStringList>() : m_backend->rows(i);
 }
 
-void FormInstance::appendRows(QStringView list, const QList<QStringList> &rows)
+void FormInstance::appendRows(QStringView list, const QList<MessageRow> &rows)
 {
     const int i = index(list, ControlKind::ListView);
     if (i >= 0 && !rows.isEmpty())
@@ -457,7 +477,8 @@ void FormInstance::runShown()
 void FormInstance::setBackend(std::unique_ptr<ControlBackend> backend)
 {
     // Keep the last values when the widgets go away, so nothing dangles until the instance dies.
-    m_backend = backend ? std::move(backend) : std::make_unique<MemoryBackend>(m_form, *m_backend);
+    m_backend = backend ? std::move(backend)
+                        : std::make_unique<MemoryBackend>(m_form, m_session.host.translations(), *m_backend);
     // New widgets show the captions and tooltips set before them.
     for (auto it = m_captions.cbegin(); it != m_captions.cend(); ++it)
         m_backend->setCaption(it.key(), it.value());
@@ -479,9 +500,9 @@ void openModal(Session &session, QStringView windowId)
         qWarning("no window named %s in the catalog", qUtf8Printable(windowId.toString()));
 }
 
-MessageAnswer messageBox(Session &session, const Text &text, MessageButtons buttons, const Text &title)
+MessageAnswer messageBox(Session &session, const Message &text, MessageButtons buttons, const Message &title)
 {
-    return session.host.messageBox(text, buttons, title.isEmpty() ? defaultMessageTitle : title);
+    return session.host.messageBox(text, buttons, title.isEmpty() ? Message(Msg::TitleInformation) : title);
 }
 
 } // namespace qm

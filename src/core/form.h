@@ -4,6 +4,7 @@
 #include "core/run_state.h"
 #include "core/text.h"
 #include "ids/id_table.h"
+#include "message/translation.h"
 
 #include <QFlags>
 #include <QHash>
@@ -19,6 +20,7 @@
 namespace qm {
 
 class FormInstance;
+class ItemPictures;
 class PackChoice;
 class Session;
 namespace ids {
@@ -170,6 +172,9 @@ FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QLis
 FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
                       QList<ButtonHandler> clicks, Handler created, FileHandler dropped);
 
+// A row of a list view: one message per column (a file's name, a line of a script: verbatim).
+using MessageRow = QList<Message>;
+
 // Where live control values are kept: in memory (headless) or in widgets (the Qt binding).
 class ControlBackend
 {
@@ -184,11 +189,11 @@ public:
     virtual void setProgress(int control, int position) = 0;
     // A button's or label's caption, and any control's tooltip, once changed from the template's. The instance
     // keeps them itself: a backend with nothing to show them on ignores them.
-    virtual void setCaption(int, const Text &) {}
-    virtual void setToolTip(int, const Text &) {}
-    // The rows of a list view, each one text per column. A backend for windows without one holds none.
+    virtual void setCaption(int, const Message &) {}
+    virtual void setToolTip(int, const Message &) {}
+    // The rows of a list view as shown, each one text per column. A backend for windows without one holds none.
     virtual QList<QStringList> rows(int) const { return {}; }
-    virtual void appendRows(int, const QList<QStringList> &) {}
+    virtual void appendRows(int, const QList<MessageRow> &) {}
     virtual void clearRows(int) {}
 };
 
@@ -196,17 +201,14 @@ enum class MessageButtons { Ok = 0, OkCancel = 1 };
 // The button that closed a message box; closing it any other way counts as OK.
 enum class MessageAnswer { Ok, Cancel };
 
-// The languages the windows speak: Chinese, as their tables write them, or English.
-enum class Language { Chinese, English };
-
-// What a window needs from the desktop: modal windows, message boxes, the file chooser.
+// What a window needs from the desktop: modal windows, message boxes, the file chooser, and the language it speaks.
 class Host
 {
 public:
     virtual ~Host();
     // Shows the window modally: binds its controls, runs created(), returns once the user closed it.
     virtual void present(FormInstance &window, const std::function<void()> &created) = 0;
-    virtual MessageAnswer messageBox(const Text &text, MessageButtons buttons, const Text &title) = 0;
+    virtual MessageAnswer messageBox(const Message &text, MessageButtons buttons, const Message &title) = 0;
     // The chosen file's (or folder's) full path, or nothing when the user cancelled.
     virtual std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) = 0;
     // Runs work on another thread and calls poll on this one every so often while it runs, and once after it
@@ -216,12 +218,17 @@ public:
         work();
         poll();
     }
+    // The user chose the language of the windows: every window speaks it from now on, and so do later runs.
+    virtual void chooseLanguage(Language language) { m_translations.use(language); }
+    // The words of the language the desktop speaks now.
+    const Translations &translations() const { return m_translations; }
     // A press is at work until the matching endBusy(); pairs nest. A desktop may show a busy pointer
     // meanwhile, but never over a window or message box that opens during the press.
-    // The user chose the language of the windows: every window speaks it from now on, and so do later runs.
-    virtual void chooseLanguage(Language) {}
     virtual void beginBusy() {}
     virtual void endBusy() {}
+
+private:
+    Translations m_translations;
 };
 
 // Busy for as long as the scope lasts.
@@ -247,7 +254,7 @@ class NullHost final : public Host
 {
 public:
     void present(FormInstance &, const std::function<void()> &) override {}
-    MessageAnswer messageBox(const Text &, MessageButtons, const Text &) override { return MessageAnswer::Ok; }
+    MessageAnswer messageBox(const Message &, MessageButtons, const Message &) override { return MessageAnswer::Ok; }
     std::optional<Text> chooseFile(const FileChooserSpec &, const Text &) override { return std::nullopt; }
 };
 
@@ -268,6 +275,8 @@ public:
     ids::IdStore *gameIds = nullptr;
     // The pack folder the user works in, remembered between runs; none where a run remembers none.
     PackChoice *pack = nullptr;
+    // The pictures of the pack's items, drawn from its jars; none where a run shows none.
+    ItemPictures *pictures = nullptr;
     // Every file this run has written (absolute, clean paths): replacing one of them asks nothing.
     QSet<Text> writtenFiles;
 
@@ -297,13 +306,14 @@ public:
     void setChecked(QStringView checkBox, bool checked);
     int progress(QStringView bar) const;
     void setProgress(QStringView bar, int position);
-    // A button's or label's caption; text() gives the caption in use.
-    void setCaption(QStringView control, const Text &caption);
+    // A button's or label's caption; text() gives the caption in use, in Chinese.
+    void setCaption(QStringView control, const Message &caption);
+    // A control's tooltip set by a handler, in Chinese; empty when none was set.
     Text toolTip(QStringView control) const;
-    void setToolTip(QStringView control, const Text &tip);
-    // The rows of a list view, in the order they were added (the desktop may show them sorted).
+    void setToolTip(QStringView control, const Message &tip);
+    // The rows of a list view as shown, in the order they were added (the desktop may show them sorted).
     QList<QStringList> rows(QStringView list) const;
-    void appendRows(QStringView list, const QList<QStringList> &rows);
+    void appendRows(QStringView list, const QList<MessageRow> &rows);
     void clearRows(QStringView list);
     // A file chooser's open operation: true and the full path as its file name when a file was chosen.
     bool openChooser(QStringView chooser);
@@ -328,8 +338,8 @@ private:
     std::unique_ptr<ControlBackend> m_backend;
     QHash<int, Text> m_chosenFiles;
     QHash<int, Text> m_chooserFolders;
-    QHash<int, Text> m_captions;
-    QHash<int, Text> m_toolTips;
+    QHash<int, Message> m_captions;
+    QHash<int, Message> m_toolTips;
 };
 
 // Opens the window modally over the current one and returns when the user has closed it.
@@ -337,8 +347,7 @@ void openModal(Session &session, const FormTemplate &form);
 // Opens the window of the catalog with this id; an id the catalog lacks is a programming error.
 void openModal(Session &session, QStringView windowId);
 
-inline const Text defaultMessageTitle = QStringLiteral("信息：");
-MessageAnswer messageBox(Session &session, const Text &text, MessageButtons buttons = MessageButtons::Ok,
-                         const Text &title = defaultMessageTitle);
+MessageAnswer messageBox(Session &session, const Message &text, MessageButtons buttons = MessageButtons::Ok,
+                         const Message &title = Msg::TitleInformation);
 
 } // namespace qm

@@ -16,8 +16,8 @@ const ids::IdTable &gameIdTable(Session &session)
     if (!session.gameIds)
         return none;
     const ids::IdTable &table = session.gameIds->table();
-    if (const Text damage = session.gameIds->takeDamage(); !damage.isEmpty())
-        messageBox(session, u"游戏ID表已损坏，请重新导入：%1"_s.arg(damage), MessageButtons::Ok, u"提醒"_s);
+    if (const Message damage = session.gameIds->takeDamage(); !damage.isEmpty())
+        messageBox(session, Message(Msg::IdsDamaged, {damage}), MessageButtons::Ok, Msg::TitleReminder);
     return table;
 }
 
@@ -34,9 +34,9 @@ FileChooserSpec gameIdChooser()
 void importGameIds(FormInstance &window, const Text &path)
 {
     Session &session = window.session();
-    const Text error = u"错误"_s;
+    const Message error(Msg::TitleError);
     if (!session.gameIds) {
-        messageBox(session, u"这次运行不保存游戏ID表。"_s, MessageButtons::Ok, error);
+        messageBox(session, Msg::IdsNotKept, MessageButtons::Ok, error);
         return;
     }
     ids::IdImport imported = ids::importIdFile(path);
@@ -50,22 +50,20 @@ void importGameIds(FormInstance &window, const Text &path)
     const qsizetype current = session.gameIds->table().size();
     const qsizetype coming = imported.table->size();
     if (coming * 2 < current
-        && messageBox(session, u"新的ID表只有 %1 个ID，现在的表有 %2 个，替换吗？"_s.arg(coming).arg(current),
-                      MessageButtons::OkCancel, u"提醒"_s)
+        && messageBox(session, Message(Msg::IdsFewer, {coming, current}), MessageButtons::OkCancel, Msg::TitleReminder)
                == MessageAnswer::Cancel)
         return;
-    const Text summary = imported.table->countsText();
+    const Message summary = imported.table->countsText();
     const Text file = imported.table->sourceFile;
     const Text date = imported.table->sourceDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s);
-    Text reason;
+    Message reason;
     if (!session.gameIds->replace(std::move(*imported.table), &reason)) {
         messageBox(session,
-                   u"游戏ID表无法保存到 %1\r\n原因：%2\r\n游戏ID表没有改变。"_s.arg(
-                       QDir::toNativeSeparators(session.gameIds->filePath()), reason),
+                   Message(Msg::IdsCannotBeSaved, {QDir::toNativeSeparators(session.gameIds->filePath()), reason}),
                    MessageButtons::Ok, error);
         return;
     }
-    messageBox(session, u"已导入游戏ID表：%1\r\n文件：%2\r\n文件日期：%3"_s.arg(summary, file, date));
+    messageBox(session, Message(Msg::IdsImported, {summary, file, date}));
 }
 
 Handler chooseAndImportGameIds(const char *chooser)

@@ -13,6 +13,7 @@ namespace qm {
 namespace {
 
 const QString packKey = u"pack/folder"_s;
+const QString clientJarKey = u"pack/clientJar"_s;
 
 } // namespace
 
@@ -43,6 +44,17 @@ void PackChoice::clear()
     m_settings->sync();
 }
 
+Text PackChoice::clientJar() const
+{
+    return m_settings->value(clientJarKey).toString();
+}
+
+void PackChoice::chooseClientJar(const Text &jar)
+{
+    m_settings->setValue(clientJarKey, jar);
+    m_settings->sync();
+}
+
 Text chosenPack(const Session &session)
 {
     return session.pack ? session.pack->folder() : Text();
@@ -54,17 +66,16 @@ void followPackIds(Session &session)
     if (pack.isEmpty() || !session.gameIds)
         return;
     ids::IdImport imported = pack::followPackTable(pack::readPackLayout(pack), session.gameIds->table());
-    const Text title = u"错误"_s;
+    const Message title(Msg::TitleError);
     if (!imported.table) {
         if (!imported.error.isEmpty())
-            messageBox(session, u"无法从整合包更新游戏ID表：\r\n"_s + imported.error, MessageButtons::Ok, title);
+            messageBox(session, Message(Msg::CannotFollowPack, {imported.error}), MessageButtons::Ok, title);
         return;
     }
-    Text reason;
+    Message reason;
     if (!session.gameIds->replace(std::move(*imported.table), &reason))
         messageBox(session,
-                   u"游戏ID表无法保存到 %1\r\n原因：%2\r\n游戏ID表没有改变。"_s.arg(
-                       QDir::toNativeSeparators(session.gameIds->filePath()), reason),
+                   Message(Msg::IdsCannotBeSaved, {QDir::toNativeSeparators(session.gameIds->filePath()), reason}),
                    MessageButtons::Ok, title);
 }
 

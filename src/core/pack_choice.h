@@ -24,6 +24,11 @@ public:
     void choose(const Text &folder);
     void clear();
 
+    // The game's client jar the user pointed at, for a pack whose launcher keeps it where it is not found;
+    // empty when the user chose none.
+    Text clientJar() const;
+    void chooseClientJar(const Text &jar);
+
 private:
     std::unique_ptr<QSettings> m_settings;
 };

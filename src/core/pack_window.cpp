@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pack_window.h"
 
+#include "core/game_ids.h"
+#include "core/item_pictures.h"
 #include "core/pack_choice.h"
 #include "ids/id_store.h"
 #include "pack/pack_check.h"
@@ -25,47 +27,83 @@ FileChooserSpec packChooser()
     return chooser;
 }
 
+FileChooserSpec clientJarChooser()
+{
+    FileChooserSpec chooser;
+    chooser.title = u"选择 Minecraft 1.12.2 的客户端 jar"_s;
+    chooser.filter = u"jar 文件|*.jar"_s;
+    chooser.fileMustExist = true;
+    return chooser;
+}
+
+// How many of the pack's items have a picture of their own. The pictures are read aside; the window stays
+// usable meanwhile.
+void showPictureCoverage(FormInstance &window)
+{
+    Session &session = window.session();
+    const Text folder = chosenPack(session);
+    window.setCaption(u"标签3", {});
+    if (!session.pictures || folder.isEmpty() || !session.gameIds)
+        return;
+    const ids::IdTable table = gameIdTable(session);
+    if (table.entries(ids::IdKind::Item).isEmpty())
+        return;
+    const Text clientJar = session.pack ? session.pack->clientJar() : Text();
+    std::optional<PictureCoverage> coverage;
+    session.host.runAside([&] { coverage = session.pictures->coverage(folder, clientJar, table); }, [] {});
+    if (!coverage || chosenPack(session) != folder)
+        return;
+    const Message shown(Msg::ItemsWithPicture, {coverage->withPicture, coverage->items});
+    window.setCaption(u"标签3", coverage->clientJarFound ? shown : Message::lines({shown, Message(Msg::NoClientJar)}));
+}
+
+void chooseClientJar(FormInstance &window)
+{
+    Session &session = window.session();
+    if (!session.pack || !window.openChooser(u"通用对话框2"))
+        return;
+    session.pack->chooseClientJar(QDir::cleanPath(QDir::fromNativeSeparators(window.text(u"通用对话框2"))));
+    showPictureCoverage(window);
+}
+
 // What the window shows of the chosen pack: its path, and what was found there.
 void showPack(FormInstance &window)
 {
     const Text folder = chosenPack(window.session());
     if (folder.isEmpty()) {
-        window.setCaption(u"标签1", u"还没有选择整合包文件夹。"_s);
-        window.setCaption(u"标签2", u"整合包文件夹就是游戏的实例文件夹：里面有 scripts、config、mods、saves，"
-                                    u"用 CraftTweaker 启动过游戏后还有 crafttweaker.log。"_s);
+        window.setCaption(u"标签1", Msg::NoPackChosen);
+        window.setCaption(u"标签2", Msg::PackFolderExplained);
         return;
     }
-    window.setCaption(u"标签1", u"整合包文件夹：" + QDir::toNativeSeparators(folder));
-    Text found = pack::describeLayout(pack::readPackLayout(folder));
+    window.setCaption(u"标签1", Message(Msg::PackFolderIs, {QDir::toNativeSeparators(folder)}));
+    QList<Message> found{pack::describeLayout(pack::readPackLayout(folder))};
     if (ids::IdStore *store = window.session().gameIds) {
         const ids::IdTable &table = store->table();
-        found += table.isEmpty() ? u"\r\n游戏ID表：还没有导入"_s
-                                 : u"\r\n游戏ID表：%1（来自 %2）"_s.arg(table.countsText(), table.sourceFile);
+        found.append(table.isEmpty() ? Message(Msg::TableNotImported)
+                                     : Message(Msg::TableFrom, {table.countsText(), table.sourceFile}));
     }
-    window.setCaption(u"标签2", found);
+    window.setCaption(u"标签2", Message::lines(found));
 }
 
 void choosePack(FormInstance &window)
 {
     Session &session = window.session();
     if (!session.pack) {
-        messageBox(session, u"这次运行不记住整合包文件夹。"_s, MessageButtons::Ok, u"错误"_s);
+        messageBox(session, Msg::PackNotKept, MessageButtons::Ok, Msg::TitleError);
         return;
     }
     if (!window.openChooser(u"通用对话框1"))
         return;
     const Text folder = QDir::cleanPath(QDir::fromNativeSeparators(window.text(u"通用对话框1")));
     if (!pack::readPackLayout(folder).isPack()) {
-        messageBox(session,
-                   u"这个文件夹不是整合包文件夹：%1\r\n整合包文件夹是游戏的实例文件夹，里面有 scripts 文件夹"
-                   u"（CraftTweaker 的脚本），用 CraftTweaker 启动过游戏后还有 crafttweaker.log；"
-                   u"通常也有 config、mods 和 saves。"_s.arg(QDir::toNativeSeparators(folder)),
-                   MessageButtons::Ok, u"错误"_s);
+        messageBox(session, Message(Msg::NotAPackFolder, {QDir::toNativeSeparators(folder)}), MessageButtons::Ok,
+                   Msg::TitleError);
         return;
     }
     session.pack->choose(folder);
     followPackIds(session);
     showPack(window);
+    showPictureCoverage(window);
 }
 
 void clearPack(FormInstance &window)
@@ -73,12 +111,13 @@ void clearPack(FormInstance &window)
     if (window.session().pack)
         window.session().pack->clear();
     showPack(window);
+    showPictureCoverage(window);
 }
 
 void openPackCheck(FormInstance &window)
 {
     if (chosenPack(window.session()).isEmpty()) {
-        messageBox(window.session(), u"请先选择整合包文件夹。"_s);
+        messageBox(window.session(), Msg::ChoosePackFirst);
         return;
     }
     openModal(window.session(), u"PackCheckWindow");
@@ -93,28 +132,28 @@ Text placeText(const pack::PackProblem &problem)
 }
 
 // What a row says of the problem: a warning and an unreadable file say so.
-Text problemText(const pack::PackProblem &problem)
+Message problemText(const pack::PackProblem &problem)
 {
     if (problem.unreadable)
-        return u"无法读取：%1"_s.arg(problem.problem);
-    return problem.warning ? u"警告：%1"_s.arg(problem.problem) : problem.problem;
+        return Message(Msg::CannotRead, {problem.problem});
+    return problem.warning ? Message(Msg::WarningProblem, {problem.problem}) : problem.problem;
 }
 
-QStringList problemRow(const pack::PackProblem &problem, qsizetype problemsOfFile)
+MessageRow problemRow(const pack::PackProblem &problem, qsizetype problemsOfFile)
 {
-    return {problem.file,
-            placeText(problem),
+    return {Message::verbatim(problem.file),
+            Message::verbatim(placeText(problem)),
             problemText(problem),
-            problem.nearest,
-            problem.fromGame ? u"游戏上次启动"_s : u"本程序检查"_s,
-            QString::number(problemsOfFile),
-            problem.lineText};
+            Message::verbatim(problem.nearest),
+            problem.fromGame ? Msg::FromGame : Msg::FromCheck,
+            Message::verbatim(QString::number(problemsOfFile)),
+            Message::verbatim(problem.lineText)};
 }
 
 // The rows of one file's problems.
-QList<QStringList> problemRows(const QList<pack::PackProblem> &problems)
+QList<MessageRow> problemRows(const QList<pack::PackProblem> &problems)
 {
-    QList<QStringList> rows;
+    QList<MessageRow> rows;
     for (const pack::PackProblem &problem : problems)
         rows.append(problemRow(problem, problems.size()));
     return rows;
@@ -127,14 +166,14 @@ void runPackCheck(FormInstance &window)
     const Text folder = chosenPack(session);
     window.clearRows(u"列表1");
     window.setProgress(u"进度条1", 0);
-    window.setCaption(u"标签1", u"正在检查 %1 ……"_s.arg(QDir::toNativeSeparators(folder)));
+    window.setCaption(u"标签1", Message(Msg::CheckingPack, {QDir::toNativeSeparators(folder)}));
     const pack::PackLayout layout = pack::readPackLayout(folder);
     const pack::ScriptRules rules = pack::packRules(layout);
     const QList<pack::PackFile> files = pack::packFiles(layout);
     const ids::IdTable table = session.gameIds ? session.gameIds->table() : ids::IdTable();
 
     std::mutex mutex;
-    QList<QStringList> ready;
+    QList<MessageRow> ready;
     qsizetype done = 0;
     qsizetype found = 0;
     qsizetype warnings = 0;
@@ -149,7 +188,7 @@ void runPackCheck(FormInstance &window)
             QHash<QString, qsizetype> gameCounts;
             for (const pack::PackProblem &problem : game)
                 ++gameCounts[problem.file];
-            QList<QStringList> gameRows;
+            QList<MessageRow> gameRows;
             for (const pack::PackProblem &problem : game)
                 gameRows.append(problemRow(problem, gameCounts.value(problem.file)));
             {
@@ -158,21 +197,20 @@ void runPackCheck(FormInstance &window)
                 gameErrors = game.size();
                 newerLog = log.newerCraftTweaker;
             }
-            pack::checkFiles(files, table, rules.dialect, pack::Wording::Chinese,
-                             [&](qsizetype, QList<pack::PackProblem> problems) {
-                                 QList<QStringList> rows = problemRows(problems);
-                                 const qsizetype warned =
-                                     std::count_if(problems.cbegin(), problems.cend(),
-                                                   [](const pack::PackProblem &problem) { return problem.warning; });
-                                 const std::lock_guard lock(mutex);
-                                 ready += std::move(rows);
-                                 found += problems.size() - warned;
-                                 warnings += warned;
-                                 ++done;
-                             });
+            pack::checkFiles(files, table, rules.dialect, true, [&](qsizetype, QList<pack::PackProblem> problems) {
+                QList<MessageRow> rows = problemRows(problems);
+                const qsizetype warned =
+                    std::count_if(problems.cbegin(), problems.cend(),
+                                  [](const pack::PackProblem &problem) { return problem.warning; });
+                const std::lock_guard lock(mutex);
+                ready += std::move(rows);
+                found += problems.size() - warned;
+                warnings += warned;
+                ++done;
+            });
         },
         [&] {
-            QList<QStringList> rows;
+            QList<MessageRow> rows;
             qsizetype doneNow = 0;
             {
                 const std::lock_guard lock(mutex);
@@ -186,24 +224,25 @@ void runPackCheck(FormInstance &window)
             }
         });
     window.setProgress(u"进度条1", 100);
-    Text summary;
+    Message summary;
     if (found == 0 && gameErrors == 0 && !newerLog)
-        summary = u"检查了 %1 个文件，没有发现问题，整合包是干净的。"_s.arg(files.size());
+        summary = Message(Msg::PackClean, {files.size()});
     else if (found == 0)
-        summary = u"检查了 %1 个文件，本程序没有发现问题。"_s.arg(files.size());
+        summary = Message(Msg::PackCleanHere, {files.size()});
     else
-        summary = u"检查了 %1 个文件，发现 %2 处问题。"_s.arg(files.size()).arg(found);
+        summary = Message(Msg::PackProblems, {files.size(), found});
     if (warnings > 0)
-        summary += u"另有 %1 处警告：游戏照样加载，只是文字会显示成乱码。"_s.arg(warnings);
+        summary = Message(Msg::Sentences, {summary, Message(Msg::PackWarnings, {warnings})});
     if (newerLog)
-        summary += u"这个 crafttweaker.log 来自 Minecraft 1.14 以后的 CraftTweaker，本程序只读得懂 1.12 的日志，"
-                   u"没有列出其中的错误。"_s;
+        summary = Message(Msg::Sentences, {summary, Message(Msg::NewerGameLog)});
     else if (gameErrors > 0)
-        summary += u"游戏上次启动时报告了 %1 处脚本错误（%2）。"_s.arg(gameErrors)
-                       .arg(layout.logDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s));
+        summary =
+            Message(Msg::Sentences,
+                    {summary, Message(Msg::GameReported,
+                                      {gameErrors, layout.logDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s)})});
     else if (layout.hasLog)
-        summary += u"游戏上次启动时没有报告脚本错误。"_s;
-    summary += u"\r\n规则：%1"_s.arg(pack::rulesText(rules, pack::Wording::Chinese));
+        summary = Message(Msg::Sentences, {summary, Message(Msg::GameClean)});
+    summary = Message::lines({summary, Message(Msg::RulesLine, {pack::rulesText(rules)})});
     window.setCaption(u"标签1", summary);
 }
 
@@ -213,22 +252,30 @@ void runPackCheck(FormInstance &window)
 // clang-format off
 const FormTemplate &packWindow()
 {
-    static const FormTemplate form =
-        makeForm("PackWindow", "整合包", {576, 330},
-                 {
-                     button("按钮1", {8, 8, 160, 40}, "选择整合包文件夹"),
-                     button("按钮2", {176, 8, 80, 40}, "清除"),
-                     button("按钮3", {264, 8, 160, 40}, "检查整合包脚本"),
-                     label("标签1", {8, 56, 552, 48}, ""),
-                     label("标签2", {8, 112, 552, 176}, ""),
-                     fileChooser("通用对话框1", {728, 56, 40, 24}, packChooser()),
-                 },
-                 {
-                     on("按钮1", choosePack),
-                     on("按钮2", clearPack),
-                     on("按钮3", openPackCheck),
-                 },
-                 showPack);
+    static const FormTemplate form = [] {
+        FormTemplate window =
+            makeForm("PackWindow", "整合包", {576, 378},
+                     {
+                         button("按钮1", {8, 8, 160, 40}, "选择整合包文件夹"),
+                         button("按钮2", {176, 8, 80, 40}, "清除"),
+                         button("按钮3", {264, 8, 160, 40}, "检查整合包脚本"),
+                         button("按钮4", {432, 8, 128, 40}, "选择客户端jar"),
+                         label("标签1", {8, 56, 552, 48}, ""),
+                         label("标签2", {8, 112, 552, 176}, ""),
+                         label("标签3", {8, 296, 552, 40}, ""),
+                         fileChooser("通用对话框1", {728, 56, 40, 24}, packChooser()),
+                         fileChooser("通用对话框2", {728, 88, 40, 24}, clientJarChooser()),
+                     },
+                     {
+                         on("按钮1", choosePack),
+                         on("按钮2", clearPack),
+                         on("按钮3", openPackCheck),
+                         on("按钮4", chooseClientJar),
+                     },
+                     showPack);
+        window.shown = showPictureCoverage;
+        return window;
+    }();
     return form;
 }
 
@@ -255,12 +302,12 @@ void showChosenPack(FormInstance &main, QStringView button)
 {
     const Text folder = chosenPack(main.session());
     if (folder.isEmpty()) {
-        main.setCaption(button, u"整合包"_s);
-        main.setToolTip(button, u"还没有选择整合包文件夹"_s);
+        main.setCaption(button, Msg::PackButton);
+        main.setToolTip(button, Msg::NoPackChosenShort);
         return;
     }
-    main.setCaption(button, u"整合包\r\n"_s + QFileInfo(folder).fileName());
-    main.setToolTip(button, u"整合包文件夹：" + QDir::toNativeSeparators(folder));
+    main.setCaption(button, Message(Msg::PackButtonFolder, {QFileInfo(folder).fileName()}));
+    main.setToolTip(button, Message(Msg::PackFolderIs, {QDir::toNativeSeparators(folder)}));
 }
 
 Handler openPackWindow(const char *button)

@@ -288,14 +288,13 @@ Handler assign(Target target, Statement statement)
     };
 }
 
-Handler assignAskingBeforeEmptying(Target target, Statement statement, const char *question)
+Handler assignAskingBeforeEmptying(Target target, Statement statement, Msg question)
 {
-    return [target = std::move(target), statement = std::move(statement),
-            question = QString::fromUtf8(question)](FormInstance &window) {
+    return [target = std::move(target), statement = std::move(statement), question](FormInstance &window) {
         const Text text = render(statement, window);
         const Text current = target.text(window);
         if (text.isEmpty() && !current.isEmpty()) {
-            const Text asked = question.arg(splitLines(current).size());
+            const Message asked(question, {splitLines(current).size()});
             if (messageBox(window.session(), asked, MessageButtons::OkCancel) == MessageAnswer::Cancel)
                 return;
         }
@@ -413,11 +412,9 @@ Handler appendSuffix(const char *box)
     return [box = QString::fromUtf8(box)](FormInstance &window) { appendRandomSuffix(window, box); };
 }
 
-Handler showMessage(const char *text, const char *title, MessageButtons buttons)
+Handler showMessage(Msg text, Msg title, MessageButtons buttons)
 {
-    return [text = QString::fromUtf8(text), title = QString::fromUtf8(title), buttons](FormInstance &window) {
-        messageBox(window.session(), text, buttons, title);
-    };
+    return [text, title, buttons](FormInstance &window) { messageBox(window.session(), text, buttons, title); };
 }
 
 Handler choosesLanguage(Language language)

@@ -136,8 +136,8 @@ inline Handler appendToMekanismScript(Statement statement)
 // target := statement.
 Handler assign(Target target, Statement statement);
 // target := statement, except that emptying a target that holds text asks first, OK or Cancel; Cancel keeps the
-// target. In the question, %1 stands for the number of lines the target holds.
-Handler assignAskingBeforeEmptying(Target target, Statement statement, const char *question);
+// target. The question's argument is the number of lines the target holds.
+Handler assignAskingBeforeEmptying(Target target, Statement statement, Msg question);
 
 // Tests in order, each reading the control's text anew and comparing it exactly.
 struct TextCase
@@ -170,7 +170,7 @@ void appendRandomSuffix(FormInstance &window, QStringView box);
 Handler appendSuffix(const char *box);
 
 // A message box; the title defaults to the program's information title. The answer is not used.
-Handler showMessage(const char *text, const char *title = "", MessageButtons buttons = MessageButtons::Ok);
+Handler showMessage(Msg text, Msg title = Msg::TitleInformation, MessageButtons buttons = MessageButtons::Ok);
 // The windows speak this language from now on, and in later runs.
 Handler choosesLanguage(Language language);
 

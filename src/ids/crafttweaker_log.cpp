@@ -322,6 +322,27 @@ private:
 
 } // namespace
 
+bool looksLikeCraftTweakerLog(QByteArrayView log)
+{
+    // Its first lines are CraftTweaker's own; a pack's own output or a dump may follow without the prefix.
+    constexpr int linesRead = 50;
+    qsizetype start = 0;
+    for (int read = 0; read < linesRead && start < log.size(); ++read) {
+        qsizetype end = log.indexOf('\n', start);
+        if (end < 0)
+            end = log.size();
+        const Line line = log.sliced(start, end - start);
+        start = end + 1;
+        if (isStatusLine(line) || line.startsWith("[PREINITIALIZATION][") || line.startsWith("[INITIALIZATION]["))
+            return true;
+        // "[HH:MM:SS.mmm][": a later CraftTweaker.
+        if (line.size() > 15 && line[0] == '[' && line[3] == ':' && line[6] == ':' && line[9] == '.'
+            && line.sliced(13, 2) == "][")
+            return true;
+    }
+    return false;
+}
+
 IdTable readCraftTweakerLog(QByteArrayView log)
 {
     LogReader reader;

@@ -11,7 +11,7 @@ namespace qm::ids {
 struct IdImport
 {
     std::optional<IdTable> table;
-    QString error; // the message for the user when there is no table
+    Message error; // the message for the user when there is no table
 };
 
 // Reads a crafttweaker.log or a world's level.dat, whatever its name: a gzip stream is read as a

@@ -32,7 +32,7 @@ const IdTable &IdStore::table()
         // Nothing stored is no damage: no table was imported yet.
         if (QFileInfo::exists(m_path)) {
             const OutsideFile file = readOutsideFile(m_path);
-            QString reason = file.error;
+            Message reason = file.error;
             if (file.ok()) {
                 if (std::optional<IdTable> stored = IdTable::fromBytes(file.bytes, &reason))
                     m_table = std::move(*stored);
@@ -46,16 +46,16 @@ const IdTable &IdStore::table()
     return m_table;
 }
 
-bool IdStore::replace(IdTable table, QString *reason)
+bool IdStore::replace(IdTable table, Message *reason)
 {
-    auto fail = [reason](const QString &why) {
+    auto fail = [reason](const Message &why) {
         if (reason)
             *reason = why;
         return false;
     };
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
-        return fail(u"无法创建文件夹 %1"_s.arg(QDir::toNativeSeparators(folder)));
+        return fail(Message(Msg::CannotCreateFolder, {QDir::toNativeSeparators(folder)}));
     QSaveFile file(m_path);
     platform::clearSystemError();
     if (!file.open(QIODevice::WriteOnly))
@@ -64,15 +64,15 @@ bool IdStore::replace(IdTable table, QString *reason)
     if (file.write(bytes) != bytes.size() || !file.commit())
         return fail(fileErrorReason(file));
     m_ranker.reset();
-    m_damage.clear();
+    m_damage = {};
     m_table = std::move(table);
     m_loaded = true;
     return true;
 }
 
-QString IdStore::takeDamage()
+Message IdStore::takeDamage()
 {
-    return std::exchange(m_damage, QString());
+    return std::exchange(m_damage, Message());
 }
 
 IdRanker &IdStore::ranker()

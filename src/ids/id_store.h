@@ -26,7 +26,7 @@ public:
     bool isLoaded() const { return m_loaded; }
     // Once the table is loaded: why the stored file gave no table although there is one, or empty. The first
     // call after loading gives it, later ones give nothing, so that the user is told once.
-    QString takeDamage();
+    Message takeDamage();
     // The ranking of the stored table for completion, prepared the first time it is asked for.
     IdRanker &ranker();
 
@@ -35,13 +35,13 @@ public:
 
     // Stores the table, then uses it. On failure the stored file and the table in use stay as they were,
     // and reason (if given) says why.
-    bool replace(IdTable table, QString *reason = nullptr);
+    bool replace(IdTable table, Message *reason = nullptr);
 
 private:
     QString m_path;
     IdTable m_table;
     bool m_loaded = false;
-    QString m_damage;
+    Message m_damage;
     std::unique_ptr<IdRanker> m_ranker;
     std::function<void()> m_onFirstUse;
 };

@@ -23,21 +23,21 @@ quint32 crc(QByteArrayView bytes)
 
 } // namespace
 
-QString kindName(IdKind kind)
+Message kindName(IdKind kind)
 {
     switch (kind) {
     case IdKind::Item:
-        return u"物品"_s;
+        return Msg::KindItem;
     case IdKind::Block:
-        return u"方块"_s;
+        return Msg::KindBlock;
     case IdKind::Fluid:
-        return u"流体"_s;
+        return Msg::KindFluid;
     case IdKind::Gas:
-        return u"气体"_s;
+        return Msg::KindGas;
     case IdKind::Entity:
-        return u"实体"_s;
+        return Msg::KindEntity;
     case IdKind::Ore:
-        return u"矿物词典"_s;
+        return Msg::KindOre;
     }
     return {};
 }
@@ -50,14 +50,18 @@ qsizetype IdTable::size() const
     return total;
 }
 
-QString IdTable::countsText() const
+Message IdTable::countsText() const
 {
-    QStringList parts;
-    for (IdKind kind : allIdKinds) {
-        if (!entries(kind).isEmpty())
-            parts.append(u"%1 %2 个"_s.arg(kindName(kind)).arg(entries(kind).size()));
+    // From the last kind to the first, each count leading the ones after it.
+    Message counts;
+    for (auto kind = allIdKinds.crbegin(); kind != allIdKinds.crend(); ++kind) {
+        const qsizetype count = entries(*kind).size();
+        if (count == 0)
+            continue;
+        counts = counts.isEmpty() ? Message(Msg::KindCount, {kindName(*kind), count})
+                                  : Message(Msg::KindCountAndMore, {kindName(*kind), count, counts});
     }
-    return parts.join(u"，"_s);
+    return counts;
 }
 
 QByteArray IdTable::toBytes() const
@@ -81,33 +85,33 @@ QByteArray IdTable::toBytes() const
     return bytes;
 }
 
-std::optional<IdTable> IdTable::fromBytes(const QByteArray &bytes, QString *reason)
+std::optional<IdTable> IdTable::fromBytes(const QByteArray &bytes, Message *reason)
 {
-    auto damaged = [reason](const QString &why) -> std::optional<IdTable> {
+    auto damaged = [reason](const Message &why) -> std::optional<IdTable> {
         if (reason)
             *reason = why;
         return std::nullopt;
     };
     constexpr qsizetype headerSize = 12;
     if (bytes.size() < headerSize)
-        return damaged(u"文件不完整（只有 %1 字节）"_s.arg(bytes.size()));
+        return damaged(Message(Msg::StoreTooShort, {bytes.size()}));
     QDataStream header(bytes.first(headerSize));
     quint32 magic = 0, version = 0, checksum = 0;
     header >> magic >> version >> checksum;
     const QByteArrayView payload = QByteArrayView(bytes).sliced(headerSize);
     if (magic != storeMagic)
-        return damaged(u"这不是游戏ID表的文件"_s);
+        return damaged(Msg::StoreForeign);
     if (version != 1 && version != storeVersion)
-        return damaged(u"文件的格式版本是 %1，这个程序读取的是 %2"_s.arg(version).arg(storeVersion));
+        return damaged(Message(Msg::StoreVersion, {version, storeVersion}));
     if (checksum != crc(payload))
-        return damaged(u"校验和不符，文件内容已被改动或不完整"_s);
+        return damaged(Msg::StoreChecksum);
 
     const QByteArray body = payload.toByteArray();
     QDataStream in(body);
     in.setVersion(QDataStream::Qt_6_4);
     IdTable table;
     in >> table.sourceFile >> table.sourceDate;
-    const QString incomplete = u"文件内容不完整"_s;
+    const Message incomplete(Msg::StoreIncomplete);
     for (QList<IdEntry> &list : table.kinds) {
         quint32 count = 0;
         in >> count;
@@ -126,7 +130,7 @@ std::optional<IdTable> IdTable::fromBytes(const QByteArray &bytes, QString *reas
     if (in.status() != QDataStream::Ok)
         return damaged(incomplete);
     if (!in.atEnd())
-        return damaged(u"文件末尾有多余的数据"_s);
+        return damaged(Msg::StoreTrailingBytes);
     return table;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "message/message.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -20,7 +22,7 @@ inline constexpr std::array<IdKind, idKindCount> allIdKinds{IdKind::Item, IdKind
                                                             IdKind::Gas,  IdKind::Entity, IdKind::Ore};
 
 // What the user calls the kind, as the import message names it.
-QString kindName(IdKind kind);
+Message kindName(IdKind kind);
 
 // The kinds a box completes: one kind (in the order of IdKind), or items together with ore names.
 enum class BoxKind : quint8 { Item, Block, Fluid, Gas, Entity, ItemOrOre };
@@ -50,12 +52,12 @@ struct IdTable
     bool isEmpty() const { return size() == 0; }
 
     // "物品 12345 个，方块 678 个": every kind that has IDs.
-    QString countsText() const;
+    Message countsText() const;
 
     // The table as stored between runs, and back; a damaged or foreign byte string gives nothing.
     QByteArray toBytes() const;
     // reason (if given) says what is wrong with a damaged one.
-    static std::optional<IdTable> fromBytes(const QByteArray &bytes, QString *reason = nullptr);
+    static std::optional<IdTable> fromBytes(const QByteArray &bytes, Message *reason = nullptr);
 };
 
 // Gathers IDs as a reader finds them: the same ID twice is kept once, with the first display name found.

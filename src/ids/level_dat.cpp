@@ -43,7 +43,7 @@ bool looksGzipped(QByteArrayView bytes)
     return bytes.size() >= 2 && quint8(bytes[0]) == 0x1F && quint8(bytes[1]) == 0x8B;
 }
 
-std::optional<IdTable> readLevelDat(QByteArrayView gzipped, QString *reason)
+std::optional<IdTable> readLevelDat(QByteArrayView gzipped, Message *reason)
 {
     const std::optional<QByteArray> data = gunzip(gzipped, inflatedLimit, reason);
     if (!data)

@@ -16,6 +16,6 @@ bool looksGzipped(QByteArrayView bytes);
 // minecraft:items, minecraft:blocks and minecraft:entities), the mods it was saved with (FML, ModList) and the
 // fluid names (forge, DefaultFluidList). Nothing when the
 // file is damaged or cut short; then reason says why. A sound file without a snapshot gives an empty table.
-std::optional<IdTable> readLevelDat(QByteArrayView gzipped, QString *reason = nullptr);
+std::optional<IdTable> readLevelDat(QByteArrayView gzipped, Message *reason = nullptr);
 
 } // namespace qm::ids

@@ -11,9 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace qm::ids {
 
-std::optional<QByteArray> gunzip(QByteArrayView compressed, qsizetype limit, QString *reason)
+std::optional<QByteArray> gunzip(QByteArrayView compressed, qsizetype limit, Message *reason)
 {
-    auto fail = [reason](const QString &why) -> std::optional<QByteArray> {
+    auto fail = [reason](const Message &why) -> std::optional<QByteArray> {
         if (reason)
             *reason = why;
         return std::nullopt;
@@ -21,7 +21,7 @@ std::optional<QByteArray> gunzip(QByteArrayView compressed, qsizetype limit, QSt
     z_stream stream{};
     // 16 + MAX_WBITS: a gzip header and trailer around the deflate data.
     if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
-        return fail(u"无法解压"_s);
+        return fail(Msg::CannotInflate);
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.data()));
     stream.avail_in = uInt(compressed.size());
     QByteArray out;
@@ -29,7 +29,7 @@ std::optional<QByteArray> gunzip(QByteArrayView compressed, qsizetype limit, QSt
     while (status == Z_OK) {
         if (out.size() >= limit) {
             inflateEnd(&stream);
-            return fail(u"解压后超过 %1 字节"_s.arg(limit));
+            return fail(Message(Msg::InflatedTooLarge, {limit}));
         }
         const qsizetype chunk = std::min<qsizetype>(std::max<qsizetype>(out.size(), 64 * 1024), limit - out.size());
         const qsizetype used = out.size();
@@ -43,7 +43,7 @@ std::optional<QByteArray> gunzip(QByteArrayView compressed, qsizetype limit, QSt
     }
     inflateEnd(&stream);
     if (status != Z_STREAM_END)
-        return fail(status == Z_DATA_ERROR ? u"压缩数据已损坏"_s : u"压缩数据不完整"_s);
+        return fail(status == Z_DATA_ERROR ? Msg::CompressedDamaged : Msg::CompressedIncomplete);
     return out;
 }
 
@@ -104,7 +104,7 @@ public:
         : m_data(data)
     {}
 
-    std::optional<NbtTag> root(QString *reason)
+    std::optional<NbtTag> root(Message *reason)
     {
         NbtTag tag;
         quint8 type = 0;
@@ -117,14 +117,14 @@ public:
     }
 
 private:
-    std::optional<NbtTag> failed(QString *reason) const
+    std::optional<NbtTag> failed(Message *reason) const
     {
         if (reason)
-            *reason = m_why.isEmpty() ? u"NBT 数据不完整"_s : m_why;
+            *reason = m_why.isEmpty() ? Message(Msg::NbtIncomplete) : m_why;
         return std::nullopt;
     }
 
-    bool fail(const QString &why)
+    bool fail(Msg why)
     {
         m_why = why;
         return false;
@@ -135,7 +135,7 @@ private:
     bool take(qsizetype count, const char **bytes)
     {
         if (count < 0 || count > left())
-            return fail(u"NBT 数据不完整"_s);
+            return fail(Msg::NbtIncomplete);
         *bytes = m_data.data() + m_at;
         m_at += count;
         return true;
@@ -204,7 +204,7 @@ private:
     bool counted()
     {
         if (++m_tags > maximumTags)
-            return fail(u"NBT 数据的标签过多"_s);
+            return fail(Msg::NbtTooManyTags);
         return true;
     }
 
@@ -215,9 +215,9 @@ private:
         if (!number(&length))
             return false;
         if (length < 0)
-            return fail(u"NBT 数据已损坏"_s);
+            return fail(Msg::NbtDamaged);
         if (qsizetype(length) > left() / elementSize)
-            return fail(u"NBT 数据不完整"_s);
+            return fail(Msg::NbtIncomplete);
         tag.integer = length;
         return take(qsizetype(length) * elementSize, &bytes);
     }
@@ -228,7 +228,7 @@ private:
             return false;
         switch (tag.type) {
         case NbtType::End:
-            return fail(u"NBT 数据已损坏"_s);
+            return fail(Msg::NbtDamaged);
         case NbtType::Byte:
             return integer<qint8>(tag);
         case NbtType::Short:
@@ -266,29 +266,29 @@ private:
         case NbtType::Compound:
             return compound(tag, depth);
         }
-        return fail(u"NBT 数据已损坏"_s);
+        return fail(Msg::NbtDamaged);
     }
 
     bool list(NbtTag &tag, int depth)
     {
         if (depth >= maximumDepth)
-            return fail(u"NBT 数据嵌套过深"_s);
+            return fail(Msg::NbtTooDeep);
         quint8 type = 0;
         qint32 count = 0;
         if (!byte(&type) || !number(&count))
             return false;
         if (type > quint8(NbtType::LongArray) || count < 0)
-            return fail(u"NBT 数据已损坏"_s);
+            return fail(Msg::NbtDamaged);
         tag.elementType = NbtType(type);
         if (count == 0)
             return true;
         // An empty list may say its elements are of type End; a list with elements may not.
         if (tag.elementType == NbtType::End)
-            return fail(u"NBT 数据已损坏"_s);
+            return fail(Msg::NbtDamaged);
         if (qsizetype(count) > left() / smallest(tag.elementType))
-            return fail(u"NBT 数据不完整"_s);
+            return fail(Msg::NbtIncomplete);
         if (qsizetype(count) > maximumTags - m_tags)
-            return fail(u"NBT 数据的标签过多"_s);
+            return fail(Msg::NbtTooManyTags);
         tag.children.reserve(size_t(std::min(count, 65536)));
         for (qint32 i = 0; i < count; ++i) {
             NbtTag &element = tag.children.emplace_back();
@@ -302,7 +302,7 @@ private:
     bool compound(NbtTag &tag, int depth)
     {
         if (depth >= maximumDepth)
-            return fail(u"NBT 数据嵌套过深"_s);
+            return fail(Msg::NbtTooDeep);
         for (;;) {
             quint8 type = 0;
             if (!byte(&type))
@@ -310,7 +310,7 @@ private:
             if (type == quint8(NbtType::End))
                 return true;
             if (type > quint8(NbtType::LongArray))
-                return fail(u"NBT 数据已损坏"_s);
+                return fail(Msg::NbtDamaged);
             NbtTag &member = tag.children.emplace_back();
             member.type = NbtType(type);
             if (!string(&member.name) || !payload(member, depth + 1))
@@ -321,12 +321,12 @@ private:
     QByteArrayView m_data;
     qsizetype m_at = 0;
     qsizetype m_tags = 0;
-    QString m_why;
+    Message m_why;
 };
 
 } // namespace
 
-std::optional<NbtTag> readNbt(QByteArrayView data, QString *reason)
+std::optional<NbtTag> readNbt(QByteArrayView data, Message *reason)
 {
     return NbtReader(data).root(reason);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "message/message.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -12,7 +14,7 @@ namespace qm::ids {
 
 // The whole content of a gzip stream. Nothing when the stream is damaged or cut short, or when it would
 // inflate to more than limit bytes; then reason (if given) says which.
-std::optional<QByteArray> gunzip(QByteArrayView compressed, qsizetype limit, QString *reason = nullptr);
+std::optional<QByteArray> gunzip(QByteArrayView compressed, qsizetype limit, Message *reason = nullptr);
 
 enum class NbtType : quint8 {
     End,
@@ -50,6 +52,6 @@ struct NbtTag
 
 // The root tag of uncompressed NBT data (big-endian, modified UTF-8 strings). Nothing when the data is
 // damaged, cut short, nested too deeply or holds too many tags; then reason (if given) says why.
-std::optional<NbtTag> readNbt(QByteArrayView data, QString *reason = nullptr);
+std::optional<NbtTag> readNbt(QByteArrayView data, Message *reason = nullptr);
 
 } // namespace qm::ids

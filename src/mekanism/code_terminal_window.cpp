@@ -19,7 +19,7 @@ const FormTemplate &codeTerminalWindow()
                      on("按钮1", assign("编辑框1", {buf(&RunState::MekanismScript)})),
                      // The box is empty until "更新": writing it back then would drop the whole script unasked.
                      on("按钮2", assignAskingBeforeEmptying(&RunState::MekanismScript, {ctl("编辑框1")},
-                                                            "清空已收集的 %1 行代码？")),
+                                                            Msg::EmptyCollectedLines)),
                  });
     return form;
 }

@@ -113,12 +113,11 @@ const FormTemplate &fusionWindow()
             // A remove record has no energy and no tier.
             on("修改工作台配方6", appendRecord("移除", {buf(&RunState::FusionResultLine), "\r\n",
                                                         buf(&RunState::FusionCatalystLine), "\r\n"})),
-            on("修改工作台配方8",
-               sequence({
-                   showMessage("文件名称必须为CustomFusionRecipes.json！", "提醒", MessageButtons::OkCancel),
-                   appendToBox("编辑框5", {"]"}),
-                   finishAndExport("编辑框5"),
-               })),
+            on("修改工作台配方8", sequence({
+                                      showMessage(Msg::FusionFileName, Msg::TitleReminder, MessageButtons::OkCancel),
+                                      appendToBox("编辑框5", {"]"}),
+                                      finishAndExport("编辑框5"),
+                                  })),
         });
     return form;
 }

@@ -53,28 +53,15 @@ private:
     std::vector<qsizetype> m_starts;
 };
 
-// What the check calls an ID's kind.
-QString kindText(ids::IdKind kind, Wording wording)
-{
-    static const std::pair<const char16_t *, const char16_t *> names[] = {
-        {u"item", u"物品"}, {u"block", u"方块"},  {u"liquid", u"流体"},
-        {u"gas", u"气体"},  {u"entity", u"生物"}, {u"ore", u"矿物词典名"},
-    };
-    const auto &[english, chinese] = names[int(kind)];
-    return QString::fromUtf16(wording == Wording::English ? english : chinese);
-}
-
-QString unknownText(const ids::UnknownId &unknown, Wording wording)
+// What an unknown bracketed ID is: of a kind the table lacks, or of a mod the pack lacks.
+Message unknownProblem(const ids::UnknownId &unknown)
 {
     if (unknown.unknownMod)
-        return wording == Wording::English ? u"no mod with this namespace in the pack: %1"_s.arg(unknown.bracket)
-                                           : u"整合包里没有这个命名空间的模组：%1"_s.arg(unknown.bracket);
-    const QString what = kindText(unknown.kind, wording);
-    QString text = wording == Wording::English ? u"unknown %1 %2"_s.arg(what, unknown.bracket)
-                                               : u"游戏ID表里没有这个%1：%2"_s.arg(what, unknown.bracket);
-    if (!unknown.suggestion.isEmpty() && wording == Wording::English)
-        text += u"; nearest %1"_s.arg(unknown.suggestion);
-    return text;
+        return Message(Msg::UnknownMod, {unknown.bracket});
+    static constexpr Msg kinds[] = {Msg::UnknownItem, Msg::UnknownBlock,  Msg::UnknownFluid,
+                                    Msg::UnknownGas,  Msg::UnknownEntity, Msg::UnknownOre};
+    static_assert(std::size(kinds) == ids::idKindCount);
+    return Message(kinds[int(unknown.kind)], {unknown.bracket});
 }
 
 // Runs work(i) for every i below count on all the machine's cores.
@@ -187,7 +174,7 @@ struct ReadFile
 };
 
 QList<PackProblem> checkFile(const PackFile &file, const ReadFile &read, const ids::IdChecker *ids,
-                             check::Dialect dialect, Wording wording)
+                             check::Dialect dialect, bool withCauses)
 {
     if (!read.read.ok()) {
         PackProblem unreadable;
@@ -206,7 +193,7 @@ QList<PackProblem> checkFile(const PackFile &file, const ReadFile &read, const i
         found.file = file.shown;
         found.line = problem.line;
         found.column = problem.column;
-        found.problem = wording == Wording::English ? check::describe(problem) : check::describeChinese(problem);
+        found.problem = check::describe(problem, withCauses);
         found.lineText = lines.line(problem.line);
         problems.append(std::move(found));
     }
@@ -228,7 +215,7 @@ QList<PackProblem> checkFile(const PackFile &file, const ReadFile &read, const i
             found.file = file.shown;
             found.line = unknown.line;
             found.column = unknown.column;
-            found.problem = unknownText(unknown, wording);
+            found.problem = unknownProblem(unknown);
             found.lineText = lines.line(unknown.line);
             found.nearest = unknown.suggestion;
             problems.append(std::move(found));
@@ -272,15 +259,14 @@ ScriptRules packRules(const PackLayout &layout)
     return {};
 }
 
-QString rulesText(const ScriptRules &rules, Wording wording)
+Message rulesText(const ScriptRules &rules)
 {
     if (rules.dialect == check::Dialect::CraftTweaker)
-        return u"CraftTweaker 1.12"_s;
-    return wording == Wording::English ? u"CraftTweaker 1.12 with ZenUtils (%1)"_s.arg(rules.reason)
-                                       : u"CraftTweaker 1.12 加 ZenUtils（%1）"_s.arg(rules.reason);
+        return Msg::RulesCraftTweaker;
+    return Message(Msg::RulesZenUtils, {rules.reason});
 }
 
-void checkFiles(const QList<PackFile> &files, const ids::IdTable &table, check::Dialect dialect, Wording wording,
+void checkFiles(const QList<PackFile> &files, const ids::IdTable &table, check::Dialect dialect, bool withCauses,
                 const std::function<void(qsizetype, QList<PackProblem>)> &done)
 {
     // First every file is read and looked into, then checked: a script may name what another creates.
@@ -312,7 +298,7 @@ void checkFiles(const QList<PackFile> &files, const ids::IdTable &table, check::
     const std::unique_ptr<ids::IdChecker> ids = known.isEmpty() ? nullptr : std::make_unique<ids::IdChecker>(known);
     std::mutex reporting;
     inParallel(files.size(), [&](qsizetype i) {
-        QList<PackProblem> problems = checkFile(files[i], read[size_t(i)], ids.get(), dialect, wording);
+        QList<PackProblem> problems = checkFile(files[i], read[size_t(i)], ids.get(), dialect, withCauses);
         read[size_t(i)] = {};
         const std::lock_guard lock(reporting);
         done(i, std::move(problems));
@@ -343,7 +329,7 @@ QList<PackProblem> gameProblems(const PackLayout &layout, const QList<GameError>
         PackProblem problem;
         problem.file = error.file;
         problem.line = error.line;
-        problem.problem = error.message;
+        problem.problem = Message::verbatim(error.message);
         problem.lineText = text;
         problem.fromGame = true;
         problems.append(std::move(problem));

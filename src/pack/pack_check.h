@@ -3,6 +3,7 @@
 
 #include "check/check.h"
 #include "ids/id_table.h"
+#include "message/message.h"
 #include "pack/game_log.h"
 #include "pack/pack_layout.h"
 
@@ -10,16 +11,13 @@
 
 namespace qm::pack {
 
-// The words of a check, for the user (Chinese) or for a terminal (English).
-enum class Wording { Chinese, English };
-
 // One problem of a pack's file, from this program's check or from the game's log.
 struct PackProblem
 {
     QString file;     // as the pack names it: "scripts/a.zs"; empty for a game's error that names no script
     int line = 0;     // 1-based; 0 when the game named no line
     int column = 0;   // 1-based; 0 when unknown (the game's errors)
-    QString problem;  // what is wrong; for an unreadable file, why it cannot be read
+    Message problem;  // what is wrong; for an unreadable file, why it cannot be read
     QString lineText; // the line as written, without its line break
     QString nearest;  // for an unknown ID: the nearest known one, bracketed
     bool fromGame = false;
@@ -45,14 +43,15 @@ struct ScriptRules
 };
 ScriptRules packRules(const PackLayout &layout);
 // "CraftTweaker 1.12" or "CraftTweaker 1.12 with ZenUtils (mods/zenutils-....jar)".
-QString rulesText(const ScriptRules &rules, Wording wording);
+Message rulesText(const ScriptRules &rules);
 
 // The check of a set of files: the syntax of each by the rules and, with a table, every bracketed ID of a
 // script that the table does not hold. What the files' ContentTweaker scripts create counts as known; a
 // script that the game skips because "#modloaded" names a mod the pack lacks is not held against the table.
-// An unreadable file is one problem. The files are read and checked on several threads; done() is called once
-// per file, never on two threads at once, in no particular order, with the file's index in files.
-void checkFiles(const QList<PackFile> &files, const ids::IdTable &table, check::Dialect dialect, Wording wording,
+// An unreadable file is one problem. A syntax problem names its likely cause where asked to: the cause speaks of
+// this program's boxes. The files are read and checked on several threads; done() is called once per file, never
+// on two threads at once, in no particular order, with the file's index in files.
+void checkFiles(const QList<PackFile> &files, const ids::IdTable &table, check::Dialect dialect, bool withCauses,
                 const std::function<void(qsizetype index, QList<PackProblem> problems)> &done);
 
 // The game's logged script errors as problems, with the lines' texts from the pack's scripts.

@@ -101,26 +101,20 @@ PackLayout readPackLayout(const QString &folder)
     return layout;
 }
 
-QString describeLayout(const PackLayout &layout)
+Message describeLayout(const PackLayout &layout)
 {
     const auto date = [](const QDateTime &when) { return when.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s); };
-    QStringList lines;
-    lines.append(layout.hasScripts ? u"脚本：scripts 文件夹里有 %1 个 .zs 文件"_s.arg(layout.scripts.size())
-                                   : u"脚本：没有 scripts 文件夹"_s);
-    lines.append(layout.hasLog ? u"日志：crafttweaker.log，%1"_s.arg(date(layout.logDate))
-                               : u"日志：没有 crafttweaker.log（还没有带 CraftTweaker 启动过游戏）"_s);
-    if (layout.worlds.isEmpty()) {
-        lines.append(u"存档：没有"_s);
-    } else {
-        QStringList names;
-        for (const World &world : layout.worlds)
-            names.append(world.name);
-        lines.append(u"存档：%1 个（最新：%2，%3）"_s.arg(
-            QString::number(layout.worlds.size()), layout.worlds.front().name, date(layout.worlds.front().date)));
-    }
-    lines.append(layout.hasFusionFile ? u"龙之研究配方：config/brandon3055/CustomFusionRecipes.json"_s
-                                      : u"龙之研究配方：还没有 CustomFusionRecipes.json"_s);
-    return lines.join(u"\r\n"_s);
+    QList<Message> lines;
+    lines.append(layout.hasScripts ? Message(Msg::LayoutScripts, {layout.scripts.size()})
+                                   : Message(Msg::LayoutNoScripts));
+    lines.append(layout.hasLog ? Message(Msg::LayoutLog, {date(layout.logDate)}) : Message(Msg::LayoutNoLog));
+    if (layout.worlds.isEmpty())
+        lines.append(Msg::LayoutNoWorlds);
+    else
+        lines.append(Message(Msg::LayoutWorlds,
+                             {layout.worlds.size(), layout.worlds.front().name, date(layout.worlds.front().date)}));
+    lines.append(layout.hasFusionFile ? Msg::LayoutFusion : Msg::LayoutNoFusion);
+    return Message::lines(lines);
 }
 
 namespace {
@@ -129,8 +123,8 @@ ids::IdImport importPackFile(const QString &path, const QDateTime &date)
 {
     const OutsideFile file = readOutsideFile(path);
     if (!file.ok())
-        return {std::nullopt, u"无法读取文件：%1\r\n原因：%2\r\n游戏ID表没有改变。"_s.arg(
-                                  QDir::toNativeSeparators(path), file.error)};
+        return {std::nullopt, Message(Msg::IdsUnchanged,
+                                      {Message(Msg::CannotReadFile, {QDir::toNativeSeparators(path), file.error})})};
     return ids::importIdBytes(file.bytes, path, date);
 }
 

@@ -46,7 +46,7 @@ struct PackLayout
 PackLayout readPackLayout(const QString &folder);
 
 // What the pack folder holds, in a few lines for the user.
-QString describeLayout(const PackLayout &layout);
+Message describeLayout(const PackLayout &layout);
 
 // Whether the path names this file or one below this folder.
 bool isBelow(const QString &path, const QString &folder);

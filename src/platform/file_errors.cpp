@@ -13,24 +13,24 @@ namespace qm {
 
 namespace {
 
-QString chinese(platform::SystemError error)
+Message reason(platform::SystemError error)
 {
     using platform::SystemError;
     switch (error) {
     case SystemError::Missing:
-        return u"文件或文件夹不存在"_s;
+        return Msg::Missing;
     case SystemError::NoPermission:
-        return u"没有权限"_s;
+        return Msg::NoPermission;
     case SystemError::DiskFull:
-        return u"磁盘空间已满"_s;
+        return Msg::DiskFull;
     case SystemError::TooLarge:
-        return u"文件太大"_s;
+        return Msg::TooLarge;
     case SystemError::NameTooLong:
-        return u"文件名或路径太长"_s;
+        return Msg::NameTooLong;
     case SystemError::ReadOnly:
-        return u"磁盘是只读的"_s;
+        return Msg::ReadOnlyDisk;
     case SystemError::IsFolder:
-        return u"这是一个文件夹，不是文件"_s;
+        return Msg::IsFolder;
     case SystemError::None:
     case SystemError::Other:
         break;
@@ -40,25 +40,25 @@ QString chinese(platform::SystemError error)
 
 } // namespace
 
-QString systemErrorReason(const QString &fallback)
+Message systemErrorReason(const Message &fallback)
 {
-    const QString reason = chinese(platform::lastSystemError());
-    return reason.isEmpty() ? fallback : reason;
+    const Message said = reason(platform::lastSystemError());
+    return said.isEmpty() ? fallback : said;
 }
 
-QString fileErrorReason(const QFileDevice &file)
+Message fileErrorReason(const QFileDevice &file)
 {
     // Qt says "permission denied" of its own accord when it refuses before the system is asked.
     if (file.error() == QFileDevice::PermissionsError)
-        return chinese(platform::SystemError::NoPermission);
+        return Msg::NoPermission;
     // So does a save over an existing file it may not write (on Windows: one with the read-only attribute).
     if (file.error() == QFileDevice::WriteError && platform::lastSystemError() == platform::SystemError::None) {
         const QFileInfo existing(file.fileName());
         if (existing.exists() && !existing.isWritable())
-            return chinese(platform::SystemError::NoPermission);
+            return Msg::NoPermission;
     }
     const QString own = file.errorString();
-    return systemErrorReason(own.isEmpty() ? u"未知错误"_s : own);
+    return systemErrorReason(own.isEmpty() ? Message(Msg::UnknownError) : Message::verbatim(own));
 }
 
 QString shownPath(const QString &path)

@@ -15,40 +15,40 @@ namespace qm {
 
 namespace {
 
-OutsideFile refused(const QString &why, bool tooLarge = false)
+OutsideFile refused(const Message &why, bool tooLarge = false)
 {
     return {{}, why, tooLarge};
 }
 
 OutsideFile tooLarge(qint64 maxSize)
 {
-    return refused(u"文件太大（超过 %1）"_s.arg(sizeText(maxSize)), true);
+    return refused(Message(Msg::FileTooLargeOver, {sizeText(maxSize)}), true);
 }
 
 } // namespace
 
-QString sizeText(qint64 bytes)
+Message sizeText(qint64 bytes)
 {
     constexpr qint64 mb = 1024 * 1024;
     if (bytes >= 1024 * mb && bytes % (1024 * mb) == 0)
-        return u"%1 GB"_s.arg(bytes / (1024 * mb));
+        return Message::verbatim(u"%1 GB"_s.arg(bytes / (1024 * mb)));
     if (bytes >= mb && bytes % mb == 0)
-        return u"%1 MB"_s.arg(bytes / mb);
-    return u"%1 字节"_s.arg(bytes);
+        return Message::verbatim(u"%1 MB"_s.arg(bytes / mb));
+    return Message(Msg::SizeBytes, {bytes});
 }
 
 OutsideFile readOutsideFile(const QString &path, qint64 maxSize)
 {
     if (path.isEmpty())
-        return refused(u"文件名为空"_s);
+        return refused(Msg::EmptyFileName);
     platform::clearSystemError();
     const QFileInfo info(path);
     if (!info.exists()) {
         // The look at the file failed: the system's code says whether it is missing or out of reach.
-        return refused(systemErrorReason(u"文件不存在"_s));
+        return refused(systemErrorReason(Msg::FileMissing));
     }
     if (!info.isFile())
-        return refused(u"这不是一个普通文件"_s);
+        return refused(Msg::NotRegularFile);
     if (info.size() > maxSize)
         return tooLarge(maxSize);
     QFile file(path);
@@ -57,7 +57,7 @@ OutsideFile readOutsideFile(const QString &path, qint64 maxSize)
         return refused(fileErrorReason(file));
     // Something else may have taken the file's place since it was looked at.
     if (file.isSequential())
-        return refused(u"这不是一个普通文件"_s);
+        return refused(Msg::NotRegularFile);
     // The file may grow while it is read: it is read up to one byte past the limit, in steps, so that the
     // memory held follows what is there and not the limit.
     QByteArray bytes;

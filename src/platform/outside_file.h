@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "message/message.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,7 +15,7 @@ inline constexpr qint64 largestOutsideFile = qint64(1024) * 1024 * 1024;
 struct OutsideFile
 {
     QByteArray bytes;
-    QString error;         // empty when the file was read; otherwise why not, in Chinese
+    Message error;         // empty when the file was read; otherwise why not
     bool tooLarge = false; // refused for its size alone
     bool ok() const { return error.isEmpty(); }
 };
@@ -24,6 +26,6 @@ struct OutsideFile
 OutsideFile readOutsideFile(const QString &path, qint64 maxSize = largestOutsideFile);
 
 // "1 GB", "16 MB", "300 字节": a size limit as the messages name it.
-QString sizeText(qint64 bytes);
+Message sizeText(qint64 bytes);
 
 } // namespace qm

@@ -5,7 +5,7 @@
 #include "ui/controls.h"
 #include "ui/draw_ahead.h"
 #include "ui/id_completer.h"
-#include "ui/language.h"
+#include "ui/item_pictures.h"
 #include "ui/multi_line_box.h"
 
 #include <QAbstractItemView>
@@ -215,9 +215,23 @@ void growToFit(CaptionLabel *label, QSize outerSize)
 class WidgetBackend final : public ControlBackend
 {
 public:
-    explicit WidgetBackend(QList<QWidget *> controls)
+    WidgetBackend(QList<QWidget *> controls, const Translations &translations, ItemPictureService *pictures)
         : m_controls(std::move(controls))
-    {}
+        , m_translations(translations)
+        , m_pictures(pictures)
+    {
+        // Rows added before the pictures were in get them once they are.
+        if (!m_pictures)
+            return;
+        for (QWidget *widget : std::as_const(m_controls)) {
+            if (auto *list = qobject_cast<QTreeWidget *>(widget)) {
+                QObject::connect(m_pictures, &ItemPictureService::ready, list, [list, pictures = m_pictures] {
+                    for (int i = 0; i < list->topLevelItemCount(); ++i)
+                        showItemPictures(list->topLevelItem(i), *pictures);
+                });
+            }
+        }
+    }
 
     Text text(int control) const override
     {
@@ -282,23 +296,23 @@ public:
             bar->setValue(qBound(0, position, 100));
     }
 
-    // A caption or tooltip a handler sets is built like a message, and shown like one in the language of the
-    // moment; a change of language shows it again.
-    void setCaption(int control, const Text &caption) override
+    // A caption or tooltip a handler sets is a message, shown in the language of the moment; a change of language
+    // shows it again.
+    void setCaption(int control, const Message &caption) override
     {
         m_captions.insert(control, caption);
-        const QString shown = displayMessage(caption);
+        const QString shown = m_translations.text(caption);
         if (auto *button = qobject_cast<CaptionButton *>(m_controls[control]))
             button->setCaption(shown);
         else if (auto *label = qobject_cast<CaptionLabel *>(m_controls[control]))
             label->setCaption(shown);
     }
 
-    void setToolTip(int control, const Text &tip) override
+    void setToolTip(int control, const Message &tip) override
     {
         m_tips.insert(control, tip);
         if (QWidget *widget = m_controls[control])
-            widget->setToolTip(displayMessage(tip));
+            widget->setToolTip(m_translations.text(tip));
     }
 
     void showSetTexts()
@@ -307,6 +321,20 @@ public:
             setCaption(it.key(), it.value());
         for (auto it = m_tips.cbegin(); it != m_tips.cend(); ++it)
             setToolTip(it.key(), it.value());
+        for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
+            auto *list = qobject_cast<QTreeWidget *>(m_controls[it.key()]);
+            if (!list)
+                continue;
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                QTreeWidgetItem *item = list->topLevelItem(i);
+                const MessageRow &row = it.value()[item->data(0, Qt::UserRole).toInt()];
+                for (int column = 0; column < row.size(); ++column) {
+                    const QString shown = m_translations.text(row[column]);
+                    item->setText(column, shown);
+                    item->setToolTip(column, shown);
+                }
+            }
+        }
     }
 
     QList<QStringList> rows(int control) const override
@@ -327,7 +355,7 @@ public:
         return rows;
     }
 
-    void appendRows(int control, const QList<QStringList> &rows) override
+    void appendRows(int control, const QList<MessageRow> &rows) override
     {
         auto *list = qobject_cast<QTreeWidget *>(m_controls[control]);
         if (!list)
@@ -335,14 +363,22 @@ public:
         const int first = list->topLevelItemCount();
         QList<QTreeWidgetItem *> items;
         items.reserve(rows.size());
-        for (const QStringList &row : rows) {
-            auto *item = new ListRow(row);
+        for (const MessageRow &row : rows) {
+            QStringList texts;
+            for (const Message &cell : row)
+                texts.append(m_translations.text(cell));
+            auto *item = new ListRow(texts);
             item->setData(0, Qt::UserRole, first + int(items.size()));
-            for (int column = 0; column < row.size(); ++column)
-                item->setToolTip(column, row[column]);
+            for (int column = 0; column < texts.size(); ++column)
+                item->setToolTip(column, texts[column]);
             items.append(item);
         }
+        m_rows[control] += rows;
         list->addTopLevelItems(items);
+        if (m_pictures) {
+            for (QTreeWidgetItem *item : std::as_const(items))
+                showItemPictures(item, *m_pictures);
+        }
         // The columns fit the first rows; later ones keep the widths the user may have set since.
         if (first == 0) {
             for (int column = 0; column + 1 < list->columnCount(); ++column)
@@ -356,12 +392,17 @@ public:
     {
         if (auto *list = qobject_cast<QTreeWidget *>(m_controls[control]))
             list->clear();
+        m_rows.remove(control);
     }
 
 private:
     QList<QWidget *> m_controls;
-    QHash<int, Text> m_captions;
-    QHash<int, Text> m_tips;
+    const Translations &m_translations;
+    ItemPictureService *m_pictures;
+    QHash<int, Message> m_captions;
+    QHash<int, Message> m_tips;
+    // What each list's rows say, in the order they were added: shown again in another language.
+    QHash<int, QList<MessageRow>> m_rows;
 };
 
 } // namespace
@@ -430,6 +471,8 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
         ids::IdStore *gameIds = instance.session().gameIds;
         if (auto *box = qobject_cast<QLineEdit *>(widget); box && spec.idBox.kind && gameIds) {
             new IdCompleter(box, instance.session(), *spec.idBox.kind, spec.idBox.form);
+            if (*spec.idBox.kind == ids::BoxKind::Item || *spec.idBox.kind == ids::BoxKind::ItemOrOre)
+                showItemPictures(box, instance.session());
             // Read the stored table once the window is up, before the first keystroke needs it.
             if (!gameIds->isLoaded())
                 QTimer::singleShot(0, this, [gameIds] { gameIds->ranker(); });
@@ -447,7 +490,7 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
         if (qobject_cast<QPushButton *>(widget))
             widget->raise();
     }
-    auto backend = std::make_unique<WidgetBackend>(m_controls);
+    auto backend = std::make_unique<WidgetBackend>(m_controls, translations(), itemPictures(instance.session()));
     m_backend = backend.get();
     instance.setBackend(std::move(backend));
 }
@@ -457,7 +500,8 @@ void FormWindow::showTexts()
     // Display texts only: a box's text, a combo box's items and everything else a statement takes stay as
     // the table writes them.
     const FormTemplate &form = m_instance.form();
-    setWindowTitle(displayText(form.id, form.caption));
+    const Translations &words = translations();
+    setWindowTitle(words.windowText(form.id, form.caption));
     for (int i = 0; i < form.controls.size(); ++i) {
         const ControlSpec &spec = form.controls[i];
         QWidget *widget = m_controls.value(i);
@@ -467,7 +511,7 @@ void FormWindow::showTexts()
             // The items stay as they are; each one's meaning is its tooltip in the list, all of them the box's.
             QStringList meanings;
             for (int item = 0; item < combo->count(); ++item) {
-                const QString hint = hintText(combo->itemText(item));
+                const QString hint = words.hintText(combo->itemText(item));
                 combo->setItemData(item, hint.isEmpty() ? QVariant() : QVariant(hint), Qt::ToolTipRole);
                 if (!hint.isEmpty())
                     meanings.append(combo->itemText(item) + u": "_s + hint);
@@ -478,15 +522,15 @@ void FormWindow::showTexts()
         if (auto *list = qobject_cast<QTreeWidget *>(widget)) {
             QStringList headings;
             for (const QString &heading : spec.items)
-                headings.append(displayText(form.id, heading));
+                headings.append(words.windowText(form.id, heading));
             list->setHeaderLabels(headings);
             continue;
         }
         if (qobject_cast<QLineEdit *>(widget) || qobject_cast<MultiLineBox *>(widget)) {
-            widget->setToolTip(hintText(spec.text));
+            widget->setToolTip(words.hintText(spec.text));
             continue;
         }
-        const QString shown = displayText(form.id, spec.text);
+        const QString shown = words.windowText(form.id, spec.text);
         if (auto *label = qobject_cast<CaptionLabel *>(widget)) {
             label->setCaption(shown);
             label->setGeometry(spec.geometry);
@@ -497,8 +541,13 @@ void FormWindow::showTexts()
         } else {
             continue;
         }
-        widget->setToolTip(longText(form.id, spec.text));
+        widget->setToolTip(words.longText(form.id, spec.text));
     }
+}
+
+const Translations &FormWindow::translations() const
+{
+    return m_instance.session().host.translations();
 }
 
 void FormWindow::growLabels()

@@ -54,6 +54,8 @@ private:
     void fitClientArea();
     // Caption, labels, button captions, check-box texts and tooltips in the language of the moment.
     void showTexts();
+    // The words of the language the desktop speaks now.
+    const Translations &translations() const;
     // A label whose caption needs more height than its box grows around its middle.
     void growLabels();
 

@@ -3,6 +3,7 @@
 
 #include "core/game_ids.h"
 #include "ids/id_store.h"
+#include "ui/item_pictures.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -18,6 +19,18 @@ void RankedIdModel::setRows(QList<Row> rows)
     beginResetModel();
     m_rows = std::move(rows);
     endResetModel();
+}
+
+void RankedIdModel::setPictures(ItemPictureService *pictures, QWidget *view)
+{
+    m_pictures = pictures;
+    m_view = view;
+    if (pictures) {
+        connect(pictures, &ItemPictureService::ready, this, [this] {
+            if (!m_rows.isEmpty())
+                Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), {Qt::DecorationRole});
+        });
+    }
 }
 
 int RankedIdModel::rowCount(const QModelIndex &parent) const
@@ -37,6 +50,19 @@ QVariant RankedIdModel::data(const QModelIndex &index, int role) const
         return row.completion;
     case Qt::ToolTipRole:
         return row.name;
+    case Qt::DecorationRole: {
+        if (!m_pictures || !m_pictures->isActive())
+            return {};
+        const qreal ratio = m_view ? m_view->devicePixelRatioF() : 1.0;
+        QPixmap picture = row.item.isEmpty() ? QPixmap() : m_pictures->picture(row.item, row.name, pictureSize, ratio);
+        if (picture.isNull()) {
+            // Rows without a picture (yet) keep its room, so that the IDs stay in line.
+            picture = QPixmap(QSize(pictureSize, pictureSize) * ratio);
+            picture.fill(Qt::transparent);
+            picture.setDevicePixelRatio(ratio);
+        }
+        return picture;
+    }
     default:
         return {};
     }
@@ -52,6 +78,7 @@ IdCompleter::IdCompleter(QLineEdit *box, Session &session, ids::BoxKind kind, Id
     , m_model(new RankedIdModel(this))
     , m_completer(new QCompleter(m_model, this))
 {
+    m_model->setPictures(itemPictures(session), m_completer->popup());
     // The model holds the ranking already: the completer shows it as it is and filters nothing again.
     m_completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
@@ -80,7 +107,8 @@ void IdCompleter::typed(const QString &text)
     const bool bracketed = m_form == IdForm::Bracketed;
     QList<RankedIdModel::Row> rows;
     for (const ids::IdMatch &match : m_store.ranker().rank(m_kind, text, shownMatches))
-        rows.append({ids::completionText(table, match, bracketed), table.entries(match.kind)[match.entry].name});
+        rows.append({ids::completionText(table, match, bracketed), table.entries(match.kind)[match.entry].name,
+                     match.kind == ids::IdKind::Item ? table.entries(match.kind)[match.entry].id : QString()});
     if (rows.isEmpty()) {
         popup->hide();
         return;

@@ -9,6 +9,10 @@
 class QLineEdit;
 
 namespace qm::ui {
+class ItemPictureService;
+}
+
+namespace qm::ui {
 
 // The best matches of the last typed text: each row shows the ID as the box will receive it and its
 // display name; the completion role holds the text written into the box.
@@ -20,15 +24,22 @@ public:
     {
         QString completion;
         QString name;
+        QString item; // the bare item ID when the row is an item, for its picture
     };
     using QAbstractListModel::QAbstractListModel;
+    // The side of a row's picture, in logical pixels.
+    static constexpr int pictureSize = 16;
 
     void setRows(QList<Row> rows);
+    // Rows show their items' pictures from these, at the pixel ratio of view; every row gets room for one.
+    void setPictures(ItemPictureService *pictures, QWidget *view);
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
     QList<Row> m_rows;
+    ItemPictureService *m_pictures = nullptr;
+    QWidget *m_view = nullptr;
 };
 
 // Completes the pack's IDs in a single-line box that takes IDs. From the second typed character on, a

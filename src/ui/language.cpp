@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/language.h"
 
-#include "core/messages.h"
-
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLibraryInfo>
-#include <QTranslator>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -13,113 +11,52 @@ namespace qm::ui {
 
 namespace {
 
-Language current = Language::Chinese;
-
-QTranslator &programTranslator()
-{
-    static QTranslator translator;
-    return translator;
-}
-
-QTranslator &qtChineseTranslator()
-{
-    static QTranslator translator;
-    return translator;
-}
-
 constexpr char settingsKey[] = "language";
 
-// The translation of a source text in a context, if it has one.
-std::optional<Text> lookup(const char *context, const Text &source, const char *disambiguation = nullptr)
-{
-    if (current != Language::English)
-        return std::nullopt;
-    const QByteArray key = source.toUtf8();
-    const QString found = QCoreApplication::translate(context, key.constData(), disambiguation);
-    if (found == source)
-        return std::nullopt;
-    return found;
-}
-
-std::optional<Text> lookupForWindow(QStringView formId, const Text &source, const char *disambiguation = nullptr)
-{
-    const QByteArray context = formId.toUtf8();
-    if (std::optional<Text> own = lookup(context.constData(), source, disambiguation))
-        return own;
-    return lookup(windowContext, source, disambiguation);
-}
-
 } // namespace
 
-Language currentLanguage()
+QtTexts::~QtTexts()
 {
-    return current;
+    if (m_installed)
+        QCoreApplication::removeTranslator(&m_chinese);
 }
 
-namespace {
-
-bool qtTranslationsLoaded = false;
-
-// The translators of the language of the moment, and only those.
-void installTranslators()
+void QtTexts::follow(Language language)
 {
-    QCoreApplication::removeTranslator(&programTranslator());
-    QCoreApplication::removeTranslator(&qtChineseTranslator());
-    if (current == Language::English)
-        QCoreApplication::installTranslator(&programTranslator());
-    else if (!qtChineseTranslator().isEmpty())
-        QCoreApplication::installTranslator(&qtChineseTranslator());
-    // Every open window shows its texts in the new language before the press that chose it returns.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    m_language = language;
+    install();
 }
 
-} // namespace
-
-void useLanguage(Language language)
+void QtTexts::loadChinese()
 {
-    static bool programLoaded = false;
-    if (language == Language::English && !programLoaded) {
-        programLoaded = true;
-        if (!programTranslator().load(u":/quillmere/i18n/quillmere_en.qm"_s))
-            qWarning("The English translation is missing from the program");
-    }
-    current = language;
-    installTranslators();
-}
-
-void loadQtTranslations()
-{
-    if (qtTranslationsLoaded)
+    if (m_loaded)
         return;
-    qtTranslationsLoaded = true;
+    m_loaded = true;
     // Qt's own, or (the Windows folder) the file beside the program.
-    if (!qtChineseTranslator().load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        (void)qtChineseTranslator().load(u"qtbase_zh_CN"_s, QCoreApplication::applicationDirPath());
-    if (current == Language::Chinese)
-        installTranslators();
+    if (!m_chinese.load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        (void)m_chinese.load(u"qtbase_zh_CN"_s, QCoreApplication::applicationDirPath());
+    install();
 }
 
-QString displayText(QStringView formId, const Text &text)
+void QtTexts::install()
 {
-    const Text source = toLf(text);
-    return lookupForWindow(formId, source).value_or(source);
+    const bool wanted = m_language == Language::Chinese && !m_chinese.isEmpty();
+    if (wanted == m_installed)
+        return;
+    m_installed = wanted;
+    if (wanted)
+        QCoreApplication::installTranslator(&m_chinese);
+    else
+        QCoreApplication::removeTranslator(&m_chinese);
 }
 
-QString longText(QStringView formId, const Text &text)
+void retranslateWindows()
 {
-    return lookupForWindow(formId, toLf(text), tooltipComment).value_or(QString());
-}
-
-QString hintText(const Text &text)
-{
-    return lookup(hintContext, toLf(text)).value_or(QString());
-}
-
-QString displayMessage(const Text &text)
-{
-    if (current != Language::English)
-        return toLf(text);
-    return messageTranslator().translate(text, [](const Text &source) { return lookup(messageContext, source); }).text;
+    // Every open window shows its texts in the new language before the press that chose it returns.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &change);
+    }
 }
 
 std::optional<Language> storedLanguage(const QSettings &settings)

@@ -4,44 +4,38 @@
 #include "core/form.h"
 
 #include <QSettings>
+#include <QTranslator>
 
 #include <optional>
 
 namespace qm::ui {
 
-// The program's texts in the language the user reads. The windows' tables, and every message the program
-// builds, are Chinese: that is the source text. English comes from the translation compiled into the
-// program from translations/quillmere_en.ts, looked up here and nowhere else; statements, box contents and
-// combo-box items never pass through it, so what the program writes is the same in both languages.
-//
-// Contexts of the translation: "Quillmere" for window texts (captions, labels, buttons, check boxes, file
-// chooser titles and filter names), a window's id for a text that needs another translation in that window,
-// "Message" for message boxes: whole messages, the patterns they are built from, and their titles, and "Hint"
-// for the meaning of an initial box text or combo-box item, shown in the control's tooltip while the text itself
-// stays. The disambiguation "tooltip" gives the long form of a shortened translation.
-inline constexpr char windowContext[] = "Quillmere";
-inline constexpr char messageContext[] = "Message";
-// What an untranslated text that statements take (an initial box text, a combo-box item) means.
-inline constexpr char hintContext[] = "Hint";
-inline constexpr char tooltipComment[] = "tooltip";
+// Qt's own texts (dialog buttons, the file chooser) in the program's language: Qt's Chinese while the program
+// speaks Chinese, Qt's English otherwise. The program's own texts are the host's (Host::translations()).
+class QtTexts
+{
+public:
+    QtTexts() = default;
+    ~QtTexts();
+    QtTexts(const QtTexts &) = delete;
+    QtTexts &operator=(const QtTexts &) = delete;
 
-Language currentLanguage();
-// English: the program's translation and Qt's own English. Chinese: the tables' own texts, and Qt's own Chinese
-// texts (dialog buttons, the file chooser) once loadQtTranslations() has read them. Windows that are open follow
-// at once: Qt sends them a LanguageChange.
-void useLanguage(Language language);
-// Reads Qt's own Chinese texts, which a start-up leaves until the first frame is on the screen.
-void loadQtTranslations();
+    // Speaks the language from now on.
+    void follow(Language language);
+    // Reads Qt's own Chinese texts, which a start-up leaves until the first frame is on the screen.
+    void loadChinese();
 
-// A window text as shown now (LF line breaks): its translation for that window, else the shared one, else the
-// text itself.
-QString displayText(QStringView formId, const Text &text);
-// The long form of a translation shortened to fit its control, for the control's tooltip; empty if none.
-QString longText(QStringView formId, const Text &text);
-// In English, what an untranslated box text or combo-box item means; empty in Chinese and where none is known.
-QString hintText(const Text &text);
-// A message or message-box title as shown now.
-QString displayMessage(const Text &text);
+private:
+    void install();
+
+    QTranslator m_chinese;
+    bool m_loaded = false;
+    bool m_installed = false;
+    Language m_language = Language::Chinese;
+};
+
+// Every open window shows its texts in the language of the moment: Qt sends each one a LanguageChange.
+void retranslateWindows();
 
 // The remembered choice; nothing when the user never chose.
 std::optional<Language> storedLanguage(const QSettings &settings);

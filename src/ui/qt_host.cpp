@@ -2,7 +2,6 @@
 #include "ui/qt_host.h"
 
 #include "ui/form_window.h"
-#include "ui/language.h"
 
 #include <QApplication>
 #include <QDir>
@@ -81,10 +80,10 @@ void QtHost::present(FormInstance &window, const std::function<void()> &created)
     m_chain.removeLast();
 }
 
-MessageAnswer QtHost::messageBox(const Text &text, MessageButtons buttons, const Text &title)
+MessageAnswer QtHost::messageBox(const Message &text, MessageButtons buttons, const Message &title)
 {
     const NotBusy idle(*this);
-    QMessageBox box(QMessageBox::NoIcon, displayMessage(title), displayMessage(text),
+    QMessageBox box(QMessageBox::NoIcon, translations().text(title), translations().text(text),
                     buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
                     topWindow());
     box.setWindowModality(Qt::ApplicationModal);
@@ -95,7 +94,7 @@ MessageAnswer QtHost::messageBox(const Text &text, MessageButtons buttons, const
 std::optional<Text> QtHost::chooseFile(const FileChooserSpec &spec, const Text &currentName)
 {
     const NotBusy idle(*this);
-    QFileDialog dialog(topWindow(), displayText({}, spec.title));
+    QFileDialog dialog(topWindow(), translations().windowText({}, spec.title));
     dialog.setAcceptMode(spec.saveChooser ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(spec.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (spec.chooseFolder) {
@@ -113,7 +112,8 @@ std::optional<Text> QtHost::chooseFile(const FileChooserSpec &spec, const Text &
         // An entry without a pattern lists every file.
         Text pattern = filter.pattern.trimmed();
         pattern.replace(u';', u' ');
-        filters.append(u"%1 (%2)"_s.arg(displayText({}, filter.description), pattern.isEmpty() ? u"*"_s : pattern));
+        filters.append(
+            u"%1 (%2)"_s.arg(translations().windowText({}, filter.description), pattern.isEmpty() ? u"*"_s : pattern));
     }
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
@@ -125,6 +125,13 @@ std::optional<Text> QtHost::chooseFile(const FileChooserSpec &spec, const Text &
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+void QtHost::useLanguage(Language language)
+{
+    Host::chooseLanguage(language);
+    m_qtTexts.follow(language);
+    retranslateWindows();
 }
 
 void QtHost::chooseLanguage(Language language)

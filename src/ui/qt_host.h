@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/form.h"
+#include "ui/language.h"
 
 #include <QList>
 #include <QPointer>
@@ -26,10 +27,15 @@ public:
     FormWindow *showMain(FormInstance &main);
 
     void present(FormInstance &window, const std::function<void()> &created) override;
-    MessageAnswer messageBox(const Text &text, MessageButtons buttons, const Text &title) override;
+    MessageAnswer messageBox(const Message &text, MessageButtons buttons, const Message &title) override;
     std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) override;
     // Takes effect at once in every open window, and is remembered for later runs.
     void chooseLanguage(Language language) override;
+    // The language of the windows from now on, not remembered: the one a run starts in.
+    void useLanguage(Language language);
+    // Reads Qt's own Chinese texts (dialog buttons, the file chooser): a start-up leaves them until the first
+    // frame is on the screen.
+    void loadQtTranslations() { m_qtTexts.loadChinese(); }
     void runAside(const std::function<void()> &work, const std::function<void()> &poll) override;
     // The wait pointer over every window of the program while a press works.
     void beginBusy() override;
@@ -53,6 +59,7 @@ private:
     QWidget *topWindow() const;
 
     QSettings *m_settings;
+    QtTexts m_qtTexts;
     QList<QPointer<QWidget>> m_chain;
     int m_busy = 0;
 };

@@ -3,6 +3,7 @@
 // rejected file begins with "# expect LINE:COL: message" lines, one per problem, in order; the first is where
 // the game reports its error.
 #include "check/check.h"
+#include "message/translation.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -28,6 +29,13 @@ QByteArray readAll(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(path));
     return file.readAll();
+}
+
+// The command line's words, in which the corpus writes what it expects.
+const qm::EnglishTranslation &english()
+{
+    static const qm::EnglishTranslation translation;
+    return translation;
 }
 
 QString expectations(QByteArray bytes)
@@ -74,7 +82,9 @@ void tst_Check::corpus()
         path.endsWith(u".json") ? qm::check::checkFusionDocument(bytes) : qm::check::checkScript(bytes);
     QStringList found;
     for (const qm::check::Problem &problem : problems)
-        found.append(u"%1:%2: %3"_s.arg(problem.line).arg(problem.column).arg(qm::check::describe(problem)));
+        found.append(u"%1:%2: %3"_s.arg(problem.line)
+                         .arg(problem.column)
+                         .arg(qm::check::describe(problem, false).text(english())));
     QCOMPARE(found.join(u'\n'), expected);
 }
 
@@ -143,7 +153,9 @@ void tst_Check::zenUtils()
                                             std::pair(qm::check::Dialect::ZenUtils, withZenUtils)}) {
         QStringList found;
         for (const qm::check::Problem &problem : qm::check::checkScript(script, dialect))
-            found.append(u"%1:%2: %3"_s.arg(problem.line).arg(problem.column).arg(qm::check::describe(problem)));
+            found.append(u"%1:%2: %3"_s.arg(problem.line)
+                             .arg(problem.column)
+                             .arg(qm::check::describe(problem, false).text(english())));
         QCOMPARE(found.join(u'\n'), expected);
     }
 }

@@ -137,6 +137,22 @@ void tst_CheckCli::run_data()
     QTest::newRow("unknown option") << QStringList{u"--check"_s, u"--strict"_s, u"clean.zs"_s} << 2 << QString()
                                     << u"--strict"_s;
     QTest::newRow("help") << QStringList{u"--help"_s} << 0 << QString() << QString();
+    // One language a run: English, or Chinese with --lang zh, wherever --lang stands.
+    QTest::newRow("--lang en before --check")
+        << QStringList{u"--lang"_s, u"en"_s, u"--check"_s, u"broken.zs"_s} << 1
+        << u"broken.zs:1:16: empty <>\nbroken.zs:2:31: unexpected ')'\n"_s << QString();
+    QTest::newRow("--lang zh: problems in Chinese")
+        << QStringList{u"--check"_s, u"broken.zs"_s, u"--lang=zh"_s} << 1
+        << u"broken.zs:1:16: 尖括号“<>”里是空的\nbroken.zs:2:31: 这里不能是“)”\n"_s << QString();
+    QTest::newRow("--lang zh: a reason in Chinese")
+        << QStringList{u"--lang"_s, u"zh"_s, u"--check"_s, u"missing.zs"_s} << 2 << QString()
+        << u"quillmere: missing.zs: 文件或文件夹不存在\n"_s;
+    QTest::newRow("--lang with another language")
+        << QStringList{u"--lang"_s, u"fr"_s, u"--check"_s, u"clean.zs"_s} << 2 << QString() << u"no language \"fr\""_s;
+    QTest::newRow("--lang without its value")
+        << QStringList{u"--check"_s, u"clean.zs"_s, u"--lang"_s} << 2 << QString() << u"--lang needs a language"_s;
+    QTest::newRow("--ids with an empty value")
+        << QStringList{u"--check"_s, u"--ids"_s, QString(), u"clean.zs"_s} << 2 << QString() << u"--ids needs"_s;
 
     const QString unknownIds =
         u"game/scripts/items.zs:2:16: unknown item <minecraft:stnoe>; nearest <minecraft:stone>\n"
@@ -153,7 +169,7 @@ void tst_CheckCli::run_data()
         << QString();
     QTest::newRow("--check-pack: a pack with a world and no log")
         << QStringList{u"--check-pack"_s, u"world-only"_s} << 1
-        << u"rules: CraftTweaker 1.12\n"
+        << u"Rules: CraftTweaker 1.12\n"
            "world-only/scripts/a.zs:2:16: unknown item <minecraft:dirt>; nearest <minecraft:stone>\n"_s
         << QString();
     QTest::newRow("--ids: known IDs only")
@@ -167,13 +183,13 @@ void tst_CheckCli::run_data()
         << QStringList{u"--check"_s, u"clean.zs"_s, u"--ids"_s} << 2 << QString() << u"--ids needs"_s;
     QTest::newRow("--check-pack: the pack's table, then the game's errors")
         << QStringList{u"--check-pack"_s, u"game"_s} << 1
-        << u"rules: CraftTweaker 1.12\n"_s + unknownIds
+        << u"Rules: CraftTweaker 1.12\n"_s + unknownIds
                + u"game/scripts/sub/broken.zs:2:6: ; expected\n"
                  "game/scripts/sub/broken.zs:2: game: ; expected\n"
                  "game/scripts/items.zs:2: game: Could not resolve <minecraft : stnoe>\n"_s
         << QString();
     QTest::newRow("--check-pack: a clean pack")
-        << QStringList{u"--check-pack"_s, u"clean-game"_s} << 0 << u"rules: CraftTweaker 1.12\n"_s << QString();
+        << QStringList{u"--check-pack"_s, u"clean-game"_s} << 0 << u"Rules: CraftTweaker 1.12\n"_s << QString();
     QTest::newRow("--check-pack: not a pack")
         << QStringList{u"--check-pack"_s, u"not-a-pack"_s} << 2 << QString() << u"not a pack folder"_s;
     QTest::newRow("--check-pack with files too")
@@ -220,7 +236,8 @@ void tst_CheckCli::onlyRegularFilesAreRead_data()
                                  << (kind.kind == OutsideKind::Regular  ? 1
                                      : kind.kind == OutsideKind::Folder ? 0
                                                                         : 2)
-                                 << (read ? QString() : u"quillmere: x.zs: %1\n"_s.arg(qm::test::refusal(kind.kind)));
+                                 << (read ? QString()
+                                          : u"quillmere: x.zs: %1\n"_s.arg(qm::test::refusal(kind.kind, true)));
     }
 }
 
@@ -251,11 +268,12 @@ void tst_CheckCli::unreadableBelowAFolder_data()
     const int listOnly = int(QFile::ReadOwner | QFile::ReadOther | QFile::WriteOwner);
     QTest::newRow("a subfolder that cannot be read")
         << u"pack/scripts/sub"_s << none
-        << u"quillmere: pack/scripts/sub: 无法读取这个文件夹（没有权限），里面的文件没有检查\n"_s;
+        << u"quillmere: pack/scripts/sub: cannot read this folder (no permission); the files in it were not checked\n"_s;
     QTest::newRow("a subfolder that can be listed, not entered")
-        << u"pack/scripts/sub"_s << listOnly << u"quillmere: pack/scripts/sub/b.zs: 无法查看（没有权限），没有检查\n"_s;
+        << u"pack/scripts/sub"_s << listOnly
+        << u"quillmere: pack/scripts/sub/b.zs: cannot be looked at (permission denied); not checked\n"_s;
     QTest::newRow("a script that cannot be read")
-        << u"pack/scripts/sub/b.zs"_s << none << u"quillmere: pack/scripts/sub/b.zs: 没有权限\n"_s;
+        << u"pack/scripts/sub/b.zs"_s << none << u"quillmere: pack/scripts/sub/b.zs: permission denied\n"_s;
 }
 
 void tst_CheckCli::unreadableBelowAFolder()

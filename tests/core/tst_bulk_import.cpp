@@ -152,7 +152,7 @@ void tst_BulkImport::nulIsRefusedWithItsLine()
     QCOMPARE(run.host.messages.size(), 1);
     QCOMPARE(
         run.host.messages[0].text,
-        u"列表第 %1 行有一个空字符（U+0000），它无法保存在列表文件中，列表没有写入。\r\n请删除这个字符后再写入。"_s.arg(
+        u"列表第 %1 行有一个空字符（U+0000），它无法保存在列表文件中，列表没有写入。\n请删除这个字符后再写入。"_s.arg(
             line));
     QCOMPARE(run.host.messages[0].title, u"错误"_s);
     // The last import stands, and a batch still follows it without a word.
@@ -198,9 +198,9 @@ void tst_BulkImport::batchReadsOnlyARegularListFile()
     }
     QCOMPARE(out, QString());
     QCOMPARE(run.host.messages.size(), 1);
-    QCOMPARE(run.host.messages[0].text, u"批量导入的列表文件在导入之后被改动过，这次没有生成任何语句：\r\n"_s
-                                            + QDir::toNativeSeparators(path) + u"\r\n原因："_s + reason
-                                            + u"\r\n请重新批量导入物品或方块id。"_s);
+    QCOMPARE(run.host.messages[0].text, u"批量导入的列表文件在导入之后被改动过，这次没有生成任何语句：\n"_s
+                                            + QDir::toNativeSeparators(path) + u"\n原因："_s + reason
+                                            + u"\n请重新批量导入物品或方块id。"_s);
 }
 
 void tst_BulkImport::failedWriteKeepsLastImport()
@@ -250,7 +250,7 @@ void tst_BulkImport::listFileFaultKeepsLastImport()
     QCOMPARE(run.session.state.ImportedIdCount, u"2"_s);
     QCOMPARE(run.host.messages.size(), 1);
     QCOMPARE(run.host.messages[0].text,
-             u"写入失败，列表没有保存：\r\n"_s + QDir::toNativeSeparators(path) + u"\r\n原因："_s + reason);
+             u"写入失败，列表没有保存：\n"_s + QDir::toNativeSeparators(path) + u"\n原因："_s + reason);
 }
 
 void tst_BulkImport::batchFollowsTheImport()
@@ -334,9 +334,9 @@ void tst_BulkImport::batchOverChangedFile()
     }
     QCOMPARE(run.host.messages.size(), 1);
     QCOMPARE(run.host.messages[0].title, u"提醒"_s);
-    QCOMPARE(run.host.messages[0].text, u"批量导入的列表文件在导入之后被改动过，这次没有生成任何语句：\r\n"_s
-                                            + QDir::toNativeSeparators(path) + u"\r\n"_s + reason
-                                            + u"\r\n请重新批量导入物品或方块id。"_s);
+    QCOMPARE(run.host.messages[0].text, u"批量导入的列表文件在导入之后被改动过，这次没有生成任何语句：\n"_s
+                                            + QDir::toNativeSeparators(path) + u"\n"_s + reason
+                                            + u"\n请重新批量导入物品或方块id。"_s);
     // The import itself is kept, so that putting the file back makes the batch work again.
     QCOMPARE(run.session.state.ImportedIdCount, u"2"_s);
 }

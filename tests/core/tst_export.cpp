@@ -68,9 +68,9 @@ void tst_Export::writesPayloadAndReports_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("report");
     // The payload's last line is no script, and no fusion document either: the check says so after the write.
-    const QString script = u"检查发现 1 处问题，游戏加载这个脚本时会出错：\r\n第 2 行第 1 列：这里不能出现字符“写”"_s;
+    const QString script = u"检查发现 1 处问题，游戏加载这个脚本时会出错：\n第 2 行第 1 列：这里不能出现字符“写”"_s;
     const QString fusion =
-        u"检查发现 1 处问题，龙之研究读取这个文件时会出错：\r\n第 1 行第 1 列：文件不是一个数组（应以“[”开头）"_s;
+        u"检查发现 1 处问题，龙之研究读取这个文件时会出错：\n第 1 行第 1 列：文件不是一个数组（应以“[”开头）"_s;
     QTest::newRow("nothing picked") << QString() << u"x.zs"_s << script;
     QTest::newRow(".zs") << u".zs"_s << u"x.zs"_s << script;
     QTest::newRow(".json") << u".json"_s << u"x.json"_s << fusion;
@@ -198,9 +198,9 @@ void tst_Export::failedWriteIsReported()
     QDir::setCurrent(before);
     QCOMPARE(run.host.messages.size(), 1);
     QCOMPARE(run.host.messages[0].text,
-             u"写入失败，文件没有保存：\r\n"_s
+             u"写入失败，文件没有保存：\n"_s
                  + QDir::toNativeSeparators(QDir(run.folder.path()).absoluteFilePath(u"nosuchdir/sub/x.zs"_s))
-                 + u"\r\n原因：文件或文件夹不存在"_s);
+                 + u"\n原因：文件或文件夹不存在"_s);
     QVERIFY(!QFile::exists(run.path(u"nosuchdir"_s)));
 }
 
@@ -249,8 +249,7 @@ void tst_Export::faultKeepsOldFileAndPayload()
     QCOMPARE(progress, 0);
     QCOMPARE(run.host.messages.size(), 1);
     const ShownMessage &message = run.host.messages[0];
-    QCOMPARE(message.text,
-             u"写入失败，文件没有保存：\r\n"_s + QDir::toNativeSeparators(target) + u"\r\n原因："_s + reason);
+    QCOMPARE(message.text, u"写入失败，文件没有保存：\n"_s + QDir::toNativeSeparators(target) + u"\n原因："_s + reason);
     QCOMPARE(message.title, u"错误"_s);
 }
 
@@ -286,19 +285,19 @@ void tst_Export::checksWhatItWrote_data()
            "recipes.remove(<>,false);\r\n"
            "mods.mekanism.chemical.oxidizer.addRecipe(<minecraft:salt>, <gas:>);\r\n"
            "Grinder.removeRecipe(&lt;minecraft:gold_ore&gt;);\r\n"_s
-        << u"检查发现 7 处问题，游戏加载这个脚本时会出错：\r\n"
-           "第 2 行第 7 列：这里缺少“;”（可能的原因：import语句末尾缺少“;”）\r\n"
-           "第 3 行第 44 列：这里不能是“,”（可能的原因：数量框没有填写）\r\n"
-           "第 4 行第 63 列：这里不能是“)”（可能的原因：有一个框没有填写）\r\n"
-           "第 5 行第 27 列：这里不能出现字符“必”（可能的原因：框里还是“必填”，没有换成ID）\r\n"
-           "第 6 行第 16 列：尖括号“<>”里是空的（可能的原因：ID框没有填写）\r\n"
+        << u"检查发现 7 处问题，游戏加载这个脚本时会出错：\n"
+           "第 2 行第 7 列：这里缺少“;”（可能的原因：import语句末尾缺少“;”）\n"
+           "第 3 行第 44 列：这里不能是“,”（可能的原因：数量框没有填写）\n"
+           "第 4 行第 63 列：这里不能是“)”（可能的原因：有一个框没有填写）\n"
+           "第 5 行第 27 列：这里不能出现字符“必”（可能的原因：框里还是“必填”，没有换成ID）\n"
+           "第 6 行第 16 列：尖括号“<>”里是空的（可能的原因：ID框没有填写）\n"
            "……另外还有 2 处。"_s;
     QTest::newRow("gas name and escaped brackets")
         << QString()
         << u"mods.mekanism.chemical.oxidizer.addRecipe(<minecraft:salt>, <gas:>);\r\n"
            "Grinder.removeRecipe(&lt;minecraft:gold_ore&gt;);\r\n"_s
-        << u"检查发现 2 处问题，游戏加载这个脚本时会出错：\r\n"
-           "第 1 行第 61 列：“<gas:>”的“:”后面没有名称（可能的原因：名称框没有填写）\r\n"
+        << u"检查发现 2 处问题，游戏加载这个脚本时会出错：\n"
+           "第 1 行第 61 列：“<gas:>”的“:”后面没有名称（可能的原因：名称框没有填写）\n"
            "第 2 行第 22 列：这里不能是“&”（可能的原因：尖括号被写成了“&lt;”“&gt;”）"_s;
     QTest::newRow("fusion records nested by the middle mode")
         << u".json"_s
@@ -307,8 +306,8 @@ void tst_Export::checksWhatItWrote_data()
            "        \"ingredients\": [\r\n        ]\r\n    },[\r\n    {\r\n        \"mode\": \"REMOVE\",\r\n"
            "        \"result\":\"e:f\",\r\n        \"catalyst\":\"c:d\",\r\n        \"ingredients\": [\r\n        ]\r\n"
            "    }\r\n]"_s
-        << u"检查发现 2 处问题，龙之研究读取这个文件时会出错：\r\n"
-           "第 8 行第 7 列：数组的第2个元素不是对象（{…}）\r\n"
+        << u"检查发现 2 处问题，龙之研究读取这个文件时会出错：\n"
+           "第 8 行第 7 列：数组的第2个元素不是对象（{…}）\n"
            "第 16 行第 2 列：文件在这里意外结束"_s;
 }
 

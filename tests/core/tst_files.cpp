@@ -109,8 +109,8 @@ void tst_Files::writeToNativePath()
 #ifdef Q_OS_WIN
     QVERIFY2(typed.at(1) == u':' && typed.contains(u'\\'), qPrintable(typed));
 #endif
-    Text reason;
-    QVERIFY2(writeFile(typed, "recipes.remove(<minecraft:stick>);\r\n", &reason), qPrintable(reason));
+    Message reason;
+    QVERIFY2(writeFile(typed, "recipes.remove(<minecraft:stick>);\r\n", &reason), qPrintable(reason.chinese()));
     QCOMPARE(contents(qtPath), Bytes("recipes.remove(<minecraft:stick>);\r\n"));
     QCOMPARE(readOutsideFile(typed).bytes, Bytes("recipes.remove(<minecraft:stick>);\r\n"));
     QCOMPARE(QDir(QFileInfo(qtPath).absolutePath()).entryList(QDir::Files | QDir::Hidden),
@@ -125,9 +125,9 @@ void tst_Files::linkIsNeverWrittenThrough()
     put(victim, "victim");
     const QString link = dir.filePath(u"link.lnk"_s);
     QVERIFY(QFile::link(victim, link));
-    Text reason;
+    Message reason;
     QVERIFY(!writeFile(link, "new", &reason));
-    QCOMPARE(reason, u"这是一个符号链接，它所指向的文件没有被改写"_s);
+    QCOMPARE(reason.chinese(), u"这是一个符号链接，它所指向的文件没有被改写"_s);
     QCOMPARE(contents(victim), Bytes("victim"));
     QVERIFY(QFileInfo(link).isSymLink());
     // An ordinary file beside it is written.
@@ -179,14 +179,14 @@ void tst_Files::writeFaults()
     }
     if (where == u"readonly.zs")
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
-    Text why;
+    Message why;
     const bool written = writeFile(path, "new bytes", &why);
     if (where == u"readonly.zs")
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     QVERIFY(!written);
     QVERIFY2(!why.isEmpty(), "a failed write says why");
     if (!reason.isEmpty())
-        QCOMPARE(why, reason);
+        QCOMPARE(why.chinese(), reason);
     if (oldFile)
         QCOMPARE(contents(path), Bytes("old"));
     else if (!path.isEmpty())
@@ -212,7 +212,7 @@ void tst_Files::outsideFileIsReadOnlyWhenRegular()
         QSKIP(qPrintable(arranged.unavailable));
     // A pipe or a device would block the read or fill memory: this returns at once.
     const OutsideFile file = readOutsideFile(arranged.path);
-    QCOMPARE(file.error, error);
+    QCOMPARE(file.error.chinese(), error);
     QCOMPARE(file.bytes, error.isEmpty() ? Bytes("the bytes\r\n") : Bytes());
 }
 
@@ -245,7 +245,7 @@ void tst_Files::outsideFileHasALimit()
         QVERIFY(file.resize(size));
     }
     const OutsideFile file = readOutsideFile(path, limit);
-    QCOMPARE(file.error, error);
+    QCOMPARE(file.error.chinese(), error);
     QCOMPARE(file.tooLarge, error.startsWith(u"文件太大"_s));
     QCOMPARE(file.bytes.size(), error.isEmpty() ? size : 0);
 }
@@ -263,7 +263,7 @@ void tst_Files::writeBeyondFileSizeLimit()
     rlimit small = saved;
     small.rlim_cur = 4096;
     QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-    Text reason;
+    Message reason;
     const bool written = writeFile(path, Bytes(64 * 1024, 'x'), &reason);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);

@@ -15,7 +15,7 @@ void verify(const QList<qm::check::Problem> &problems, qsizetype size)
         // A position is at most one past the last character; lines and columns start at 1.
         if (problem.line < 1 || problem.column < 1 || problem.line > size + 1 || problem.column > size + 2)
             std::abort();
-        if (qm::check::describe(problem).isEmpty() || qm::check::describeChinese(problem).isEmpty())
+        if (qm::check::describe(problem).chinese().isEmpty())
             std::abort();
     }
 }

@@ -18,7 +18,7 @@ class CountingHost final : public Host
 {
 public:
     void present(FormInstance &, const std::function<void()> &created) override { created(); }
-    MessageAnswer messageBox(const Text &, MessageButtons, const Text &) override
+    MessageAnswer messageBox(const Message &, MessageButtons, const Message &) override
     {
         ++messages;
         return MessageAnswer::Ok;

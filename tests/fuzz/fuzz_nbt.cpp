@@ -32,7 +32,7 @@ qsizetype check(const NbtTag &tag, int depth)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    QString reason;
+    qm::Message reason;
     const std::optional<NbtTag> root = readNbt(bytes, &reason);
     FUZZ_CHECK(root.has_value() == reason.isEmpty());
     if (root) {
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(again && check(*again, 0) == tags);
     }
 
-    QString why;
+    qm::Message why;
     const std::optional<IdTable> table = readLevelDat(bytes, &why);
     FUZZ_CHECK(table.has_value() == why.isEmpty());
     if (table) {

@@ -243,9 +243,9 @@ void tst_Ids::levelDat()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, expected);
-    QString reason;
+    qm::Message reason;
     const std::optional<IdTable> table = readLevelDat(file, &reason);
-    QVERIFY2(table, qPrintable(reason));
+    QVERIFY2(table, qPrintable(reason.chinese()));
     QCOMPARE(dump(*table), expected);
 }
 
@@ -254,7 +254,7 @@ void tst_Ids::damagedLevelDatIsRefused()
     const QByteArray whole = qm::test::levelDat({u"minecraft:stone"_s}, {u"minecraft:dirt"_s}, {u"minecraft:water"_s});
     // Cut anywhere: no table, and a reason.
     for (qsizetype length = 0; length < whole.size(); ++length) {
-        QString reason;
+        qm::Message reason;
         QVERIFY2(!readLevelDat(whole.first(length), &reason), qPrintable(QString::number(length)));
         QVERIFY(!reason.isEmpty());
     }
@@ -296,9 +296,9 @@ void tst_Ids::hostileNbtIsRefused()
 {
     QFETCH(QByteArray, nbt);
     QFETCH(QString, reason);
-    QString why;
+    qm::Message why;
     QVERIFY(!readNbt(nbt, &why));
-    QCOMPARE(why, reason);
+    QCOMPARE(why.chinese(), reason);
     QVERIFY(!readLevelDat(qm::test::gzip(nbt)));
 }
 
@@ -315,17 +315,17 @@ void tst_Ids::importFile_data()
                                << u"物品 1 个，方块 1 个"_s << QString();
     QTest::newRow("neither")
         << QByteArray("recipes.remove(<minecraft:stone>);\r\n") << QString()
-        << u"这个文件既不是 crafttweaker.log 也不是 level.dat，里面没有游戏ID：%1\r\n"
+        << u"这个文件既不是 crafttweaker.log 也不是 level.dat，里面没有游戏ID：%1\n"
            "（在游戏里执行 /ct names display unloc、/ct blocks、/ct liquids、/ct entities、/ct oredict 和 /ct gases "
-           "后，导入游戏文件夹里的 crafttweaker.log）\r\n游戏ID表没有改变。"_s;
+           "后，导入游戏文件夹里的 crafttweaker.log）\n游戏ID表没有改变。"_s;
     QTest::newRow("damaged level.dat")
         << qm::test::levelDat({u"minecraft:stone"_s}, {}, {}).chopped(12) << QString()
-        << u"这个 level.dat 已损坏或不完整：%1\r\n原因：压缩数据不完整\r\n游戏ID表没有改变。"_s;
+        << u"这个 level.dat 已损坏或不完整：%1\n原因：压缩数据不完整\n游戏ID表没有改变。"_s;
     NbtWriter vanilla;
     vanilla.beginCompound("").beginCompound("Data").end().end();
     QTest::newRow("level.dat without Forge")
         << qm::test::gzip(vanilla.bytes()) << QString()
-        << u"这个文件里没有物品、方块或流体的ID（不是 Forge 存档的 level.dat）：%1\r\n游戏ID表没有改变。"_s;
+        << u"这个文件里没有物品、方块或流体的ID（不是 Forge 存档的 level.dat）：%1\n游戏ID表没有改变。"_s;
 }
 
 void tst_Ids::importFile()
@@ -337,10 +337,10 @@ void tst_Ids::importFile()
     const QString path = folder.filePath(u"picked"_s);
     QVERIFY(writeBytes(path, bytes));
     const IdImport result = importIdFile(path);
-    QCOMPARE(result.error, error.isEmpty() ? QString() : error.arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(result.error.chinese(), error.isEmpty() ? QString() : error.arg(QDir::toNativeSeparators(path)));
     QCOMPARE(result.table.has_value(), error.isEmpty());
     if (result.table) {
-        QCOMPARE(result.table->countsText(), counts);
+        QCOMPARE(result.table->countsText().chinese(), counts);
         QCOMPARE(result.table->sourceFile, QDir::toNativeSeparators(path));
         QCOMPARE(result.table->sourceDate, QFileInfo(path).lastModified());
     }
@@ -354,8 +354,8 @@ void tst_Ids::hugeFileIsNotRead()
     // Sparse: no gigabyte is written.
     QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(1024) * 1024 * 1024 + 1));
     file.close();
-    QCOMPARE(importIdFile(path).error,
-             u"这个文件太大（超过 1 GB），不是 crafttweaker.log 也不是 level.dat：%1\r\n游戏ID表没有改变。"_s.arg(
+    QCOMPARE(importIdFile(path).error.chinese(),
+             u"这个文件太大（超过 1 GB），不是 crafttweaker.log 也不是 level.dat：%1\n游戏ID表没有改变。"_s.arg(
                  QDir::toNativeSeparators(path)));
 }
 
@@ -490,9 +490,9 @@ void tst_Ids::aTableStoredWithoutModsIsRead()
     char bigEndian[4];
     qToBigEndian(checksum, bigEndian);
     bytes.replace(8, 4, QByteArray(bigEndian, 4));
-    QString reason;
+    qm::Message reason;
     const std::optional<IdTable> read = IdTable::fromBytes(bytes, &reason);
-    QVERIFY2(read, qPrintable(reason));
+    QVERIFY2(read, qPrintable(reason.chinese()));
     QCOMPARE(dump(*read), dump(withoutMods));
     QCOMPARE(read->sourceFile, withoutMods.sourceFile);
 }
@@ -523,7 +523,7 @@ void tst_Ids::failedReplaceKeepsTheOldTable()
     const QString blocked = folder.filePath(u"blocked"_s);
     QVERIFY(writeBytes(blocked, "not a folder"));
     IdStore store(blocked);
-    QString reason;
+    qm::Message reason;
     QVERIFY(!store.replace(sampleTable(), &reason));
     QVERIFY(!reason.isEmpty());
     QVERIFY(store.table().isEmpty());

@@ -3,6 +3,7 @@
 // that create items, scripts the game skips for a missing mod, and ZenUtils among the mods.
 #include "ids/id_import.h"
 #include "level_dat_writer.h"
+#include "message/translation.h"
 #include "pack/pack_check.h"
 
 #include <QDir>
@@ -29,21 +30,31 @@ void write(const QString &path, const QByteArray &bytes, const QDateTime &date =
     }
 }
 
-// "FILE:LINE:COL: problem -> nearest" per problem, in the files' order.
+// The command line's words.
+const EnglishTranslation &english()
+{
+    static const EnglishTranslation translation;
+    return translation;
+}
+
+// "FILE:LINE:COL: problem; nearest ..." per problem, in the files' order, as the command line says it.
 QStringList checked(const QString &folder, const ids::IdTable &table)
 {
     const pack::PackLayout layout = pack::readPackLayout(folder);
     const QList<pack::PackFile> files = pack::packFiles(layout);
     QList<QList<pack::PackProblem>> results(files.size());
-    pack::checkFiles(files, table, pack::packRules(layout).dialect, pack::Wording::English,
+    pack::checkFiles(files, table, pack::packRules(layout).dialect, false,
                      [&](qsizetype index, QList<pack::PackProblem> problems) { results[index] = std::move(problems); });
     QStringList lines;
     for (const QList<pack::PackProblem> &problems : std::as_const(results)) {
-        for (const pack::PackProblem &problem : problems)
-            lines.append(u"%1:%2:%3: %4%5"_s.arg(problem.file)
-                             .arg(problem.line)
-                             .arg(problem.column)
-                             .arg(problem.warning ? u"warning: "_s : QString(), problem.problem));
+        for (const pack::PackProblem &problem : problems) {
+            Message what =
+                problem.nearest.isEmpty() ? problem.problem : Message(Msg::Nearest, {problem.problem, problem.nearest});
+            if (problem.warning)
+                what = Message(Msg::WarningProblem, {what});
+            lines.append(
+                u"%1:%2:%3: %4"_s.arg(problem.file).arg(problem.line).arg(problem.column).arg(what.text(english())));
+        }
     }
     return lines;
 }
@@ -88,7 +99,7 @@ void tst_PackCheck::everyWorldCounts()
     const pack::PackLayout layout = pack::readPackLayout(pack.path());
     QCOMPARE(layout.worlds.size(), 2);
     const ids::IdImport imported = pack::followPackTable(layout, {});
-    QVERIFY2(imported.table, qPrintable(imported.error));
+    QVERIFY2(imported.table, qPrintable(imported.error.chinese()));
     QCOMPARE(idsOf(*imported.table, ids::IdKind::Item),
              (QStringList{u"minecraft:stone"_s, u"thaumcraft:salis_mundus"_s}));
     QCOMPARE(idsOf(*imported.table, ids::IdKind::Block),
@@ -128,7 +139,7 @@ void tst_PackCheck::aServersWorld()
     QCOMPARE(layout.worlds.size(), 1);
     QCOMPARE(layout.worlds.front().name, world);
     const ids::IdImport imported = pack::followPackTable(layout, {});
-    QVERIFY2(imported.table, qPrintable(imported.error));
+    QVERIFY2(imported.table, qPrintable(imported.error.chinese()));
     QCOMPARE(idsOf(*imported.table, ids::IdKind::Item), QStringList{u"minecraft:stone"_s});
 }
 
@@ -166,7 +177,7 @@ void tst_PackCheck::whatThePackCreatesAndSkips()
           test::levelDat({u"minecraft:stone"_s, u"thaumcraft:salis_mundus"_s}, {u"minecraft:stone"_s},
                          {u"minecraft:water"_s}, "forge", {}, {u"minecraft"_s, u"thaumcraft"_s, u"zenutils"_s}));
     const ids::IdImport imported = pack::followPackTable(pack::readPackLayout(pack.path()), {});
-    QVERIFY2(imported.table, qPrintable(imported.error));
+    QVERIFY2(imported.table, qPrintable(imported.error.chinese()));
     QCOMPARE(checked(pack.path(), *imported.table),
              (QStringList{
                  u"scripts/both.zs:2:16: unknown item <thaumcraft:salis_mundsu>; nearest <thaumcraft:salis_mundus>"_s,
@@ -203,7 +214,7 @@ void tst_PackCheck::theRulesOfThePack()
     if (!file.isEmpty())
         write(pack.filePath(file), "PK");
     const pack::ScriptRules found = pack::packRules(pack::readPackLayout(pack.path()));
-    QCOMPARE(pack::rulesText(found, pack::Wording::English), rules);
+    QCOMPARE(pack::rulesText(found).text(english()), rules);
     QCOMPARE(checked(pack.path(), {}).isEmpty(), found.dialect == check::Dialect::ZenUtils);
 }
 

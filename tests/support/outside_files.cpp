@@ -32,15 +32,15 @@ QList<OutsideCase> outsideKinds()
     };
 }
 
-QString refusal(OutsideKind kind)
+QString refusal(OutsideKind kind, bool inEnglish)
 {
     switch (kind) {
     case OutsideKind::Regular:
         return {};
     case OutsideKind::Unreadable:
-        return u"没有权限"_s;
+        return inEnglish ? u"permission denied"_s : u"没有权限"_s;
     default:
-        return u"这不是一个普通文件"_s;
+        return inEnglish ? u"this is not a regular file"_s : u"这不是一个普通文件"_s;
     }
 }
 

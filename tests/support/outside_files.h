@@ -24,7 +24,7 @@ struct OutsideCase
 // Every kind, for a test's _data() table.
 QList<OutsideCase> outsideKinds();
 // What a reader says of it: nothing for a regular file, which it reads.
-QString refusal(OutsideKind kind);
+QString refusal(OutsideKind kind, bool inEnglish = false);
 
 // Puts a thing of that kind at path (a regular file gets bytes). As root, Unreadable makes the process an
 // unprivileged user, since root reads any file, until this goes; the folder of path is opened to that user.

@@ -2,7 +2,6 @@
 #include "scripted_host.h"
 
 #include "core/main_window.h"
-#include "core/messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,15 +42,9 @@ void ScriptedHost::present(FormInstance &window, const std::function<void()> &cr
     --depth;
 }
 
-MessageAnswer ScriptedHost::messageBox(const Text &text, MessageButtons buttons, const Text &title)
+MessageAnswer ScriptedHost::messageBox(const Message &text, MessageButtons buttons, const Message &title)
 {
-    messages.append({text, buttons, title});
-    for (const Text &shown : {text, title}) {
-        if (!messageTranslator().isKnown(shown))
-            QTest::qFail(
-                qPrintable(u"a message that no pattern of messages.cpp knows, so shown untranslated: "_s + shown),
-                __FILE__, __LINE__);
-    }
+    messages.append({translations().text(text), buttons, translations().text(title), text, title});
     if (m_answers.empty())
         return MessageAnswer::Ok;
     const MessageAnswer answer = m_answers.front();

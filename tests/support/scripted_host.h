@@ -14,9 +14,11 @@ namespace qm::test {
 
 struct ShownMessage
 {
-    Text text;
+    Text text; // as shown, in the host's language (LF line breaks)
     MessageButtons buttons;
     Text title;
+    Message message;
+    Message titleMessage;
 };
 
 // Plays the user: each modal window that opens is handed to the next scene queued for it, and closes
@@ -39,8 +41,7 @@ public:
     QStringList unexpected;
     // Scenes queued but never played.
     QStringList pending() const;
-    // Every message shown must be one the program can show in English: one that its list of message
-    // patterns knows. A message it does not know fails the test that showed it.
+    // Every message shown, in order.
     QList<ShownMessage> messages;
     // Ids of the windows opened, in order.
     QStringList opened;
@@ -49,7 +50,7 @@ public:
     int deepest = 0;
 
     void present(FormInstance &window, const std::function<void()> &created) override;
-    MessageAnswer messageBox(const Text &text, MessageButtons buttons, const Text &title) override;
+    MessageAnswer messageBox(const Message &text, MessageButtons buttons, const Message &title) override;
     std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) override;
 
 private:

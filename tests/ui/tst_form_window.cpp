@@ -524,7 +524,7 @@ void tst_FormWindow::modalWindowsNest()
             QVERIFY(QApplication::activeModalWidget() == box);
             checked = true;
         });
-        QCOMPARE(messageBox(session, u"over About"_s), MessageAnswer::Ok);
+        QCOMPARE(messageBox(session, Message::verbatim(u"over About"_s)), MessageAnswer::Ok);
     });
     mainView->control(u"修改工作台配方5")->setFocus();
     qobject_cast<QPushButton *>(mainView->control(u"修改工作台配方5"))->click();
@@ -564,8 +564,7 @@ void tst_FormWindow::messageBoxes()
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         box->button(QMessageBox::StandardButton(press))->click();
     });
-    QCOMPARE(int(host.messageBox(u"文件名称必须为CustomFusionRecipes.json！"_s, MessageButtons(buttons), u"提醒"_s)),
-             answer);
+    QCOMPARE(int(host.messageBox(Msg::FusionFileName, MessageButtons(buttons), Msg::TitleReminder)), answer);
     QCOMPARE(title, u"提醒"_s);
     QCOMPARE(shown, buttons + 1);
 }
@@ -634,8 +633,11 @@ void tst_FormWindow::listViewSortsAsPeopleRead()
     FormInstance instance(form, session);
     FormWindow window(instance);
     const QList<QStringList> rows = {{u"b.zs"_s, u"10:1"_s}, {u"a.zs"_s, u"9:3"_s}, {u"a.zs"_s, u"9:12"_s}};
-    instance.appendRows(u"list", rows.mid(0, 1));
-    instance.appendRows(u"list", rows.mid(1));
+    QList<MessageRow> said;
+    for (const QStringList &row : rows)
+        said.append({Message::verbatim(row[0]), Message::verbatim(row[1])});
+    instance.appendRows(u"list", said.mid(0, 1));
+    instance.appendRows(u"list", said.mid(1));
     auto *list = qobject_cast<QTreeWidget *>(window.control(u"list"));
     QVERIFY(list);
     for (int i = 0; i < clicks; ++i)
@@ -656,13 +658,13 @@ void tst_FormWindow::captionsAndTooltipsChange()
                                        {button("b", {0, 0, 96, 40}, "整合包"), label("l", {100, 0, 200, 40}, "x")}, {});
     Session session(m_host, m_folder.path());
     FormInstance instance(form, session);
-    instance.setCaption(u"b", u"整合包\r\n早先"_s); // before the widgets exist
+    instance.setCaption(u"b", Message(Msg::PackButtonFolder, {u"早先"_s})); // before the widgets exist
     FormWindow window(instance);
     auto *button = qobject_cast<CaptionButton *>(window.control(u"b"));
     QCOMPARE(button->caption(), u"整合包\n早先"_s);
-    instance.setCaption(u"b", u"整合包\r\n我的整合包"_s);
-    instance.setToolTip(u"b", u"整合包文件夹：/packs/我的整合包"_s);
-    instance.setCaption(u"l", u"y"_s);
+    instance.setCaption(u"b", Message(Msg::PackButtonFolder, {u"我的整合包"_s}));
+    instance.setToolTip(u"b", Message(Msg::PackFolderIs, {u"/packs/我的整合包"_s}));
+    instance.setCaption(u"l", Message::verbatim(u"y"_s));
     QCOMPARE(button->caption(), u"整合包\n我的整合包"_s);
     QCOMPARE(button->toolTip(), u"整合包文件夹：/packs/我的整合包"_s);
     QCOMPARE(qobject_cast<CaptionLabel *>(window.control(u"l"))->caption(), u"y"_s);

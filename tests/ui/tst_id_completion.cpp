@@ -182,9 +182,9 @@ void tst_IdCompletion::damagedTableIsSaidOnce()
     {
         QStringList messages;
         void present(FormInstance &, const std::function<void()> &) override {}
-        MessageAnswer messageBox(const Text &text, MessageButtons, const Text &) override
+        MessageAnswer messageBox(const Message &text, MessageButtons, const Message &) override
         {
-            messages.append(text);
+            messages.append(text.chinese());
             return MessageAnswer::Ok;
         }
         std::optional<Text> chooseFile(const FileChooserSpec &, const Text &) override { return std::nullopt; }
@@ -250,7 +250,8 @@ void tst_IdCompletion::droppedFileImports()
     QVERIFY(store.table().isEmpty());
     Shown main(mainWindow(), session);
     QVERIFY(drop(main.window, fixtureLog));
-    QCOMPARE(store.table().countsText(), u"物品 9 个，方块 4 个，流体 3 个，气体 2 个，实体 3 个，矿物词典 3 个"_s);
+    QCOMPARE(store.table().countsText().chinese(),
+             u"物品 9 个，方块 4 个，流体 3 个，气体 2 个，实体 3 个，矿物词典 3 个"_s);
     QCOMPARE(store.table().sourceFile, QDir::toNativeSeparators(QFileInfo(fixtureLog).absoluteFilePath()));
 }
 

@@ -133,7 +133,7 @@ void tst_LongPress::busyPointerWhilePressing()
                                                if (QWidget *box = QApplication::activeModalWidget())
                                                    box->close();
                                            });
-                                           messageBox(window.session(), u"m"_s);
+                                           messageBox(window.session(), Message::verbatim(u"m"_s));
                                            seen.append(pointer());
                                            QTimer::singleShot(0, qApp, [&] {
                                                seen.append(pointer());

@@ -4,6 +4,8 @@
 #include "app/catalog.h"
 #include "core/main_window.h"
 #include "core/messages.h"
+#include "core/pack_choice.h"
+#include "core/pack_window.h"
 #include "scripted_host.h"
 #include "ui/caption_breaks.h"
 #include "ui/controls.h"
@@ -26,6 +28,7 @@
 #include <QTranslator>
 
 Q_DECLARE_METATYPE(const qm::FormTemplate *)
+Q_DECLARE_METATYPE(qm::Message)
 
 using namespace Qt::StringLiterals;
 using namespace qm;
@@ -63,12 +66,9 @@ QString visible(QString text)
 }
 
 // A message the core builds, shown in English.
-QString english(const QString &message)
+QString english(const Message &message)
 {
-    useLanguage(Language::English);
-    const QString shown = displayMessage(message);
-    useLanguage(Language::Chinese);
-    return shown;
+    return Translations(Language::English).text(message);
 }
 
 // Fills every other box of the window, picks the first item of every combo box, ticks every check box and presses
@@ -78,7 +78,7 @@ Bytes pressEverything(const FormTemplate &form, std::optional<Language> language
 {
     test::Run run;
     if (language) {
-        useLanguage(*language);
+        run.host.chooseLanguage(*language);
         run.host.binder = [](FormInstance &window) { return std::make_shared<FormWindow>(window); };
     }
     FormInstance window(form, run.session);
@@ -97,7 +97,6 @@ Bytes pressEverything(const FormTemplate &form, std::optional<Language> language
     for (const ButtonHandler &click : form.clicks)
         window.click(click.button);
     run.exportAs(u"everything.zs"_s);
-    useLanguage(Language::Chinese);
     // The file, and what the window left in the buffers: a Mekanism machine writes to the terminal's script.
     const RunState &state = window.state();
     return test::fileBytes(run.path(u"everything.zs"_s)) + "\n--\n" + state.ExportPayload + "\n--\n"
@@ -116,6 +115,7 @@ private Q_SLOTS:
     void messagesInEnglish_data();
     void messagesInEnglish();
     void messagesShownByThePressOfAButton();
+    void packCheckRowsInEnglish();
     void chineseStaysAsWritten();
     void untranslatedTextsExplainedInEnglish();
     void startupLanguage_data();
@@ -134,31 +134,32 @@ void tst_Translations::initTestCase()
 
 void tst_Translations::everyTextIsTranslated()
 {
-    QTranslator translator;
-    QVERIFY(translator.load(u":/quillmere/i18n/quillmere_en.qm"_s));
+    const EnglishTranslation english;
+    QVERIFY(english.isLoaded());
+    const auto translate = [&english](const char *context, const QString &source) {
+        return english.translate(context, source).value_or(QString());
+    };
     QStringList faults;
     for (const FormTemplate *form : allWindows()) {
         const QByteArray context = form->id.toUtf8();
         for (const QString &text : displayTexts(*form)) {
-            const QByteArray source = text.toUtf8();
-            QString translation = translator.translate(context.constData(), source.constData());
+            QString translation = translate(context.constData(), text);
             if (translation.isEmpty())
-                translation = translator.translate(windowContext, source.constData());
+                translation = translate(EnglishTranslation::windowContext, text);
             if (const QString fault = translationFault(text, translation); !fault.isEmpty())
                 faults.append(u"%1 \"%2\": %3"_s.arg(form->id, visible(text), fault));
         }
     }
     for (const FormTemplate *form : allWindows()) {
         for (const QString &text : hintTexts(*form)) {
-            const QByteArray source = text.toUtf8();
-            if (const QString fault = translationFault(text, translator.translate(hintContext, source.constData()));
+            if (const QString fault = translationFault(text, translate(EnglishTranslation::hintContext, text));
                 !fault.isEmpty())
                 faults.append(u"%1 hint \"%2\": %3"_s.arg(form->id, visible(text), fault));
         }
     }
-    for (const QString &pattern : messagePatterns()) {
-        const QByteArray source = pattern.toUtf8();
-        const QString translation = translator.translate(messageContext, source.constData());
+    for (int id = int(Msg::None) + 1; id < int(Msg::Count); ++id) {
+        const QString pattern = chinesePattern(Msg(id));
+        const QString translation = translate(EnglishTranslation::messageContext, pattern);
         if (const QString fault = translationFault(pattern, translation); !fault.isEmpty())
             faults.append(u"message \"%1\": %2"_s.arg(visible(pattern), fault));
     }
@@ -178,6 +179,8 @@ void tst_Translations::everyTranslationFits()
         QSKIP(qPrintable(u"none of the program's font faces is installed; the nearest is "_s + face));
     NullHost host;
     Session session(host, QDir::tempPath(), &windowCatalog());
+    const Translations inChinese;
+    const Translations inEnglish(Language::English);
     QStringList misfits;
     for (const FormTemplate *form : allWindows()) {
         FormInstance instance(*form, session);
@@ -192,10 +195,8 @@ void tst_Translations::everyTranslationFits()
             QSize needed;
             // The caption as the control draws it at the program's font: no character left alone on a line.
             std::function<QString(const QString &)> asDrawn;
-            const QString shown = displayedCaption(displayText(form->id, spec.text));
-            useLanguage(Language::English);
-            const QString translated = displayedCaption(displayText(form->id, spec.text));
-            useLanguage(Language::Chinese);
+            const QString shown = displayedCaption(inChinese.windowText(form->id, spec.text));
+            const QString translated = displayedCaption(inEnglish.windowText(form->id, spec.text));
             if (auto *button = qobject_cast<CaptionButton *>(widget)) {
                 room = buttonCaptionArea(*button).size();
                 asDrawn = [&](const QString &text) {
@@ -234,57 +235,53 @@ void tst_Translations::everyTranslationFits()
 
 void tst_Translations::messagesInEnglish_data()
 {
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<Message>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("whole message") << u"写入完成！"_s << u"Written!"_s;
+    QTest::newRow("whole message") << Message(Msg::Written) << u"Written!"_s;
     QTest::newRow("the system's reason")
-        << u"写入失败，文件没有保存：\r\nD:\\pack\\a.zs\r\n原因：磁盘空间已满"_s
+        << Message(Msg::WriteFailed, {u"D:\\pack\\a.zs"_s, Message(Msg::DiskFull)})
         << u"Writing failed, the file was not saved:\nD:\\pack\\a.zs\nReason: the disk is full"_s;
     QTest::newRow("damaged table")
-        << u"游戏ID表已损坏，请重新导入：校验和不符，文件内容已被改动或不完整"_s
+        << Message(Msg::IdsDamaged, {Message(Msg::StoreChecksum)})
         << u"The game ID table is damaged, please import it again: the checksum does not match: the file was changed "
            "or is incomplete"_s;
-    QTest::newRow("title") << u"信息："_s << u"Information:"_s;
-    QTest::newRow("reason inside a pattern")
-        << u"写入失败，文件没有保存：\r\n/home/a/脚本.zs\r\n原因：这是一个文件夹，不是文件"_s
+    QTest::newRow("title") << Message(Msg::TitleInformation) << u"Information:"_s;
+    QTest::newRow("a path in Chinese stays")
+        << Message(Msg::WriteFailed, {u"/home/a/脚本.zs"_s, Message(Msg::IsFolder)})
         << u"Writing failed, the file was not saved:\n/home/a/脚本.zs\nReason: this is a folder, not a file"_s;
     QTest::newRow("reason from the system")
-        << u"写入失败，列表没有保存：\r\n/tmp/临时文件.txt\r\n原因：Permission denied"_s
+        << Message(Msg::ListWriteFailed, {u"/tmp/临时文件.txt"_s, Message::verbatim(u"Permission denied"_s)})
         << u"Writing failed, the list was not saved:\n/tmp/临时文件.txt\nReason: Permission denied"_s;
-    QTest::newRow("check report")
-        << u"检查发现 7 处问题，游戏加载这个脚本时会出错：\r\n第 1 行第 30 "
-           u"列：这里缺少“;”（可能的原因：import语句末尾缺少“;”）"
-           "\r\n第 2 行第 1 列：文件在这里意外结束\r\n……另外还有 5 处。"_s
-        << u"The check found 7 problems; the game will fail loading this script:\nLine 1, column 30: \";\" missing "
-           "here (likely cause: an import statement lacks its \";\")\nLine 2, column 1: the file ends unexpectedly "
-           "here\n…and 5 more."_s;
-    QTest::newRow("unknown IDs")
-        << u"游戏ID表里没有 2 个ID（ID表来自 C:\\pack\\crafttweaker.log，文件日期 2024-05-01 10:00）：\r\n第 3 行："
-           "<minecraft:stik>，最接近的是 <minecraft:stick>\r\n第 4 行：<ore:x>"_s
-        << u"2 IDs are not in the game ID table (the table comes from C:\\pack\\crafttweaker.log, file date "
-           "2024-05-01 10:00):\nLine 3: <minecraft:stik>, the nearest is <minecraft:stick>\nLine 4: <ore:x>"_s;
     QTest::newRow("import summary")
-        << u"已导入游戏ID表：物品 12 个，方块 3 个，矿物词典 1 个\r\n文件：/p/crafttweaker.log\r\n文件日期：2024-05-01 10:00"_s
+        << Message(Msg::IdsImported,
+                   {Message(Msg::KindCountAndMore,
+                            {Message(Msg::KindItem), 12,
+                             Message(Msg::KindCountAndMore, {Message(Msg::KindBlock), 3,
+                                                             Message(Msg::KindCount, {Message(Msg::KindOre), 1})})}),
+                    u"/p/crafttweaker.log"_s, u"2024-05-01 10:00"_s})
         << u"Game IDs imported (items: 12, blocks: 3, ore names: 1)\nFile: /p/crafttweaker.log\nFile date: 2024-05-01 10:00"_s;
     QTest::newRow("failed import, nested")
-        << u"这个 level.dat 已损坏或不完整：/存档/level.dat\r\n原因：NBT 数据嵌套过深\r\n游戏ID表没有改变。"_s
+        << Message(Msg::IdsUnchanged, {Message(Msg::LevelDatDamaged, {u"/存档/level.dat"_s, Message(Msg::NbtTooDeep)})})
         << u"This level.dat is damaged or incomplete: /存档/level.dat\nReason: the NBT data is nested too deeply\n"
            "The game ID table is unchanged."_s;
     QTest::newRow("argument holding a placeholder")
-        << u"第 %2 行已与上次导入的不同"_s << u"line %2 differs from the one imported"_s;
-    QTest::newRow("unknown text stays") << u"没有这条消息"_s << u"没有这条消息"_s;
-    QTest::newRow("unknown text with a comma stays") << u"没有这条消息，真的"_s << u"没有这条消息，真的"_s;
-    QTest::newRow("English stays") << u"Device not ready"_s << u"Device not ready"_s;
+        << Message(Msg::ListLineChanged, {u"%2"_s}) << u"line %2 differs from the one imported"_s;
+    // Names are never taken for the words of a message.
+    QTest::newRow("a pack folder named like a message")
+        << Message(Msg::PackButtonFolder, {u"整合包"_s}) << u"Pack\n整合包"_s;
+    QTest::newRow("a file named like a message")
+        << Message(Msg::ReplaceFile, {u"流体"_s}) << u"流体 already exists. Replace it?"_s;
+    QTest::newRow("a folder named like a pattern")
+        << Message(Msg::PackFolderIs, {u"/packs/整合包文件夹：%1"_s}) << u"Pack folder: /packs/整合包文件夹：%1"_s;
+    QTest::newRow("a verbatim text stays") << Message::verbatim(u"没有这条消息"_s) << u"没有这条消息"_s;
 }
 
 void tst_Translations::messagesInEnglish()
 {
-    QFETCH(QString, message);
+    QFETCH(Message, message);
     QFETCH(QString, shown);
     QCOMPARE(english(message), shown);
-    QCOMPARE(displayMessage(message), toLf(message));
-    // A scenario test fails on a message that would stay Chinese in English.
-    QCOMPARE(messageTranslator().isKnown(message), shown != toLf(message) || !hasChinese(message));
+    QCOMPARE(Translations(Language::Chinese).text(message), message.chinese());
 }
 
 void tst_Translations::messagesShownByThePressOfAButton()
@@ -296,14 +293,41 @@ void tst_Translations::messagesShownByThePressOfAButton()
     run.host.chooseNextFile(QStringLiteral(QUILLMERE_FIXTURES "/ids/crafttweaker.log"));
     run.main.click(u"修改工作台配方13");
     QCOMPARE(run.host.messages.size(), 3);
-    QCOMPARE(english(run.host.messages[1].text),
-             u"The check found 2 problems; the game will fail loading this script:\nLine 2, column 8: \";\" missing "
-             "here (likely cause: an import statement lacks its \";\")\nLine 3, column 1: the file ends unexpectedly "
-             "here"_s);
-    QCOMPARE(english(run.host.messages[1].title), u"Check"_s);
-    const QString summary = english(run.host.messages[2].text);
+    QCOMPARE(english(run.host.messages[1].message),
+             u"The check found 2 problems; the game will fail loading this script:\nLine 2, column 8: ; expected "
+             "(likely cause: an import statement lacks its \";\")\nLine 3, column 1: unexpected end of file"_s);
+    QCOMPARE(english(run.host.messages[1].titleMessage), u"Check"_s);
+    const QString summary = english(run.host.messages[2].message);
     QVERIFY2(summary.startsWith(u"Game IDs imported (items: "_s) && !hasChinese(summary), qPrintable(summary));
     QVERIFY2(summary.contains(u"items: "_s) && summary.contains(u"\nFile: "_s), qPrintable(summary));
+}
+
+void tst_Translations::packCheckRowsInEnglish()
+{
+    // The rows of the check window are messages: in English every word of them is English; file names, IDs and
+    // the lines as written stay as they are.
+    test::Run run;
+    PackChoice choice(run.path(u"settings.ini"_s));
+    choice.choose(QStringLiteral(QUILLMERE_FIXTURES "/pack"));
+    run.session.pack = &choice;
+    followPackIdsOnFirstUse(run.session);
+    run.host.chooseLanguage(Language::English);
+    FormInstance check(packCheckWindow(), run.session);
+    check.runShown();
+    const QList<QStringList> rows = check.rows(u"列表1");
+    QVERIFY(rows.size() >= 3);
+    QStringList sources;
+    for (const QStringList &row : rows) {
+        QVERIFY2(!hasChinese(row[2]), qPrintable(row[2]));
+        sources.append(row[4]);
+    }
+    sources.removeDuplicates();
+    sources.sort();
+    QCOMPARE(sources, (QStringList{u"the game's last start"_s, u"this program's check"_s}));
+    QVERIFY(rows.contains(QStringList{u"scripts/machines/mekanism.zs"_s, u"5:56"_s, u"unknown gas <gas:hydrogne>"_s,
+                                      u"<gas:hydrogen>"_s, u"this program's check"_s, u"5"_s,
+                                      u"mods.mekanism.chemical.infuser.addRecipe(<gas:oxygen>, <gas:hydrogne>, "
+                                      "<gas:water>);"_s}));
 }
 
 void tst_Translations::chineseStaysAsWritten()
@@ -312,11 +336,11 @@ void tst_Translations::chineseStaysAsWritten()
     NullHost host;
     Session session(host, QDir::tempPath(), &windowCatalog());
     FormInstance instance(mainWindow(), session);
-    useLanguage(Language::Chinese);
     FormWindow window(instance);
     QCOMPARE(qobject_cast<CaptionButton *>(window.control(u"修改工作台配方1"))->caption(), u"导出为zs脚本\n "_s);
     QCOMPARE(window.control(u"修改工作台配方1")->toolTip(), QString());
-    QCOMPARE(displayMessage(u"写入失败，文件没有保存：\r\na\r\n原因：b"_s), u"写入失败，文件没有保存：\na\n原因：b"_s);
+    QCOMPARE(host.translations().text(Message(Msg::WriteFailed, {u"a"_s, Message::verbatim(u"b"_s)})),
+             u"写入失败，文件没有保存：\na\n原因：b"_s);
 }
 
 void tst_Translations::untranslatedTextsExplainedInEnglish()
@@ -325,7 +349,7 @@ void tst_Translations::untranslatedTextsExplainedInEnglish()
     NullHost host;
     Session session(host, QDir::tempPath(), &windowCatalog());
     FormInstance instance(craftingWindow(), session);
-    useLanguage(Language::English);
+    host.chooseLanguage(Language::English);
     FormWindow window(instance);
     auto *modes = qobject_cast<QComboBox *>(window.control(u"组合框1"));
     QCOMPARE(modes->itemText(0), u"删除一个无序合成"_s);
@@ -337,7 +361,8 @@ void tst_Translations::untranslatedTextsExplainedInEnglish()
     QCOMPARE(result->text(), u"必填"_s);
     QCOMPARE(result->toolTip(), u"required: replace with an ID"_s);
     QCOMPARE(window.control(u"a")->toolTip(), QString());
-    useLanguage(Language::Chinese);
+    host.chooseLanguage(Language::Chinese);
+    retranslateWindows();
     QCOMPARE(modes->toolTip(), QString());
     QCOMPARE(result->toolTip(), QString());
     QCOMPARE(modes->itemData(0, Qt::ToolTipRole), QVariant());
@@ -404,7 +429,7 @@ void tst_Translations::aboutWindowSwitchesAtOnceAndRemembers()
     QCOMPARE(caption("修改工作台配方14"), u"整合包"_s);
     QCOMPARE(aboutWindow.windowTitle(), u"关于"_s);
     QCOMPARE(storedLanguage(QSettings(file, QSettings::IniFormat)), Language::Chinese);
-    QCOMPARE(currentLanguage(), Language::Chinese);
+    QCOMPARE(host.translations().language(), Language::Chinese);
 }
 
 void tst_Translations::exportsAreTheSameInBothLanguages_data()

@@ -22,7 +22,7 @@ QByteArray fixtureLog()
 
 QString counts(ids::IdStore &store)
 {
-    return store.table().countsText();
+    return store.table().countsText().chinese();
 }
 
 } // namespace
@@ -56,21 +56,22 @@ void tst_GameIds::importFromTheMainWindow_data()
     const QString before = u"方块 1 个"_s; // what an earlier import left
     QTest::newRow("crafttweaker.log through the button")
         << false << fixtureLog()
-        << u"已导入游戏ID表：物品 9 个，方块 4 个，流体 3 个，气体 2 个，实体 3 个，矿物词典 3 个\r\n文件：%1\r\n文件日期：%2"_s
+        << u"已导入游戏ID表：物品 9 个，方块 4 个，流体 3 个，气体 2 个，实体 3 个，矿物词典 3 个\n文件：%1\n文件日期：%2"_s
         << u"信息："_s << u"物品 9 个，方块 4 个，流体 3 个，气体 2 个，实体 3 个，矿物词典 3 个"_s;
-    QTest::newRow("level.dat dropped")
-        << true << levelDat({u"minecraft:stone"_s, u"minecraft:dirt"_s}, {u"minecraft:stone"_s}, {u"minecraft:water"_s})
-        << u"已导入游戏ID表：物品 2 个，方块 1 个，流体 1 个\r\n文件：%1\r\n文件日期：%2"_s << u"信息："_s
-        << u"物品 2 个，方块 1 个，流体 1 个"_s;
+    QTest::newRow("level.dat dropped") << true
+                                       << levelDat({u"minecraft:stone"_s, u"minecraft:dirt"_s}, {u"minecraft:stone"_s},
+                                                   {u"minecraft:water"_s})
+                                       << u"已导入游戏ID表：物品 2 个，方块 1 个，流体 1 个\n文件：%1\n文件日期：%2"_s
+                                       << u"信息："_s << u"物品 2 个，方块 1 个，流体 1 个"_s;
     QTest::newRow("a script dropped")
         << true << QByteArray("recipes.remove(<minecraft:stone>);\r\n")
-        << u"这个文件既不是 crafttweaker.log 也不是 level.dat，里面没有游戏ID：%1\r\n"
+        << u"这个文件既不是 crafttweaker.log 也不是 level.dat，里面没有游戏ID：%1\n"
            "（在游戏里执行 /ct names display unloc、/ct blocks、/ct liquids、/ct entities、/ct oredict 和 /ct gases "
-           "后，导入游戏文件夹里的 crafttweaker.log）\r\n游戏ID表没有改变。"_s
+           "后，导入游戏文件夹里的 crafttweaker.log）\n游戏ID表没有改变。"_s
         << u"错误"_s << before;
     QTest::newRow("a level.dat cut short through the button")
         << false << levelDat({u"minecraft:stone"_s}, {}, {}).first(40)
-        << u"这个 level.dat 已损坏或不完整：%1\r\n原因：压缩数据不完整\r\n游戏ID表没有改变。"_s << u"错误"_s << before;
+        << u"这个 level.dat 已损坏或不完整：%1\n原因：压缩数据不完整\n游戏ID表没有改变。"_s << u"错误"_s << before;
 }
 
 void tst_GameIds::importFromTheMainWindow()
@@ -161,7 +162,7 @@ void tst_GameIds::junkNeverReplacesTheTable()
         // Cancel keeps the table without another word; OK imports as always.
         QCOMPARE(run.host.messages.size(), *answer == MessageAnswer::Ok ? 2 : 1);
         if (*answer == MessageAnswer::Ok)
-            QVERIFY(run.host.messages[1].text.startsWith(u"已导入游戏ID表：方块 2 个\r\n"_s));
+            QVERIFY(run.host.messages[1].text.startsWith(u"已导入游戏ID表：方块 2 个\n"_s));
     } else {
         QCOMPARE(run.host.messages.size(), 1);
         QCOMPARE(run.host.messages[0].buttons, MessageButtons::Ok);
@@ -206,7 +207,7 @@ void tst_GameIds::onlyARegularFileIsRead()
         return;
     }
     QCOMPARE(run.host.messages[0].text,
-             u"无法读取文件：%1\r\n原因：%2\r\n游戏ID表没有改变。"_s.arg(QDir::toNativeSeparators(path), reason));
+             u"无法读取文件：%1\n原因：%2\n游戏ID表没有改变。"_s.arg(QDir::toNativeSeparators(path), reason));
     QCOMPARE(counts(run.gameIds), u"方块 1 个"_s);
 }
 
@@ -301,12 +302,12 @@ void tst_GameIds::exportNamesUnknownIds_data()
     QTest::newRow("an unknown ID, with the nearest known")
         << QByteArray("furnace.remove(<minecraft:stone:1>);\r\nfurnace.remove(<minecraft:iron_ingto>);\r\n")
         << QString()
-        << u"游戏ID表里没有 1 个ID（ID表来自 %1，文件日期 %2）：\r\n第 2 行：<minecraft:iron_ingto>，最接近的是 "
+        << u"游戏ID表里没有 1 个ID（ID表来自 %1，文件日期 %2）：\n第 2 行：<minecraft:iron_ingto>，最接近的是 "
            "<minecraft:iron_ingot>"_s;
     QTest::newRow("after the syntax check's own findings")
         << QByteArray("furnace.remove(<minecraft:iron_ingto>)\r\n") << QString()
-        << u"检查发现 1 处问题，游戏加载这个脚本时会出错：…\r\n\r\n"
-           "游戏ID表里没有 1 个ID（ID表来自 %1，文件日期 %2）：\r\n第 1 行：<minecraft:iron_ingto>，最接近的是 "
+        << u"检查发现 1 处问题，游戏加载这个脚本时会出错：…\n\n"
+           "游戏ID表里没有 1 个ID（ID表来自 %1，文件日期 %2）：\n第 1 行：<minecraft:iron_ingto>，最接近的是 "
            "<minecraft:iron_ingot>"_s;
     QTest::newRow("the fusion document is not held against the table")
         << QByteArray("[{\"result\": \"minecraft:nope\"}]") << u".json"_s << QString();

@@ -25,7 +25,7 @@ QString problems(const QString &script)
 {
     QStringList found;
     for (const check::Problem &problem : check::checkScript(script.toUtf8()))
-        found.append(u"%1:%2: "_s.arg(problem.line).arg(problem.column) + check::describe(problem));
+        found.append(u"%1:%2: "_s.arg(problem.line).arg(problem.column) + check::describe(problem).chinese());
     return found.join(u'\n');
 }
 

@@ -153,7 +153,7 @@ void tst_Pack::aFolderThatIsNoPackIsRefused()
     QCOMPARE(run.choice.folder(), QString());
     QCOMPARE(run.host.messages.size(), 1);
     QCOMPARE(run.host.messages[0].text,
-             u"这个文件夹不是整合包文件夹：%1\r\n整合包文件夹是游戏的实例文件夹，里面有 scripts 文件夹"
+             u"这个文件夹不是整合包文件夹：%1\n整合包文件夹是游戏的实例文件夹，里面有 scripts 文件夹"
              "（CraftTweaker 的脚本），用 CraftTweaker 启动过游戏后还有 crafttweaker.log；"
              "通常也有 config、mods 和 saves。"_s.arg(QDir::toNativeSeparators(run.path(u"other"_s))));
     QCOMPARE(run.host.messages[0].title, u"错误"_s);
@@ -291,12 +291,12 @@ void tst_Pack::theTableFollowsThePack()
     earlier.session.gameIds = &store;
     followPackIdsOnFirstUse(earlier.session);
     QVERIFY(!store.isLoaded());
-    QCOMPARE(store.table().countsText(), counts);
+    QCOMPARE(store.table().countsText().chinese(), counts);
     QCOMPARE(store.table().sourceFile, QDir::toNativeSeparators(QFileInfo(earlier.pack(source)).absoluteFilePath()));
     QCOMPARE(earlier.host.messages.size(), 0);
     // And it is kept for the next run.
     ids::IdStore next(earlier.path(u"data"_s));
-    QCOMPARE(next.table().countsText(), counts);
+    QCOMPARE(next.table().countsText().chinese(), counts);
 }
 
 void tst_Pack::theCheckWindowListsEveryProblem()

@@ -300,9 +300,9 @@ void tst_Stages::batchOverShortenedFile()
     QCOMPARE(pressTicked(run, window, checkBox, button), QString());
     QCOMPARE(run.host.messages.size(), 1);
     QCOMPARE(run.host.messages[0].text,
-             u"批量导入的列表文件在导入之后被改动过，这次没有生成任何语句：\r\n"_s
+             u"批量导入的列表文件在导入之后被改动过，这次没有生成任何语句：\n"_s
                  + QDir::toNativeSeparators(run.path(u"临时文件.txt"_s))
-                 + u"\r\n原因：上次导入了 2 行，文件中现在只有 1 行\r\n请重新批量导入物品或方块id。"_s);
+                 + u"\n原因：上次导入了 2 行，文件中现在只有 1 行\n请重新批量导入物品或方块id。"_s);
     QCOMPARE(run.host.messages[0].title, u"提醒"_s);
 }
 
@@ -440,7 +440,7 @@ void tst_Stages::stageImportsLeadTheScript()
     // The game's parser takes the whole file.
     const QList<check::Problem> problems = check::checkScript(file);
     for (const check::Problem &problem : problems)
-        qWarning("%d:%d %s", problem.line, problem.column, qUtf8Printable(check::describe(problem)));
+        qWarning("%d:%d %s", problem.line, problem.column, qUtf8Printable(check::describe(problem).chinese()));
     QVERIFY(problems.isEmpty());
 }
 

@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
                 phase.start();
                 const qm::ids::IdTable &ids = store.table();
                 tables.append(double(phase.nsecsElapsed()) / 1e6);
-                qm::pack::checkFiles(files, ids, qm::check::Dialect::CraftTweaker, qm::pack::Wording::Chinese,
+                qm::pack::checkFiles(files, ids, qm::check::Dialect::CraftTweaker, true,
                                      [&](qsizetype, QList<qm::pack::PackProblem> found) { problems += found.size(); });
             },
             false));

@@ -36,6 +36,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The language every window is drawn in.
+qm::Language shownLanguage = qm::Language::Chinese;
+
 // The control that reaches lowest, the one a scrolled window shows last.
 QWidget *lowestControl(const qm::FormTemplate &form, const qm::ui::FormWindow &window)
 {
@@ -59,6 +62,7 @@ bool renderCompletion(const QString &log, const QString &path)
     if (!imported.table || !store.replace(std::move(*imported.table)))
         return false;
     qm::NullHost host;
+    host.chooseLanguage(shownLanguage);
     qm::Session session(host, QDir::tempPath(), &qm::windowCatalog());
     session.gameIds = &store;
     qm::FormInstance instance(qm::furnaceWindow(), session);
@@ -99,6 +103,7 @@ bool renderPack(const QString &pack, const QString &folder)
     qm::PackChoice choice(data.filePath(u"settings.ini"_s));
     choice.choose(copy);
     qm::NullHost host;
+    host.chooseLanguage(shownLanguage);
     qm::Session session(host, QDir::tempPath(), &qm::windowCatalog());
     session.gameIds = &store;
     session.pack = &choice;
@@ -134,7 +139,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setFont(qm::ui::FormWindow::defaultFont());
     QStringList args = QApplication::arguments().mid(1);
-    qm::ui::useLanguage(qm::ui::languageArgument(args).value_or(qm::Language::Chinese));
+    shownLanguage = qm::ui::languageArgument(args).value_or(qm::Language::Chinese);
     if (const qsizetype lang = args.indexOf(u"--lang"_s); lang >= 0)
         args.remove(lang, 2);
     const QString folder = args.value(0, u"screenshots"_s);
@@ -147,6 +152,7 @@ int main(int argc, char *argv[])
     const QString name = args.value(2, only);
     QDir().mkpath(folder);
     qm::NullHost host;
+    host.chooseLanguage(shownLanguage);
     qm::Session session(host, QDir::tempPath(), &qm::windowCatalog());
     QTextStream out(stdout);
     for (const qm::FormTemplate *form : qm::allWindows()) {

@@ -8,6 +8,7 @@
 // form); an entry whose source text the program no longer shows is marked vanished, not deleted.
 #include "app/catalog.h"
 #include "core/messages.h"
+#include "message/message.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -181,7 +182,8 @@ int main(int argc, char *argv[])
         }
     }
     QStringList messages;
-    for (const QString &pattern : qm::messagePatterns()) {
+    for (int id = int(qm::Msg::None) + 1; id < int(qm::Msg::Count); ++id) {
+        const QString pattern = qm::chinesePattern(qm::Msg(id));
         if (!messages.contains(pattern))
             messages.append(pattern);
     }

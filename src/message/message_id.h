@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QtGlobal>
+
+namespace qm {
+
+// Everything the program can say, by what it says. Each id has its one Chinese wording in chinese.cpp (the table
+// there follows this order, which the compiler checks) and its English in translations/quillmere_en.ts.
+enum class Msg : quint16 {
+    None,       // says nothing
+    Verbatim,   // a text the program does not word itself, shown as it is: "%1"
+    Sentences,  // two sentences one after the other: "%1%2"
+    Lines,      // two parts, one below the other: "%1\n%2"
+    Paragraphs, // two parts with an empty line between: "%1\n\n%2"
+
+    // Titles
+    TitleInformation,
+    TitleError,
+    TitleReminder,
+    TitleCheck,
+
+    // Writing a file, and why it failed
+    Written,
+    ListWritten,
+    WriteFailed,
+    ListWriteFailed,
+    EmptyFileName,
+    IsFolder,
+    IsSymbolicLink,
+
+    // What the system said
+    Missing,
+    NoPermission,
+    DiskFull,
+    TooLarge,
+    NameTooLong,
+    ReadOnlyDisk,
+    UnknownError,
+
+    // The bulk import list
+    ListCharacterNotGbk,
+    ListHasNul,
+    ListChangedSinceImport,
+    ListFileGone,
+    ListNotGbk,
+    ListShorter,
+    ListLineChanged,
+
+    // Windows' own questions and reminders
+    EmptyCollectedLines,
+    FusionFileName,
+
+    // The check after an export
+    ExportFusionProblems,
+    ExportScriptProblems,
+    ProblemAtLineColumn,
+    MoreProblems,
+    UnknownIdsHeader,
+    UnknownIdAtLine,
+    UnknownIdAtLineNearest,
+    MoreUnknownIds,
+
+    // Importing the game's IDs
+    IdsNotKept,
+    IdsCannotBeSaved,
+    IdsImported,
+    IdsDamaged,
+    IdsFewer,
+    StoreIncomplete,
+    StoreTooShort,
+    StoreTrailingBytes,
+    StoreVersion,
+    StoreChecksum,
+    StoreForeign,
+    KindCount,
+    KindCountAndMore,
+    KindItem,
+    KindBlock,
+    KindFluid,
+    KindGas,
+    KindEntity,
+    KindOre,
+    IdsUnchanged,
+    CannotReadFile,
+    ImportTooLarge,
+    LevelDatDamaged,
+    LevelDatWithoutIds,
+    NoIdsInFile,
+    NoIdListsInLog,
+    CannotCreateFolder,
+    CannotInflate,
+    InflatedTooLarge,
+    CompressedDamaged,
+    CompressedIncomplete,
+    NbtIncomplete,
+    NbtTooManyTags,
+    NbtDamaged,
+    NbtTooDeep,
+
+    // Files the user points the program at
+    FileMissing,
+    NotRegularFile,
+    FileTooLargeOver,
+    SizeBytes,
+
+    // The pack folder, its window and its check
+    ReplaceFile,
+    CannotFollowPack,
+    PackNotKept,
+    NotAPackFolder,
+    ChoosePackFirst,
+    NoPackChosen,
+    NoPackChosenShort,
+    PackFolderExplained,
+    PackFolderIs,
+    TableNotImported,
+    TableFrom,
+    LayoutScripts,
+    LayoutNoScripts,
+    LayoutLog,
+    LayoutNoLog,
+    LayoutNoWorlds,
+    LayoutWorlds,
+    LayoutFusion,
+    LayoutNoFusion,
+    CheckingPack,
+    PackClean,
+    PackCleanHere,
+    PackProblems,
+    GameReported,
+    GameClean,
+    PackButtonFolder,
+    PackButton,
+    FromGame,
+    FromCheck,
+    CannotRead,
+    UnknownItem,
+    UnknownBlock,
+    UnknownFluid,
+    UnknownGas,
+    UnknownEntity,
+    UnknownOre,
+    Nearest,
+    UnknownMod,
+    WarningProblem,
+    PackWarnings,
+    NewerGameLog,
+    RulesLine,
+    RulesCraftTweaker,
+    RulesZenUtils,
+    ItemsWithPicture,
+    NoClientJar,
+
+    // Start-up
+    CannotCreateMainWindow,
+
+    // What the script check finds
+    CheckByteOrderMark,
+    CheckInvalidUtf8,
+    CheckGarbledText,
+    CheckInvalidCharacter,
+    CheckUnterminatedString,
+    CheckInvalidEscape,
+    CheckUnterminatedComment,
+    CheckInvalidNumber,
+    CheckExpected,
+    CheckUnexpected,
+    CheckUnexpectedEnd,
+    CheckEmptyBracket,
+    CheckBracketWithoutName,
+    CheckTooDeep,
+    CheckNotAnArray,
+    CheckNotAnObject,
+    CheckExpectedName,
+    CheckExpectedInteger,
+    CheckExpectedValue,
+    CheckExpectedKey,
+    CheckExpectedBracketOrComma,
+    CheckExpectedBraceOrComma,
+    CheckExpectedCommaOrBracket,
+    CheckExpectedCommaOrBrace,
+    CheckWithCause,
+    CauseEmptyBox,
+    CauseEmptyQuantity,
+    CausePlaceholder,
+    CauseEmptyId,
+    CauseEmptyName,
+    CauseImportSemicolon,
+    CauseEscapedBrackets,
+
+    // The command line
+    Usage,
+    UnknownOption,
+    OptionNeedsPath,
+    OptionNeedsLanguage,
+    UnknownLanguage,
+    CheckPackAlone,
+    CheckNeedsPath,
+    NotAPackFolderShort,
+    NoIdsInPackFolder,
+    NoIdsInThisFile,
+    FolderUnreadable,
+    EntryUnreadable,
+
+    Count // not a message: how many there are
+};
+
+} // namespace qm
