@@ -59,6 +59,8 @@ protected:
         return m_size - m_pos >= prefix.size()
                && QByteArrayView(reinterpret_cast<const char *>(m_data) + m_pos, prefix.size()) == prefix;
     }
+    // Whether the reader is inside a comment or a string, where bytes that are not UTF-8 only garble the text.
+    bool m_inText = false;
     // Steps over a leading byte-order mark (a character of its own); true if there was one.
     bool skipByteOrderMark();
     // One character forward.

@@ -142,6 +142,7 @@ public:
     // included.
     bool nextInterpolation()
     {
+        const InText text(*this);
         while (m_pos < m_size) {
             const int c = m_data[m_pos];
             if (c == '$' && at(1) == '{') {
@@ -214,8 +215,25 @@ private:
         m_prevEndLine = token.end.line;
     }
 
+    // While it lives, the reader is inside a comment or a string.
+    struct InText
+    {
+        explicit InText(Lexer &lexer)
+            : m_lexer(lexer)
+            , m_was(lexer.m_inText)
+        {
+            lexer.m_inText = true;
+        }
+        ~InText() { m_lexer.m_inText = m_was; }
+        InText(const InText &) = delete;
+        InText &operator=(const InText &) = delete;
+        Lexer &m_lexer;
+        bool m_was;
+    };
+
     void skipLine()
     {
+        const InText comment(*this);
         while (m_pos < m_size && m_data[m_pos] != '\n')
             advance();
         if (m_pos < m_size)
@@ -236,6 +254,7 @@ private:
             } else if (c == '/' && at(1) == '*') {
                 token.start = position();
                 token.begin = m_pos;
+                const InText comment(*this);
                 advance();
                 advance();
                 while (true) {
@@ -365,6 +384,7 @@ private:
 
     void scanString(Token &token, int quote)
     {
+        const InText string(*this);
         advance();
         while (true) {
             if (m_pos >= m_size)
@@ -409,6 +429,7 @@ private:
     // \r \t and \uXXXX. What stands between "${" and "}" is read by the parser.
     void scanTemplate(Token &token)
     {
+        const InText string(*this);
         advance();
         while (true) {
             if (m_pos >= m_size)
@@ -451,6 +472,7 @@ private:
     // After a bad escape, the string's remainder is not read as script.
     void skipRestOfString(int quote)
     {
+        const InText string(*this);
         while (m_pos < m_size && m_data[m_pos] != quote) {
             if (m_data[m_pos] == '\\' && m_pos + 1 < m_size)
                 advance();

@@ -194,6 +194,7 @@ QList<PackProblem> checkFile(const PackFile &file, const ReadFile &read, const i
         found.line = problem.line;
         found.column = problem.column;
         found.problem = check::describe(problem, withCauses);
+        found.warning = check::isWarning(problem);
         found.lineText = lines.line(problem.line);
         problems.append(std::move(found));
     }

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void corpus();
     void zenUtils_data();
     void zenUtils();
+    void garbledText_data();
+    void garbledText();
 };
 
 namespace {
@@ -158,6 +160,42 @@ void tst_Check::zenUtils()
                              .arg(qm::check::describe(problem, false).text(english())));
         QCOMPARE(found.join(u'\n'), expected);
     }
+}
+
+// Bytes that are not UTF-8 (a file saved in GBK or Latin-1): in a comment or a string the game loads the file and
+// shows the text garbled, a warning; in the script itself no token takes the character, the file is not loaded.
+void tst_Check::garbledText_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("expected"); // "LINE:COL: warning" or "LINE:COL: problem", per problem
+    // "铁锭" (iron ingot) in GBK.
+    const QByteArray gbk = "\xCC\xFA\xB6\xA7";
+    QTest::newRow("a line comment") << "// " + gbk + "\r\nprint(1);\r\n" << u"1:4: warning"_s;
+    QTest::newRow("a preprocessor line") << "#priority 10 " + gbk + "\r\nprint(1);\r\n" << u"1:14: warning"_s;
+    QTest::newRow("a block comment over lines") << "/* " + gbk + "\r\n" + gbk + " */\r\nprint(1);\r\n"
+                                                << u"1:4: warning\n2:1: warning"_s;
+    QTest::newRow("a string") << "<minecraft:iron_ingot>.displayName = \"" + gbk + "\";\r\n" << u"1:39: warning"_s;
+    QTest::newRow("a single-quoted string after code") << "print('" + gbk + "'); // " + gbk + "\r\n"
+                                                       << u"1:8: warning"_s;
+    QTest::newRow("the script itself") << "val " + gbk + " = 1;\r\n" << u"1:5: problem"_s;
+    QTest::newRow("in a string, then in the script") << "print(\"" + gbk + "\");\r\nval " + gbk + " = 1;\r\n"
+                                                     << u"1:8: warning\n2:5: problem"_s;
+}
+
+void tst_Check::garbledText()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, expected);
+    QStringList found;
+    for (const qm::check::Problem &problem : qm::check::checkScript(script)) {
+        const bool notUtf8 =
+            problem.kind == qm::check::Kind::GarbledText || problem.kind == qm::check::Kind::InvalidUtf8;
+        QVERIFY2(notUtf8, qPrintable(qm::check::describe(problem).text(english())));
+        found.append(u"%1:%2: %3"_s.arg(problem.line)
+                         .arg(problem.column)
+                         .arg(qm::check::isWarning(problem) ? u"warning"_s : u"problem"_s));
+    }
+    QCOMPARE(found.join(u'\n'), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_Check)

@@ -318,6 +318,24 @@ void tst_Ids::importFile_data()
         << u"这个文件既不是 crafttweaker.log 也不是 level.dat，里面没有游戏ID：%1\n"
            "（在游戏里执行 /ct names display unloc、/ct blocks、/ct liquids、/ct entities、/ct oredict 和 /ct gases "
            "后，导入游戏文件夹里的 crafttweaker.log）\n游戏ID表没有改变。"_s;
+    // What every real log holds: a start without the dump commands.
+    const QString noLists =
+        u"这个 crafttweaker.log 里没有游戏ID的列表：%1\n"
+        "（在游戏里执行 /ct names display unloc、/ct blocks、/ct liquids、/ct entities、/ct oredict "
+        "和 /ct gases，它们把列表写进这个日志，然后再导入它）\n游戏ID表没有改变。"_s;
+    QTest::newRow("a log without ID lists")
+        << QByteArray("[PREINITIALIZATION][CLIENT][INFO] Current loaders after merging: [[preinit]]\n"
+                      "[PREINITIALIZATION][CLIENT][INFO] Loading scripts for loader with names [preinit]\n"
+                      "[PREINITIALIZATION][CLIENT][INFO] Completed script loading in: 1ms\n")
+        << QString() << noLists;
+    QTest::newRow("a log without ID lists, after the Patreon list")
+        << QByteArray("[PREINITIALIZATION][CLIENT][INFO] Thank you to the Patreon supporters below and others who make "
+                      "CraftTweaker possible!\nHooley\nBr\xC3\x83\xC2\xb8nsted\n\n"
+                      "[PREINITIALIZATION][CLIENT][TRACE] Current loaders after merging: [[preinit]]\n")
+        << QString() << noLists;
+    QTest::newRow("a newer CraftTweaker's log") << QByteArray(
+        "[21:35:13.381][WARN]: Two subcommands with the same ID soundevents found for dump: this it not a "
+        "critical error\n") << QString() << noLists;
     QTest::newRow("damaged level.dat")
         << qm::test::levelDat({u"minecraft:stone"_s}, {}, {}).chopped(12) << QString()
         << u"这个 level.dat 已损坏或不完整：%1\n原因：压缩数据不完整\n游戏ID表没有改变。"_s;

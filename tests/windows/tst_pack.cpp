@@ -105,6 +105,8 @@ private Q_SLOTS:
     void theCheckWindowListsEveryProblem();
     void aCleanPackSaysSo_data();
     void aCleanPackSaysSo();
+    void warningsAndZenUtils();
+    void aNewerCraftTweakersLog();
 };
 
 void tst_Pack::choosingAPack()
@@ -365,6 +367,54 @@ void tst_Pack::aCleanPackSaysSo()
             QCOMPARE(check.rows(u"列表1").size(), gameRows);
             QCOMPARE(check.text(u"标签1"),
                      (summary.contains(u"%1") ? summary.arg(date) : summary) + u"\r\n规则：CraftTweaker 1.12"_s);
+        });
+        window.click(u"按钮3");
+    });
+    run.main.click(u"修改工作台配方14");
+    QVERIFY(run.host.pending().isEmpty());
+}
+
+// A pack with ZenUtils: its scripts are read by its rules, and the window says so; a script saved in GBK is loaded
+// with its comment garbled, which is a warning, not a problem.
+void tst_Pack::warningsAndZenUtils()
+{
+    PackRun run;
+    write(run.pack(u"scripts/fuels.zs"_s), "// \xCC\xFA\xB6\xA7\r\nstatic fuels as int[string]$orderly = {};\r\n");
+    write(run.pack(u"mods/zenutils-1.12.2-1.20.7.jar"_s), "PK");
+    run.choose(run.pack());
+    run.host.expect(u"PackWindow"_s, [&](FormInstance &window) {
+        run.host.expect(u"PackCheckWindow"_s, [&](FormInstance &check) {
+            const QList<QStringList> expected = {
+                {u"scripts/fuels.zs"_s, u"1:4"_s,
+                 u"警告：这里的字节不是UTF-8编码：游戏照样加载这个文件，只是这段文字会显示成乱码"_s, QString(),
+                 u"本程序检查"_s, u"1"_s, u"// \uFFFD\uFFFD\uFFFD\uFFFD"_s},
+            };
+            QCOMPARE(check.rows(u"列表1"), expected);
+            QCOMPARE(check.text(u"标签1"), u"检查了 1 个文件，没有发现问题，整合包是干净的。另有 1 "
+                                           u"处警告：游戏照样加载，只是文字会显示成乱码。\r\n"
+                                           "规则：CraftTweaker 1.12 加 ZenUtils（mods/zenutils-1.12.2-1.20.7.jar）"_s);
+        });
+        window.click(u"按钮3");
+    });
+    run.main.click(u"修改工作台配方14");
+    QVERIFY(run.host.pending().isEmpty());
+}
+
+// A log of CraftTweaker for Minecraft 1.14 or later holds errors this program does not read: it says so rather
+// than call the pack clean.
+void tst_Pack::aNewerCraftTweakersLog()
+{
+    PackRun run;
+    write(run.pack(u"scripts/clean.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
+    write(run.pack(u"crafttweaker.log"_s), "[21:35:27.128][INFO]: Started loading scripts for loader 'crafttweaker'\n"
+                                           "[21:35:27.241][ERROR]: Scripts are invalid!\n");
+    run.choose(run.pack());
+    run.host.expect(u"PackWindow"_s, [&](FormInstance &window) {
+        run.host.expect(u"PackCheckWindow"_s, [&](FormInstance &check) {
+            QCOMPARE(check.rows(u"列表1"), QList<QStringList>());
+            QCOMPARE(check.text(u"标签1"),
+                     u"检查了 1 个文件，本程序没有发现问题。这个 crafttweaker.log 来自 Minecraft 1.14 以后的 "
+                     "CraftTweaker，本程序只读得懂 1.12 的日志，没有列出其中的错误。\r\n规则：CraftTweaker 1.12"_s);
         });
         window.click(u"按钮3");
     });
