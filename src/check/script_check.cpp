@@ -55,8 +55,9 @@ constexpr Keyword keywords[] = {
 TokenKind keywordOrId(const unsigned char *text, qsizetype size)
 {
     const std::string_view word(reinterpret_cast<const char *>(text), size_t(size));
+    // Most words are names: their length or first letter turns nearly every keyword down before a comparison.
     for (const Keyword &keyword : keywords) {
-        if (keyword.text == word)
+        if (keyword.text.size() == word.size() && keyword.text.front() == word.front() && keyword.text == word)
             return keyword.type;
     }
     return Id;

@@ -2,6 +2,7 @@
 #include "ids/nearest.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <numeric>
 #include <string>
@@ -68,45 +69,84 @@ NearestIds::NearestIds(const QList<IdEntry> &entries)
     }
 }
 
-qsizetype NearestIds::nearest(QStringView written) const
+// The entries at the best distance found so far.
+struct NearestIds::Found
 {
-    if (m_entries.isEmpty())
-        return -1;
-    const int m = int(written.size());
-    std::vector<char16_t> typed(static_cast<size_t>(m));
-    for (int j = 0; j < m; ++j)
-        typed[size_t(j)] = fold(written[j]);
-    // rows[depth]: the edit distances between the node's beginning of that length and each beginning of the
-    // written text.
-    const size_t width = size_t(m) + 1;
-    std::vector<int> rows(width);
-    std::iota(rows.begin(), rows.end(), 0);
     int best = INT_MAX;
-    std::vector<quint32> tied; // the entries at the best distance
-    const auto consider = [&](const Node &node, int distance) {
-        if (node.endsFrom == node.endsTo || distance > best)
+    std::vector<quint32> tied;
+
+    void consider(const quint32 *begin, const quint32 *end, int distance)
+    {
+        if (begin == end || distance > best)
             return;
         if (distance < best) {
             best = distance;
             tied.clear();
         }
-        tied.insert(tied.end(), m_ends.begin() + node.endsFrom, m_ends.begin() + node.endsTo);
-    };
-    consider(m_nodes[0], m);
-    std::vector<std::pair<quint32, int>> stack; // nodes to visit, with their depth
-    // The child that matches the written text goes first: it finds a near ID soon, and the bound it sets
-    // keeps the rest of the search short.
-    const auto pushChildren = [&](quint32 parent, int depth) {
-        const char16_t wanted = depth < m ? typed[size_t(depth)] : 0;
-        quint32 matching = 0;
-        for (quint32 child = m_nodes[parent].firstChild; child != 0; child = m_nodes[child].nextSibling) {
-            if (matching == 0 && depth < m && m_nodes[child].character == wanted)
-                matching = child;
-            else
-                stack.emplace_back(child, depth + 1);
+        tied.insert(tied.end(), begin, end);
+    }
+};
+
+namespace {
+
+// For 8 rows of a column given by their vertical steps (a bit of up: +1, of down: -1), the sum of the steps and
+// the least sum of its first ones (none included).
+struct StepRun
+{
+    qint8 sum = 0;
+    qint8 least = 0;
+};
+
+const std::array<StepRun, 65536> &stepRuns()
+{
+    static const std::array<StepRun, 65536> runs = [] {
+        std::array<StepRun, 65536> table{};
+        for (int up = 0; up < 256; ++up) {
+            for (int down = 0; down < 256; ++down) {
+                int sum = 0;
+                int least = 0;
+                for (int bit = 0; bit < 8; ++bit) {
+                    sum += ((up >> bit) & 1) - ((down >> bit) & 1);
+                    least = std::min(least, sum);
+                }
+                table[size_t(up << 8 | down)] = {qint8(sum), qint8(least)};
+            }
         }
-        if (matching != 0)
-            stack.emplace_back(matching, depth + 1);
+        return table;
+    }();
+    return runs;
+}
+
+} // namespace
+
+// The children of a node, the one that matches the written text last (it is visited first: it finds a near ID
+// soon, and the bound it sets keeps the rest of the search short).
+template <typename Push>
+void pushChildrenOf(const std::vector<NearestIds::Node> &nodes, quint32 parent, char16_t wanted, Push push)
+{
+    quint32 matching = 0;
+    for (quint32 child = nodes[parent].firstChild; child != 0; child = nodes[child].nextSibling) {
+        if (matching == 0 && wanted != 0 && nodes[child].character == wanted)
+            matching = child;
+        else
+            push(child);
+    }
+    if (matching != 0)
+        push(matching);
+}
+
+// Down the tree with a row of edit distances per depth: between the node's beginning of that length and each
+// beginning of the written text. A subtree is left when its row holds no distance as small as the best.
+void NearestIds::searchByRows(const std::vector<char16_t> &typed, Found &found) const
+{
+    const int m = int(typed.size());
+    const size_t width = size_t(m) + 1;
+    std::vector<int> rows(width);
+    std::iota(rows.begin(), rows.end(), 0);
+    std::vector<std::pair<quint32, int>> stack; // nodes to visit, with their depth
+    const auto pushChildren = [&](quint32 parent, int depth) {
+        pushChildrenOf(m_nodes, parent, depth < m ? typed[size_t(depth)] : 0,
+                       [&](quint32 child) { stack.emplace_back(child, depth + 1); });
     };
     pushChildren(0, 0);
     while (!stack.empty()) {
@@ -125,13 +165,113 @@ qsizetype NearestIds::nearest(QStringView written) const
             row[j] = value;
             least = std::min(least, value);
         }
-        // No ID that begins so can be nearer than the nearest found.
-        if (least > best)
+        if (least > found.best)
             continue;
-        consider(node, row[m]);
+        found.consider(m_ends.data() + node.endsFrom, m_ends.data() + node.endsTo, row[m]);
         if (node.firstChild != 0)
             pushChildren(index, depth);
     }
+}
+
+// The same for a written text of at most 64 characters, a column of distances in two words: which rows step up
+// by one from the row above and which step down (Hyyrö's form of Myers' bit-parallel edit distance), so that a
+// node costs a few word operations instead of a row.
+void NearestIds::searchByBits(const std::vector<char16_t> &typed, Found &found) const
+{
+    const int m = int(typed.size());
+    const quint64 rows = m == 64 ? ~quint64(0) : (quint64(1) << m) - 1;
+    const quint64 last = quint64(1) << (m - 1);
+    // Where each character stands in the written text.
+    std::array<quint64, 128> ascii{};
+    std::vector<std::pair<char16_t, quint64>> others;
+    for (int j = 0; j < m; ++j) {
+        const char16_t c = typed[size_t(j)];
+        if (c < 128) {
+            ascii[c] |= quint64(1) << j;
+            continue;
+        }
+        auto it = std::find_if(others.begin(), others.end(), [c](const auto &other) { return other.first == c; });
+        if (it == others.end())
+            others.emplace_back(c, quint64(1) << j);
+        else
+            it->second |= quint64(1) << j;
+    }
+    const auto positions = [&](char16_t c) -> quint64 {
+        if (c < 128)
+            return ascii[c];
+        for (const auto &[other, mask] : others) {
+            if (other == c)
+                return mask;
+        }
+        return 0;
+    };
+    const std::array<StepRun, 65536> &runs = stepRuns();
+    struct Column
+    {
+        quint32 node;
+        int depth;
+        quint64 up;   // VP: rows one more than the row above
+        quint64 down; // VN: rows one less
+        int distance; // of the whole written text
+    };
+    std::vector<Column> stack;
+    const auto pushChildren = [&](quint32 parent, int depth, quint64 up, quint64 down, int distance) {
+        pushChildrenOf(m_nodes, parent, depth < m ? typed[size_t(depth)] : 0, [&](quint32 child) {
+            stack.push_back({child, depth + 1, up, down, distance});
+        });
+    };
+    pushChildren(0, 0, rows, 0, m);
+    while (!stack.empty()) {
+        Column column = stack.back();
+        stack.pop_back();
+        const Node &node = m_nodes[column.node];
+        const quint64 equal = positions(node.character);
+        const quint64 diagonal = ((((equal & column.up) + column.up) ^ column.up) | equal | column.down) & rows;
+        quint64 horizontalUp = column.down | ~(diagonal | column.up);
+        quint64 horizontalDown = diagonal & column.up;
+        if (horizontalUp & last)
+            ++column.distance;
+        else if (horizontalDown & last)
+            --column.distance;
+        horizontalUp = (horizontalUp << 1) | 1;
+        horizontalDown <<= 1;
+        column.up = (horizontalDown | ~(diagonal | horizontalUp)) & rows;
+        column.down = horizontalUp & diagonal & rows;
+        // The least distance in the column (its top row is the depth, each row below steps from the one above) is
+        // needed only when the last is beyond the best.
+        if (column.distance > found.best) {
+            int least = column.depth;
+            int sum = column.depth;
+            for (int shift = 0; shift < m && least > found.best; shift += 8) {
+                const StepRun &run = runs[size_t(((column.up >> shift) & 0xFF) << 8 | ((column.down >> shift) & 0xFF))];
+                least = std::min(least, sum + run.least);
+                sum += run.sum;
+            }
+            if (least > found.best)
+                continue;
+        }
+        found.consider(m_ends.data() + node.endsFrom, m_ends.data() + node.endsTo, column.distance);
+        if (node.firstChild != 0)
+            pushChildren(column.node, column.depth, column.up, column.down, column.distance);
+    }
+}
+
+qsizetype NearestIds::nearest(QStringView written) const
+{
+    if (m_entries.isEmpty())
+        return -1;
+    const int m = int(written.size());
+    std::vector<char16_t> typed(static_cast<size_t>(m));
+    for (int j = 0; j < m; ++j)
+        typed[size_t(j)] = fold(written[j]);
+    Found found;
+    found.consider(m_ends.data() + m_nodes[0].endsFrom, m_ends.data() + m_nodes[0].endsTo, m);
+    if (m >= 1 && m <= 64)
+        searchByBits(typed, found);
+    else
+        searchByRows(typed, found);
+    std::vector<quint32> &tied = found.tied;
+    const int best = found.best;
     std::sort(tied.begin(), tied.end());
     quint32 chosen = tied.front();
     for (size_t i = 1; i < tied.size(); ++i) {

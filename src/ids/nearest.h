@@ -24,7 +24,6 @@ public:
     // The index of the nearest entry, or -1 when there are none.
     qsizetype nearest(QStringView written) const;
 
-private:
     struct Node
     {
         char16_t character = 0;
@@ -33,6 +32,12 @@ private:
         quint32 endsFrom = 0; // the entries that end here: m_ends[endsFrom .. endsTo)
         quint32 endsTo = 0;
     };
+
+private:
+    struct Found;
+    void searchByRows(const std::vector<char16_t> &typed, Found &found) const;
+    void searchByBits(const std::vector<char16_t> &typed, Found &found) const;
+
     const QList<IdEntry> &m_entries;
     std::vector<Node> m_nodes;
     std::vector<quint32> m_ends; // entry indices, in table order for each node

@@ -29,14 +29,16 @@ class Lines
 public:
     explicit Lines(const QByteArray &bytes)
         : m_bytes(bytes)
-    {
-        m_starts.push_back(0);
-        for (qsizetype i = bytes.indexOf('\n'); i >= 0; i = bytes.indexOf('\n', i + 1))
-            m_starts.push_back(i + 1);
-    }
+    {}
 
-    QString line(int number) const
+    // The lines are found the first time one is asked for: a clean file needs none.
+    QString line(int number)
     {
+        if (m_starts.empty()) {
+            m_starts.push_back(0);
+            for (qsizetype i = m_bytes.indexOf('\n'); i >= 0; i = m_bytes.indexOf('\n', i + 1))
+                m_starts.push_back(i + 1);
+        }
         if (number < 1 || size_t(number) > m_starts.size())
             return {};
         const qsizetype begin = m_starts[size_t(number - 1)];
@@ -184,7 +186,7 @@ QList<PackProblem> checkFile(const PackFile &file, const ReadFile &read, const i
         return {unreadable};
     }
     const QByteArray &bytes = read.read.bytes;
-    const Lines lines(bytes);
+    Lines lines(bytes);
     QList<PackProblem> problems;
     const QList<check::Problem> syntax =
         file.fusionDocument ? check::checkFusionDocument(bytes) : check::checkScript(bytes, dialect);
@@ -270,39 +272,44 @@ Message rulesText(const ScriptRules &rules)
 void checkFiles(const QList<PackFile> &files, const ids::IdTable &table, check::Dialect dialect, bool withCauses,
                 const std::function<void(qsizetype, QList<PackProblem>)> &done)
 {
-    // First every file is read and looked into, then checked: a script may name what another creates.
-    std::vector<ReadFile> read(size_t(files.size()));
-    inParallel(files.size(), [&](qsizetype i) {
-        ReadFile &one = read[size_t(i)];
+    std::mutex reporting;
+    const auto report = [&](qsizetype i, QList<PackProblem> problems) {
+        const std::lock_guard lock(reporting);
+        done(i, std::move(problems));
+    };
+    const auto readFile = [&files](qsizetype i) {
+        ReadFile one;
         one.read = readOutsideFile(files[i].path, largestScript);
         if (one.read.ok() && !files[i].fusionDocument)
             one.facts = scriptFacts(one.read.bytes);
-    });
-    // Without a table nothing is known, so nothing is added to it either.
-    std::optional<ids::IdTable> withCreated;
-    if (!table.isEmpty()) {
-        ids::IdTableBuilder builder;
-        bool creates = false;
-        for (const ReadFile &one : read) {
-            for (const auto &[kind, id] : one.facts.created) {
-                if (!creates) {
-                    builder.add(table);
-                    creates = true;
-                }
-                builder.add(kind, id);
-            }
-        }
-        if (creates)
-            withCreated = builder.take();
+        return one;
+    };
+    // Without a table there are no IDs to check: each file is read and checked in one go.
+    if (table.isEmpty()) {
+        inParallel(files.size(),
+                   [&](qsizetype i) { report(i, checkFile(files[i], readFile(i), nullptr, dialect, withCauses)); });
+        return;
     }
-    const ids::IdTable &known = withCreated ? *withCreated : table;
-    const std::unique_ptr<ids::IdChecker> ids = known.isEmpty() ? nullptr : std::make_unique<ids::IdChecker>(known);
-    std::mutex reporting;
+    // First every file is read and looked into, then checked: a script may name what another creates.
+    std::vector<ReadFile> read(size_t(files.size()));
+    inParallel(files.size(), [&](qsizetype i) { read[size_t(i)] = readFile(i); });
+    ids::IdTableBuilder builder;
+    bool creates = false;
+    for (const ReadFile &one : read) {
+        for (const auto &[kind, id] : one.facts.created) {
+            if (!creates) {
+                builder.add(table);
+                creates = true;
+            }
+            builder.add(kind, id);
+        }
+    }
+    const std::optional<ids::IdTable> withCreated = creates ? std::optional(builder.take()) : std::nullopt;
+    const ids::IdChecker ids(withCreated ? *withCreated : table);
     inParallel(files.size(), [&](qsizetype i) {
-        QList<PackProblem> problems = checkFile(files[i], read[size_t(i)], ids.get(), dialect, withCauses);
+        QList<PackProblem> problems = checkFile(files[i], read[size_t(i)], &ids, dialect, withCauses);
         read[size_t(i)] = {};
-        const std::lock_guard lock(reporting);
-        done(i, std::move(problems));
+        report(i, std::move(problems));
     });
 }
 
@@ -325,7 +332,8 @@ QList<PackProblem> gameProblems(const PackLayout &layout, const QList<GameError>
             if (it == scripts.end())
                 it = scripts.insert(error.file,
                                     readOutsideFile(QDir(layout.folder).filePath(error.file), largestScript).bytes);
-            text = Lines(*it).line(error.line);
+            Lines lines(*it);
+            text = lines.line(error.line);
         }
         PackProblem problem;
         problem.file = error.file;

@@ -126,7 +126,9 @@ void tst_Nearest::manyTables()
             result += letters[random.bounded(int(letters.size()))];
         return result;
     };
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 400; ++round) {
+        // Most texts are short; some are longer than a machine word's bits, which are searched another way.
+        const int longest = round % 4 == 3 ? 90 : 10;
         QStringList ids;
         const int count = 1 + random.bounded(60);
         for (int i = 0; i < count; ++i) {
@@ -137,7 +139,7 @@ void tst_Nearest::manyTables()
             } else if (!ids.isEmpty() && random.bounded(10) == 0) {
                 ids.append(ids[random.bounded(int(ids.size()))].toUpper());
             } else {
-                ids.append(text(1 + random.bounded(10)));
+                ids.append(text(1 + random.bounded(longest)));
             }
             if (ids.last().isEmpty())
                 ids.last() = u"a"_s;
@@ -145,7 +147,7 @@ void tst_Nearest::manyTables()
         const QList<IdEntry> table = entries(ids);
         const NearestIds nearest(table);
         for (int query = 0; query < 20; ++query) {
-            QString written = text(1 + random.bounded(12));
+            QString written = text(1 + random.bounded(longest + 2));
             if (query % 2 == 0) {
                 // A slip of one or two characters in a known ID.
                 written = ids[random.bounded(int(ids.size()))];

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pack check as the command line runs it, on a synthetic pack the size of a large real one: 2,000 scripts
+// (24 MB) naming 60,000 known IDs and 3,000 unknown ones (slips of a letter or two in known IDs, and IDs a known
+// mod does not have), the table in the pack's crafttweaker.log.
+//   quillmere --check-pack PACK
+//   quillmere --check --ids PACK PACK          (the same files, the same table: the same work)
+//   quillmere --check PACK/scripts             (syntax alone), on every core and, with taskset, on two
+// Best and median of five runs of the real program, from its start to its end.
+// usage: quillmere-pack-check-bench [QUILLMERE]   (the program of this build by default)
+//        quillmere-pack-check-bench --write FOLDER  (writes the pack there and stops: for a profiler)
+#include "bench_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int scriptCount = 2000;
+constexpr int tableSize = 60000;
+constexpr int unknownCount = 3000;
+constexpr qsizetype packSize = qsizetype(24) * 1024 * 1024;
+
+QByteArray itemId(int i)
+{
+    return "mod" + QByteArray::number(i % 97) + ":item_" + QByteArray::number(i);
+}
+
+// An unknown ID near a known one: a letter dropped, two swapped, one changed; or an item its mod lacks.
+QByteArray unknownId(int i)
+{
+    QByteArray id = itemId((i * 7919) % tableSize);
+    const qsizetype at = id.indexOf(':') + 2 + i % 4;
+    switch (i % 4) {
+    case 0:
+        id.remove(at, 1);
+        break;
+    case 1:
+        std::swap(id[at], id[at + 1]);
+        break;
+    case 2:
+        id[at] = 'x';
+        break;
+    default:
+        id = id.first(id.indexOf(':') + 1) + "removed_thing_" + QByteArray::number(i);
+    }
+    return id;
+}
+
+void writePack(const QString &pack)
+{
+    QDir().mkpath(pack + u"/scripts/sub"_s);
+    QByteArray log = "[PREINITIALIZATION][CLIENT][INFO] CraftTweaker: Building registry\n"
+                     "List of all registered Items:\n\"REGISTRY_NAME\",\"DISPLAY_NAME\"\n";
+    for (int i = 0; i < tableSize; ++i)
+        log += "\"<" + itemId(i) + ">\",\"Item " + QByteArray::number(i) + "\"\n";
+    QFile logFile(pack + u"/crafttweaker.log"_s);
+    if (!logFile.open(QIODevice::WriteOnly) || logFile.write(log) != log.size())
+        qFatal("cannot write the log");
+    const qsizetype scriptSize = packSize / scriptCount;
+    int next = 0;
+    int unknown = 0;
+    for (int file = 0; file < scriptCount; ++file) {
+        QByteArray bytes = "import crafttweaker.item.IItemStack;\r\n";
+        // One and a half unknown IDs a file, among the known.
+        const int unknownHere = (unknownCount * (file + 1)) / scriptCount - (unknownCount * file) / scriptCount;
+        for (int u = 0; u < unknownHere; ++u)
+            bytes += "recipes.remove(<" + unknownId(unknown++) + ">);\r\n";
+        while (bytes.size() < scriptSize) {
+            const QByteArray a = itemId(next++ % tableSize);
+            const QByteArray b = itemId(next++ % tableSize);
+            bytes += "recipes.addShaped('r" + QByteArray::number(next) + "', <" + a + "> * 4, [[null, <" + b
+                     + ">, null], [<ore:ingotIron>, <" + a + ">, <liquid:water>]]);\r\n";
+            bytes += "furnace.addRecipe(<" + a + ">, <" + b + ">, 0.7); // <" + b + ">\r\n";
+        }
+        QFile out(u"%1/scripts/%2/s%3.zs"_s.arg(pack, file % 2 ? u"sub"_s : u"."_s).arg(file));
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            qFatal("cannot write the pack");
+    }
+}
+
+struct Timing
+{
+    double best = 0;
+    double median = 0;
+    int status = -1;
+    qsizetype lines = 0;
+};
+
+Timing run(const QString &program, const QStringList &arguments)
+{
+    QList<double> times;
+    Timing timing;
+    for (int i = 0; i < 5; ++i) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        QElapsedTimer timer;
+        timer.start();
+        process.start(program, arguments);
+        if (!process.waitForFinished(600000))
+            qFatal("%s did not finish", qPrintable(program));
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+        timing.status = process.exitCode();
+        timing.lines = process.readAllStandardOutput().count('\n');
+    }
+    timing.best = *std::min_element(times.begin(), times.end());
+    timing.median = qm::bench::median(times);
+    return timing;
+}
+
+void print(const char *what, const Timing &timing)
+{
+    std::printf("%-44s best %7.0f ms, median %7.0f ms (exit %d, %lld lines)\n", what, timing.best, timing.median,
+                timing.status, static_cast<long long>(timing.lines));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && QByteArrayView(argv[1]) == "--write") {
+        writePack(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
+    const QString program = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(QUILLMERE_BINARY);
+    if (!QFile::exists(program))
+        qFatal("no program at %s", qPrintable(program));
+    QTemporaryDir work;
+    const QString pack = work.filePath(u"pack"_s);
+    writePack(pack);
+    std::printf("pack: %d scripts, %.1f MB, %d known IDs, %d unknown; %u hardware threads\n", scriptCount,
+                double(packSize) / (1024 * 1024), tableSize, unknownCount, std::thread::hardware_concurrency());
+    const Timing checkPack = run(program, {u"--check-pack"_s, pack});
+    print("--check-pack PACK", checkPack);
+    const Timing checkIds = run(program, {u"--check"_s, u"--ids"_s, pack, pack + u"/scripts"_s});
+    print("--check --ids PACK PACK/scripts", checkIds);
+    std::printf("%-44s %.2f\n", "ratio of the two (slower / faster)",
+                std::max(checkPack.median, checkIds.median) / std::min(checkPack.median, checkIds.median));
+    print("--check PACK/scripts, every core", run(program, {u"--check"_s, pack + u"/scripts"_s}));
+    const QString taskset = QStandardPaths::findExecutable(u"taskset"_s);
+    if (!taskset.isEmpty())
+        print("--check PACK/scripts, two cores (taskset)",
+              run(taskset, {u"-c"_s, u"0,1"_s, program, u"--check"_s, pack + u"/scripts"_s}));
+    return 0;
+}
