@@ -2049,7 +2049,7 @@ is wrong.
         </message>
         <message>
             <source>另有 %1 处警告：游戏照样加载，只是文字会显示成乱码。</source>
-            <translation>%1 warnings besides: the game loads those files, but shows their text garbled.</translation>
+            <translation>Warnings besides: %1; the game loads those files, but shows their text garbled.</translation>
         </message>
         <message>
             <source>这个 crafttweaker.log 来自 Minecraft 1.14 以后的 CraftTweaker，本程序只读得懂 1.12 的日志，没有列出其中的错误。</source>

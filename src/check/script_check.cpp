@@ -383,7 +383,15 @@ private:
 
     void badNumber(Token &token) { error(token, Kind::InvalidNumber, position(), token.begin, m_pos - token.begin); }
 
-    void scanString(Token &token, int quote)
+    // A string, up to its closing quote: its escapes are \' \" \\ \/ \b \f \n \r \t and \uXXXX.
+    void scanString(Token &token, int quote) { scanQuoted(token, quote, "'\"\\/bfnrt", StringValue); }
+
+    // ZenUtils' `text ${expression} text`: up to the next backtick, across lines; its escapes are \\ \` \$ \b
+    // \f \n \r \t and \uXXXX. What stands between "${" and "}" is read by the parser.
+    void scanTemplate(Token &token) { scanQuoted(token, '`', "\\`$bfnrt", Template); }
+
+    // Text between quotes, with the escapes named (a backslash and one of them) and \uXXXX.
+    void scanQuoted(Token &token, int quote, std::string_view escapes, TokenKind type)
     {
         const InText string(*this);
         advance();
@@ -393,7 +401,7 @@ private:
             const int c = m_data[m_pos];
             if (c == quote) {
                 advance();
-                token.type = StringValue;
+                token.type = type;
                 return;
             }
             if (c != '\\') {
@@ -403,8 +411,7 @@ private:
             const qsizetype escape = m_pos;
             advance();
             const int e = at();
-            if (e == '\'' || e == '"' || e == '\\' || e == '/' || e == 'b' || e == 'f' || e == 'n' || e == 'r'
-                || e == 't') {
+            if (e >= 0 && escapes.find(char(e)) != std::string_view::npos) {
                 advance();
                 continue;
             }
@@ -422,50 +429,6 @@ private:
                 return error(token, Kind::UnterminatedString, position(), m_pos, 0);
             error(token, Kind::InvalidEscape, position(), escape, m_pos + 1 - escape);
             skipRestOfString(quote);
-            return;
-        }
-    }
-
-    // `text ${expression} text`: up to the next backtick, across lines; its escapes are \\ \` \$ \b \f \n
-    // \r \t and \uXXXX. What stands between "${" and "}" is read by the parser.
-    void scanTemplate(Token &token)
-    {
-        const InText string(*this);
-        advance();
-        while (true) {
-            if (m_pos >= m_size)
-                return error(token, Kind::UnterminatedString, position(), m_pos, 0);
-            const int c = m_data[m_pos];
-            if (c == '`') {
-                advance();
-                token.type = Template;
-                return;
-            }
-            if (c != '\\') {
-                advance();
-                continue;
-            }
-            const qsizetype escape = m_pos;
-            advance();
-            const int e = at();
-            if (e == '\\' || e == '`' || e == '$' || e == 'b' || e == 'f' || e == 'n' || e == 'r' || e == 't') {
-                advance();
-                continue;
-            }
-            int hexDigits = 0;
-            if (e == 'u') {
-                advance();
-                while (hexDigits < 4 && isHex(at())) {
-                    advance();
-                    ++hexDigits;
-                }
-                if (hexDigits == 4)
-                    continue;
-            }
-            if (m_pos >= m_size)
-                return error(token, Kind::UnterminatedString, position(), m_pos, 0);
-            error(token, Kind::InvalidEscape, position(), escape, m_pos + 1 - escape);
-            skipRestOfString('`');
             return;
         }
     }
@@ -768,6 +731,12 @@ private:
     void zenUtilsExpansion()
     {
         next();
+        expandedMethod();
+    }
+
+    // Type$name(arguments) as Type { ... }, after the word that makes it an expansion.
+    void expandedMethod()
+    {
         type();
         if (at(End))
             failEnd();
@@ -848,14 +817,7 @@ private:
         const Token keyword = next();
         if (keyword.type != Id || m_lexer.text(keyword.begin, keyword.size) != u"expand")
             fail(keyword.start, Kind::Expected, QStringLiteral("expand"));
-        type();
-        if (at(End))
-            failEnd();
-        if (!at(Dollar))
-            fail(m_cur.start, Kind::Expected, QStringLiteral("$"));
-        next();
-        required(Id, "identifier");
-        functionRest();
+        expandedMethod();
     }
 
     // --- statements ---

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pack/game_log.h"
 
+#include "ids/byte_lines.h"
+
 #include <QHash>
 #include <QStringList>
 
@@ -325,14 +327,7 @@ private:
 GameLog readGameLog(QByteArrayView log)
 {
     Reader reader;
-    qsizetype start = 0;
-    while (start < log.size()) {
-        qsizetype end = log.indexOf('\n', start);
-        if (end < 0)
-            end = log.size();
-        reader.line(log.sliced(start, end - start));
-        start = end + 1;
-    }
+    ids::forEachLine(log, [&reader](QByteArrayView line) { reader.line(line); });
     return reader.take();
 }
 

@@ -2,6 +2,7 @@
 #include "pack/pack_check.h"
 
 #include "check/check.h"
+#include "ids/byte_lines.h"
 #include "ids/id_check.h"
 
 #include <QDir>
@@ -152,20 +153,14 @@ void findCreated(QByteArrayView line, ScriptFacts &facts)
 ScriptFacts scriptFacts(QByteArrayView bytes)
 {
     ScriptFacts facts;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        const QByteArrayView line = bytes.sliced(start, end - start);
-        start = end + 1;
+    ids::forEachLine(bytes, [&facts](QByteArrayView line) {
         if (line.contains('#')) {
             for (const QByteArrayView mod : preprocessorArguments(line, "modloaded"))
                 facts.modsNeeded.append(mod.toByteArray());
         }
         if (line.contains("VanillaFactory.") && !line.trimmed().startsWith("//"))
             findCreated(line, facts);
-    }
+    });
     return facts;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A pack folder as real instances hold it: several worlds, a dedicated server's world, ContentTweaker scripts
 // that create items, scripts the game skips for a missing mod, and ZenUtils among the mods.
+#include "fixture_files.h"
 #include "ids/id_import.h"
 #include "level_dat_writer.h"
 #include "message/translation.h"
@@ -16,19 +17,6 @@ using namespace Qt::StringLiterals;
 using namespace qm;
 
 namespace {
-
-void write(const QString &path, const QByteArray &bytes, const QDateTime &date = {})
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-    file.close();
-    if (date.isValid()) {
-        QVERIFY(file.open(QIODevice::Append));
-        QVERIFY(file.setFileTime(date, QFileDevice::FileModificationTime));
-    }
-}
 
 // The command line's words.
 const EnglishTranslation &english()
@@ -86,16 +74,16 @@ void tst_PackCheck::everyWorldCounts()
 {
     QTemporaryDir pack;
     const QDateTime saved = QDateTime::currentDateTime().addDays(-1);
-    write(pack.filePath(u"scripts/a.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
-    write(pack.filePath(u"saves/Creative/level.dat"_s),
-          test::levelDat({u"minecraft:stone"_s}, {u"minecraft:stone"_s}, {u"minecraft:water"_s}, "forge",
-                         {u"minecraft:zombie"_s}, {u"minecraft"_s}),
-          saved);
-    write(pack.filePath(u"saves/Survival/level.dat"_s),
-          test::levelDat({u"minecraft:stone"_s, u"thaumcraft:salis_mundus"_s}, {u"thaumcraft:crystal_aer"_s},
-                         {u"thaumcraft:liquid_death"_s}, "forge", {u"thaumcraft:wisp"_s},
-                         {u"minecraft"_s, u"thaumcraft"_s}),
-          saved);
+    test::writeFixture(pack.filePath(u"scripts/a.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
+    test::writeFixture(pack.filePath(u"saves/Creative/level.dat"_s),
+                       test::levelDat({u"minecraft:stone"_s}, {u"minecraft:stone"_s}, {u"minecraft:water"_s}, "forge",
+                                      {u"minecraft:zombie"_s}, {u"minecraft"_s}),
+                       saved);
+    test::writeFixture(pack.filePath(u"saves/Survival/level.dat"_s),
+                       test::levelDat({u"minecraft:stone"_s, u"thaumcraft:salis_mundus"_s},
+                                      {u"thaumcraft:crystal_aer"_s}, {u"thaumcraft:liquid_death"_s}, "forge",
+                                      {u"thaumcraft:wisp"_s}, {u"minecraft"_s, u"thaumcraft"_s}),
+                       saved);
     const pack::PackLayout layout = pack::readPackLayout(pack.path());
     QCOMPARE(layout.worlds.size(), 2);
     const ids::IdImport imported = pack::followPackTable(layout, {});
@@ -129,12 +117,12 @@ void tst_PackCheck::aServersWorld()
     QFETCH(QByteArray, properties);
     QFETCH(QString, world);
     QTemporaryDir pack;
-    write(pack.filePath(u"scripts/a.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
+    test::writeFixture(pack.filePath(u"scripts/a.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
     if (!properties.isEmpty())
-        write(pack.filePath(u"server.properties"_s), properties);
-    write(pack.filePath(world + u"/level.dat"_s), test::levelDat({u"minecraft:stone"_s}, {}, {}));
+        test::writeFixture(pack.filePath(u"server.properties"_s), properties);
+    test::writeFixture(pack.filePath(world + u"/level.dat"_s), test::levelDat({u"minecraft:stone"_s}, {}, {}));
     // Another folder with a level.dat is no world of this server.
-    write(pack.filePath(u"backup/level.dat"_s), test::levelDat({u"minecraft:dirt"_s}, {}, {}));
+    test::writeFixture(pack.filePath(u"backup/level.dat"_s), test::levelDat({u"minecraft:dirt"_s}, {}, {}));
     const pack::PackLayout layout = pack::readPackLayout(pack.path());
     QCOMPARE(layout.worlds.size(), 1);
     QCOMPARE(layout.worlds.front().name, world);
@@ -148,34 +136,36 @@ void tst_PackCheck::aServersWorld()
 void tst_PackCheck::whatThePackCreatesAndSkips()
 {
     QTemporaryDir pack;
-    write(pack.filePath(u"scripts/contenttweaker/items.zs"_s),
-          "#loader contenttweaker\r\n"
-          "import mods.contenttweaker.VanillaFactory;\r\n"
-          "import mods.contenttweaker.Item;\r\n"
-          "import mods.contenttweaker.Color;\r\n"
-          "\r\n"
-          "var zsItem = VanillaFactory.createItem(\"zs_item\");\r\n"
-          "zsItem.maxStackSize = 8;\r\n"
-          "zsItem.register();\r\n"
-          "var zsFluid = VanillaFactory.createFluid(\"zs_fluid\", Color.fromHex(\"FF69B4\"));\r\n"
-          "zsFluid.register();\r\n"
-          "val antiBlock = VanillaFactory.createBlock('antiblock', <blockmaterial:rock>);\r\n"
-          "antiBlock.register();\r\n"
-          "// VanillaFactory.createItem(\"commented_out\");\r\n");
-    write(pack.filePath(u"scripts/recipes.zs"_s),
-          "recipes.addShaped(<contenttweaker:zs_item>, [[<minecraft:stone>, <contenttweaker:antiblock>]]);\r\n"
-          "mods.tconstruct.Casting.addBasinRecipe(<blockstate:contenttweaker:antiblock>, null, <liquid:zs_fluid>, "
-          "1000);\r\n"
-          "recipes.addShapeless(<contenttweaker:commented_out>, [<minecraft:stnoe>]);\r\n");
-    write(pack.filePath(u"scripts/fx.zs"_s), "#modloaded zenutils draconicevolution\r\n"
-                                             "#priority -3\r\n"
-                                             "#reloadable\r\n"
-                                             "recipes.remove(<draconicevolution:draconic_core>);\r\n");
-    write(pack.filePath(u"scripts/both.zs"_s), "#modloaded minecraft thaumcraft\r\n"
-                                               "recipes.remove(<thaumcraft:salis_mundsu>);\r\n");
-    write(pack.filePath(u"saves/New World/level.dat"_s),
-          test::levelDat({u"minecraft:stone"_s, u"thaumcraft:salis_mundus"_s}, {u"minecraft:stone"_s},
-                         {u"minecraft:water"_s}, "forge", {}, {u"minecraft"_s, u"thaumcraft"_s, u"zenutils"_s}));
+    test::writeFixture(pack.filePath(u"scripts/contenttweaker/items.zs"_s),
+                       "#loader contenttweaker\r\n"
+                       "import mods.contenttweaker.VanillaFactory;\r\n"
+                       "import mods.contenttweaker.Item;\r\n"
+                       "import mods.contenttweaker.Color;\r\n"
+                       "\r\n"
+                       "var zsItem = VanillaFactory.createItem(\"zs_item\");\r\n"
+                       "zsItem.maxStackSize = 8;\r\n"
+                       "zsItem.register();\r\n"
+                       "var zsFluid = VanillaFactory.createFluid(\"zs_fluid\", Color.fromHex(\"FF69B4\"));\r\n"
+                       "zsFluid.register();\r\n"
+                       "val antiBlock = VanillaFactory.createBlock('antiblock', <blockmaterial:rock>);\r\n"
+                       "antiBlock.register();\r\n"
+                       "// VanillaFactory.createItem(\"commented_out\");\r\n");
+    test::writeFixture(
+        pack.filePath(u"scripts/recipes.zs"_s),
+        "recipes.addShaped(<contenttweaker:zs_item>, [[<minecraft:stone>, <contenttweaker:antiblock>]]);\r\n"
+        "mods.tconstruct.Casting.addBasinRecipe(<blockstate:contenttweaker:antiblock>, null, <liquid:zs_fluid>, "
+        "1000);\r\n"
+        "recipes.addShapeless(<contenttweaker:commented_out>, [<minecraft:stnoe>]);\r\n");
+    test::writeFixture(pack.filePath(u"scripts/fx.zs"_s), "#modloaded zenutils draconicevolution\r\n"
+                                                          "#priority -3\r\n"
+                                                          "#reloadable\r\n"
+                                                          "recipes.remove(<draconicevolution:draconic_core>);\r\n");
+    test::writeFixture(pack.filePath(u"scripts/both.zs"_s), "#modloaded minecraft thaumcraft\r\n"
+                                                            "recipes.remove(<thaumcraft:salis_mundsu>);\r\n");
+    test::writeFixture(pack.filePath(u"saves/New World/level.dat"_s),
+                       test::levelDat({u"minecraft:stone"_s, u"thaumcraft:salis_mundus"_s}, {u"minecraft:stone"_s},
+                                      {u"minecraft:water"_s}, "forge", {},
+                                      {u"minecraft"_s, u"thaumcraft"_s, u"zenutils"_s}));
     const ids::IdImport imported = pack::followPackTable(pack::readPackLayout(pack.path()), {});
     QVERIFY2(imported.table, qPrintable(imported.error.chinese()));
     QCOMPARE(checked(pack.path(), *imported.table),
@@ -209,10 +199,10 @@ void tst_PackCheck::theRulesOfThePack()
     QFETCH(QString, file);
     QFETCH(QString, rules);
     QTemporaryDir pack;
-    write(pack.filePath(u"scripts/a.zs"_s), "val x = a ?? b;\r\n");
+    test::writeFixture(pack.filePath(u"scripts/a.zs"_s), "val x = a ?? b;\r\n");
     QVERIFY(QDir().mkpath(pack.filePath(u"mods"_s)));
     if (!file.isEmpty())
-        write(pack.filePath(file), "PK");
+        test::writeFixture(pack.filePath(file), "PK");
     const pack::ScriptRules found = pack::packRules(pack::readPackLayout(pack.path()));
     QCOMPARE(pack::rulesText(found).text(english()), rules);
     QCOMPARE(checked(pack.path(), {}).isEmpty(), found.dialect == check::Dialect::ZenUtils);
