@@ -258,6 +258,11 @@ private:
             startPass(u"crafttweaker"_s);
         } else if (message.startsWith(u"Completed script loading in: ")) {
             m_open = -1;
+        } else if (message.startsWith(u"Skipping loading for loader ") && m_open >= 0
+                   && m_open == qsizetype(m_passes.size()) - 1) {
+            // A loader asked for again once it has run: that announced no pass, and the one before still counts.
+            m_passes.pop_back();
+            m_open = -1;
         } else if (const qsizetype length = descriptorLength(message); length > 0) {
             const QStringView rest = QStringView(message).sliced(length);
             if (rest.startsWith(u"Loading Script: ")) {

@@ -252,6 +252,12 @@ void tst_GameLog::passes_data()
         << mainPass("crafttweaker | recipeevent", resolve) + reload
                + "[SERVER_STARTED][SERVER][ERROR] ae2.zs:310: Could not resolve <wct : wct>\n"
         << QStringList{u"scripts/ae2.zs:310: Could not resolve <wct : wct>"_s};
+    QTest::newRow("a loader asked for again after it has run runs no pass")
+        << mainPass("crafttweaker | recipeevent", resolve)
+               + "[INITIALIZATION][CLIENT][INFO] Loading scripts for loader with names [crafttweaker | recipeevent]\n"
+                 "[INITIALIZATION][CLIENT][INFO] Skipping loading for loader [crafttweaker | recipeevent] since it's "
+                 "already been loaded\n"
+        << QStringList{u"scripts/ae2.zs:310: Could not resolve <wct : wct>"_s};
     QTest::newRow("an older build's single pass")
         << QByteArray("[INITIALIZATION][CLIENT][INFO] Loading scripts\n"
                       "[INITIALIZATION][CLIENT][INFO] [crafttweaker | SIDE_CLIENT]: Loading Script: "
