@@ -208,24 +208,14 @@ void NearestIds::searchByBits(const std::vector<char16_t> &typed, Found &found) 
     const std::array<StepRun, 65536> &runs = stepRuns();
     struct Column
     {
-        quint32 node;
         int depth;
         quint64 up;   // VP: rows one more than the row above
         quint64 down; // VN: rows one less
         int distance; // of the whole written text
     };
-    std::vector<Column> stack;
-    const auto pushChildren = [&](quint32 parent, int depth, quint64 up, quint64 down, int distance) {
-        pushChildrenOf(m_nodes, parent, depth < m ? typed[size_t(depth)] : 0, [&](quint32 child) {
-            stack.push_back({child, depth + 1, up, down, distance});
-        });
-    };
-    pushChildren(0, 0, rows, 0, m);
-    while (!stack.empty()) {
-        Column column = stack.back();
-        stack.pop_back();
-        const Node &node = m_nodes[column.node];
-        const quint64 equal = positions(node.character);
+    // The column of a child, from its parent's; false when no ID that begins so can be as near as the best.
+    const auto step = [&](char16_t character, Column &column) {
+        const quint64 equal = positions(character);
         const quint64 diagonal = ((((equal & column.up) + column.up) ^ column.up) | equal | column.down) & rows;
         quint64 horizontalUp = column.down | ~(diagonal | column.up);
         quint64 horizontalDown = diagonal & column.up;
@@ -237,23 +227,49 @@ void NearestIds::searchByBits(const std::vector<char16_t> &typed, Found &found) 
         horizontalDown <<= 1;
         column.up = (horizontalDown | ~(diagonal | horizontalUp)) & rows;
         column.down = horizontalUp & diagonal & rows;
+        ++column.depth;
         // The least distance in the column (its top row is the depth, each row below steps from the one above) is
         // needed only when the last is beyond the best.
-        if (column.distance > found.best) {
-            int least = column.depth;
-            int sum = column.depth;
-            for (int shift = 0; shift < m && least > found.best; shift += 8) {
-                const StepRun &run = runs[size_t(((column.up >> shift) & 0xFF) << 8 | ((column.down >> shift) & 0xFF))];
-                least = std::min(least, sum + run.least);
-                sum += run.sum;
-            }
-            if (least > found.best)
-                continue;
+        if (column.distance <= found.best)
+            return true;
+        int least = column.depth;
+        int sum = column.depth;
+        for (int shift = 0; shift < m && least > found.best; shift += 8) {
+            const StepRun &run = runs[size_t(((column.up >> shift) & 0xFF) << 8 | ((column.down >> shift) & 0xFF))];
+            least = std::min(least, sum + run.least);
+            sum += run.sum;
         }
-        found.consider(m_ends.data() + node.endsFrom, m_ends.data() + node.endsTo, column.distance);
-        if (node.firstChild != 0)
-            pushChildren(column.node, column.depth, column.up, column.down, column.distance);
-    }
+        return least <= found.best;
+    };
+    // Depth first, a child only once its column says it may lead somewhere; the child that matches the written
+    // text first.
+    const auto children = [&](const auto &self, quint32 parent, const Column &column) -> void {
+        const char16_t wanted = column.depth < m ? typed[size_t(column.depth)] : 0;
+        quint32 matching = 0;
+        if (wanted != 0) {
+            for (quint32 child = m_nodes[parent].firstChild; child != 0 && matching == 0;
+                 child = m_nodes[child].nextSibling) {
+                if (m_nodes[child].character == wanted)
+                    matching = child;
+            }
+        }
+        const auto visit = [&](quint32 child) {
+            const Node &node = m_nodes[child];
+            Column next = column;
+            if (!step(node.character, next))
+                return;
+            found.consider(m_ends.data() + node.endsFrom, m_ends.data() + node.endsTo, next.distance);
+            if (node.firstChild != 0)
+                self(self, child, next);
+        };
+        if (matching != 0)
+            visit(matching);
+        for (quint32 child = m_nodes[parent].firstChild; child != 0; child = m_nodes[child].nextSibling) {
+            if (child != matching)
+                visit(child);
+        }
+    };
+    children(children, 0, {0, rows, 0, m});
 }
 
 qsizetype NearestIds::nearest(QStringView written) const
