@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <numeric>
 #include <string>
@@ -14,6 +15,11 @@ namespace {
 inline char16_t fold(QChar c)
 {
     return c.toLower().unicode();
+}
+
+inline quint64 characterBit(char16_t c)
+{
+    return quint64(1) << (c & 63);
 }
 
 } // namespace
@@ -36,6 +42,7 @@ NearestIds::NearestIds(const QList<IdEntry> &entries)
     std::stable_sort(order.begin(), order.end(), [&](quint32 a, quint32 b) { return folded[a] < folded[b]; });
     m_nodes.emplace_back();
     std::vector<quint32> lastChild(1, 0);
+    std::vector<quint32> parents(1, 0);
     std::vector<quint32> path(1, 0); // the nodes of the previous ID's path, from the root
     const std::u16string *previous = nullptr;
     for (const quint32 index : order) {
@@ -53,6 +60,7 @@ NearestIds::NearestIds(const QList<IdEntry> &entries)
             node.character = text[depth];
             m_nodes.push_back(node);
             lastChild.push_back(0);
+            parents.push_back(parent);
             if (m_nodes[parent].firstChild == 0)
                 m_nodes[parent].firstChild = child;
             else
@@ -67,6 +75,9 @@ NearestIds::NearestIds(const QList<IdEntry> &entries)
         end.endsTo = quint32(m_ends.size());
         previous = &text;
     }
+    // A node comes after its parent: from the last node back, each hands what is below it, and itself, up.
+    for (size_t i = m_nodes.size() - 1; i > 0; --i)
+        m_nodes[parents[i]].below |= m_nodes[i].below | characterBit(m_nodes[i].character);
 }
 
 // The entries at the best distance found so far.
@@ -111,6 +122,26 @@ const std::array<StepRun, 65536> &stepRuns()
                 }
                 table[size_t(up << 8 | down)] = {qint8(sum), qint8(least)};
             }
+        }
+        return table;
+    }();
+    return runs;
+}
+
+// For 4 rows of a column, by their steps from the row above (up: +1, down: -1) less one for each row whose
+// character of the written text no ID below has: the sum, and the least sum of its first ones (none included).
+const std::array<StepRun, 4096> &stepsWithoutMatch()
+{
+    static const std::array<StepRun, 4096> runs = [] {
+        std::array<StepRun, 4096> table{};
+        for (int bits = 0; bits < 4096; ++bits) {
+            int sum = 0;
+            int least = 0;
+            for (int row = 0; row < 4; ++row) {
+                sum += ((bits >> (8 + row)) & 1) - ((bits >> (4 + row)) & 1) - ((bits >> row) & 1);
+                least = std::min(least, sum);
+            }
+            table[size_t(bits)] = {qint8(sum), qint8(least)};
         }
         return table;
     }();
@@ -206,6 +237,31 @@ void NearestIds::searchByBits(const std::vector<char16_t> &typed, Found &found) 
         return 0;
     };
     const std::array<StepRun, 65536> &runs = stepRuns();
+    const std::array<StepRun, 4096> &withoutMatch = stepsWithoutMatch();
+    // Where the written text's characters stand, by bit (character % 64), and which bits it has.
+    std::array<quint64, 64> byBit{};
+    quint64 written = 0;
+    for (int j = 0; j < m; ++j) {
+        byBit[typed[size_t(j)] & 63] |= quint64(1) << j;
+        written |= characterBit(typed[size_t(j)]);
+    }
+    // Below a node, a character of the written text that no ID there has is an edit at least. So the distance of
+    // any ID below is at least, for some row j, the row's distance plus the characters after it that none has.
+    const auto mayLeadBelow = [&](const Node &node, quint64 up, quint64 down, int depth) {
+        quint64 present = 0;
+        for (quint64 bits = node.below & written; bits != 0; bits &= bits - 1)
+            present |= byBit[size_t(std::countr_zero(bits))];
+        const quint64 absent = rows & ~present;
+        int least = depth + std::popcount(absent);
+        int sum = least;
+        for (int shift = 0; shift < m && least > found.best; shift += 4) {
+            const StepRun &run = withoutMatch[size_t(((up >> shift) & 15) << 8 | ((down >> shift) & 15) << 4
+                                                     | ((absent >> shift) & 15))];
+            least = std::min(least, sum + run.least);
+            sum += run.sum;
+        }
+        return least <= found.best;
+    };
     struct Column
     {
         int depth;
@@ -259,7 +315,7 @@ void NearestIds::searchByBits(const std::vector<char16_t> &typed, Found &found) 
             if (!step(node.character, next))
                 return;
             found.consider(m_ends.data() + node.endsFrom, m_ends.data() + node.endsTo, next.distance);
-            if (node.firstChild != 0)
+            if (node.firstChild != 0 && mayLeadBelow(node, next.up, next.down, next.depth))
                 self(self, child, next);
         };
         if (matching != 0)

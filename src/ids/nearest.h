@@ -31,6 +31,7 @@ public:
         quint32 nextSibling = 0;
         quint32 endsFrom = 0; // the entries that end here: m_ends[endsFrom .. endsTo)
         quint32 endsTo = 0;
+        quint64 below = 0; // the characters of every node below, each as bit (character % 64)
     };
 
 private:

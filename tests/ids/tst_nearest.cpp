@@ -70,6 +70,7 @@ private Q_SLOTS:
     void cases_data();
     void cases();
     void manyTables();
+    void aPacksTable();
 };
 
 void tst_Nearest::cases_data()
@@ -119,14 +120,19 @@ void tst_Nearest::cases()
 void tst_Nearest::manyTables()
 {
     QRandomGenerator random(20260101);
-    const QString letters = u"abcdeAB_:1"_s;
+    // A few letters, so that texts share much; or many, so that an ID lacks most of the written text's letters
+    // (and "!" and "a" share their place among the letters a search keeps by code % 64).
+    const QString fewLetters = u"abcdeAB_:1"_s;
+    const QString manyLetters = u"abcdefghijklmnopqrstuvwxyz_:0123456789!"_s;
+    QString letters;
     const auto text = [&](int length) {
         QString result;
         for (int i = 0; i < length; ++i)
             result += letters[random.bounded(int(letters.size()))];
         return result;
     };
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 600; ++round) {
+        letters = round % 3 == 2 ? manyLetters : fewLetters;
         // Most texts are short; some are longer than a machine word's bits, which are searched another way.
         const int longest = round % 4 == 3 ? 90 : 10;
         QStringList ids;
@@ -159,6 +165,40 @@ void tst_Nearest::manyTables()
                 QFAIL(qPrintable(u"%1 in [%2]: %3, not %4"_s.arg(
                     written, ids.join(u' '), table.value(nearest.nearest(written)).id, table.value(byReading).id)));
         }
+    }
+}
+
+// A table as a pack's: thousands of IDs of a few mods alike but for their numbers, and written IDs with a slip,
+// and IDs a known mod does not have, far from all.
+void tst_Nearest::aPacksTable()
+{
+    QStringList ids;
+    for (int i = 0; i < 3000; ++i)
+        ids.append(u"mod%1:item_%2"_s.arg(i % 37).arg(i));
+    ids.append(u"minecraft:stone"_s);
+    ids.append(u"thermalfoundation:material:128"_s);
+    const QList<IdEntry> table = entries(ids);
+    const NearestIds nearest(table);
+    for (int i = 0; i < 120; ++i) {
+        QString written = ids[(i * 7919) % 3000];
+        const qsizetype at = written.indexOf(u':') + 2 + i % 4;
+        switch (i % 5) {
+        case 0:
+            written.remove(at, 1);
+            break;
+        case 1:
+            std::swap(written[at], written[at + 1]);
+            break;
+        case 2:
+            written[at] = u'x';
+            break;
+        case 3:
+            written = written.first(written.indexOf(u':') + 1) + u"removed_thing_"_s + QString::number(i);
+            break;
+        default:
+            written = u"Thermalfoundation:Material:%1"_s.arg(i);
+        }
+        QCOMPARE(table.value(nearest.nearest(written)).id, table.value(nearestByReading(table, written)).id);
     }
 }
 

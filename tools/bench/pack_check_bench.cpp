@@ -5,7 +5,7 @@
 //   quillmere --check-pack PACK
 //   quillmere --check --ids PACK PACK          (the same files, the same table: the same work)
 //   quillmere --check PACK/scripts             (syntax alone), on every core and, with taskset, on two
-// Best and median of five runs of the real program, from its start to its end.
+// Best and median of seven runs of the real program, from its start to its end; the two pack checks take turns.
 // usage: quillmere-pack-check-bench [QUILLMERE]   (the program of this build by default)
 //        quillmere-pack-check-bench --write FOLDER  (writes the pack there and stops: for a profiler)
 #include "bench_support.h"
@@ -96,25 +96,40 @@ struct Timing
     qsizetype lines = 0;
 };
 
-Timing run(const QString &program, const QStringList &arguments)
+// One run of the program, in milliseconds; its exit status and output lines into timing.
+double once(const QString &program, const QStringList &arguments, Timing &timing)
 {
-    QList<double> times;
-    Timing timing;
-    for (int i = 0; i < 5; ++i) {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::SeparateChannels);
-        QElapsedTimer timer;
-        timer.start();
-        process.start(program, arguments);
-        if (!process.waitForFinished(600000))
-            qFatal("%s did not finish", qPrintable(program));
-        times.append(double(timer.nsecsElapsed()) / 1e6);
-        timing.status = process.exitCode();
-        timing.lines = process.readAllStandardOutput().count('\n');
-    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(600000))
+        qFatal("%s did not finish", qPrintable(program));
+    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    timing.status = process.exitCode();
+    timing.lines = process.readAllStandardOutput().count('\n');
+    return elapsed;
+}
+
+void summarise(Timing &timing, const QList<double> &times)
+{
     timing.best = *std::min_element(times.begin(), times.end());
     timing.median = qm::bench::median(times);
-    return timing;
+}
+
+// Runs of each command, taking turns, so that what else the machine does weighs on each alike.
+QList<Timing> run(const QString &program, const QList<QStringList> &commands, int rounds = 7)
+{
+    QList<Timing> timings(commands.size());
+    QList<QList<double>> times(commands.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (qsizetype i = 0; i < commands.size(); ++i)
+            times[i].append(once(program, commands[i], timings[i]));
+    }
+    for (qsizetype i = 0; i < commands.size(); ++i)
+        summarise(timings[i], times[i]);
+    return timings;
 }
 
 void print(const char *what, const Timing &timing)
@@ -140,16 +155,16 @@ int main(int argc, char *argv[])
     writePack(pack);
     std::printf("pack: %d scripts, %.1f MB, %d known IDs, %d unknown; %u hardware threads\n", scriptCount,
                 double(packSize) / (1024 * 1024), tableSize, unknownCount, std::thread::hardware_concurrency());
-    const Timing checkPack = run(program, {u"--check-pack"_s, pack});
-    print("--check-pack PACK", checkPack);
-    const Timing checkIds = run(program, {u"--check"_s, u"--ids"_s, pack, pack + u"/scripts"_s});
-    print("--check --ids PACK PACK/scripts", checkIds);
-    std::printf("%-44s %.2f\n", "ratio of the two (slower / faster)",
-                std::max(checkPack.median, checkIds.median) / std::min(checkPack.median, checkIds.median));
-    print("--check PACK/scripts, every core", run(program, {u"--check"_s, pack + u"/scripts"_s}));
+    const QList<Timing> both =
+        run(program, {{u"--check-pack"_s, pack}, {u"--check"_s, u"--ids"_s, pack, pack + u"/scripts"_s}});
+    print("--check-pack PACK", both[0]);
+    print("--check --ids PACK PACK/scripts", both[1]);
+    std::printf("%-44s %.2f\n", "ratio of the medians (slower / faster)",
+                std::max(both[0].median, both[1].median) / std::min(both[0].median, both[1].median));
+    print("--check PACK/scripts, every core", run(program, {{u"--check"_s, pack + u"/scripts"_s}}).front());
     const QString taskset = QStandardPaths::findExecutable(u"taskset"_s);
     if (!taskset.isEmpty())
         print("--check PACK/scripts, two cores (taskset)",
-              run(taskset, {u"-c"_s, u"0,1"_s, program, u"--check"_s, pack + u"/scripts"_s}));
+              run(taskset, {{u"-c"_s, u"0,1"_s, program, u"--check"_s, pack + u"/scripts"_s}}).front());
     return 0;
 }
