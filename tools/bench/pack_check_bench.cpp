@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -92,13 +94,26 @@ struct Timing
 {
     double best = 0;
     double median = 0;
+    double processor = 0; // median processor time of all the program's threads, which other work on the machine
+                          // does not stretch
     int status = -1;
     qsizetype lines = 0;
 };
 
-// One run of the program, in milliseconds; its exit status and output lines into timing.
-double once(const QString &program, const QStringList &arguments, Timing &timing)
+// The processor time of the programs this one has waited for, in milliseconds.
+double childrenProcessorTime()
 {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval &time) { return double(time.tv_sec) * 1000 + double(time.tv_usec) / 1000; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// One run of the program, in milliseconds; its exit status and output lines into timing, its processor time
+// into processor.
+double once(const QString &program, const QStringList &arguments, Timing &timing, double *processor)
+{
+    const double before = childrenProcessorTime();
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer timer;
@@ -107,35 +122,47 @@ double once(const QString &program, const QStringList &arguments, Timing &timing
     if (!process.waitForFinished(600000))
         qFatal("%s did not finish", qPrintable(program));
     const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    *processor = childrenProcessorTime() - before;
     timing.status = process.exitCode();
     timing.lines = process.readAllStandardOutput().count('\n');
     return elapsed;
 }
 
-void summarise(Timing &timing, const QList<double> &times)
+void summarise(Timing &timing, const QList<double> &times, const QList<double> &processor)
 {
     timing.best = *std::min_element(times.begin(), times.end());
     timing.median = qm::bench::median(times);
+    timing.processor = qm::bench::median(processor);
 }
 
 // Runs of each command, taking turns, so that what else the machine does weighs on each alike.
 QList<Timing> run(const QString &program, const QList<QStringList> &commands, int rounds = 7)
 {
     QList<Timing> timings(commands.size());
-    QList<QList<double>> times(commands.size());
+    QList<QList<double>> times(commands.size()), processor(commands.size());
     for (int round = 0; round < rounds; ++round) {
-        for (qsizetype i = 0; i < commands.size(); ++i)
-            times[i].append(once(program, commands[i], timings[i]));
+        for (qsizetype i = 0; i < commands.size(); ++i) {
+            double used = 0;
+            times[i].append(once(program, commands[i], timings[i], &used));
+            processor[i].append(used);
+        }
     }
     for (qsizetype i = 0; i < commands.size(); ++i)
-        summarise(timings[i], times[i]);
+        summarise(timings[i], times[i], processor[i]);
     return timings;
 }
 
 void print(const char *what, const Timing &timing)
 {
-    std::printf("%-44s best %7.0f ms, median %7.0f ms (exit %d, %lld lines)\n", what, timing.best, timing.median,
-                timing.status, static_cast<long long>(timing.lines));
+    std::printf("%-44s best %5.0f ms, median %5.0f ms, processor %5.0f ms (exit %d, %lld lines)\n", what, timing.best,
+                timing.median, timing.processor, timing.status, static_cast<long long>(timing.lines));
+}
+
+// The machine's load over the last minute: the wall times mean little when it is far above zero.
+double load()
+{
+    double averages[1] = {0};
+    return getloadavg(averages, 1) == 1 ? averages[0] : -1;
 }
 
 } // namespace
@@ -153,8 +180,8 @@ int main(int argc, char *argv[])
     QTemporaryDir work;
     const QString pack = work.filePath(u"pack"_s);
     writePack(pack);
-    std::printf("pack: %d scripts, %.1f MB, %d known IDs, %d unknown; %u hardware threads\n", scriptCount,
-                double(packSize) / (1024 * 1024), tableSize, unknownCount, std::thread::hardware_concurrency());
+    std::printf("pack: %d scripts, %.1f MB, %d known IDs, %d unknown; %u hardware threads, load %.1f\n", scriptCount,
+                double(packSize) / (1024 * 1024), tableSize, unknownCount, std::thread::hardware_concurrency(), load());
     const QList<Timing> both =
         run(program, {{u"--check-pack"_s, pack}, {u"--check"_s, u"--ids"_s, pack, pack + u"/scripts"_s}});
     print("--check-pack PACK", both[0]);
