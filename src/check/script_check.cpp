@@ -507,6 +507,24 @@ public:
         }
     }
 
+    // One expression and nothing after it: what a box holds that stands for one argument of a call.
+    void parseExpression()
+    {
+        m_expressionAlone = true;
+        try {
+            m_cur = m_lexer.next();
+            if (at(Error))
+                failLex(m_cur);
+            expression();
+            if (!at(End)) {
+                const Token extra = next();
+                fail(extra.start, Kind::Unexpected, tokenText(extra));
+            }
+        } catch (const Failure &) {
+            // The first problem is the one that counts.
+        }
+    }
+
 private:
     Lexer m_lexer;
     QList<Problem> &m_problems;
@@ -517,6 +535,7 @@ private:
     bool m_skipping = false;
     bool m_reported = false; // the lookahead is an error token already reported
     bool m_finished = false;
+    bool m_expressionAlone = false;
     int m_depth = 0;
     // The brackets read and not yet closed, innermost last: "(", "[" or "{".
     std::vector<TokenKind> m_open;
@@ -951,6 +970,9 @@ private:
         if (at(End))
             failEnd();
         conditional();
+        // A statement goes on after its expression; an expression read alone may end there.
+        if (at(End) && m_expressionAlone)
+            return;
         if (at(End))
             failEnd();
         switch (m_cur.type) {
@@ -1197,13 +1219,28 @@ private:
 
 } // namespace
 
-QList<Problem> checkScript(QByteArrayView bytes, Dialect dialect)
+namespace {
+
+// The problems one reading of the bytes finds, in order.
+QList<Problem> problemsOf(QByteArrayView bytes, Dialect dialect, void (Parser::*read)())
 {
     QList<Problem> problems;
     Parser parser(bytes, problems, dialect);
-    parser.parseFile();
+    (parser.*read)();
     inOrder(problems);
     return problems;
+}
+
+} // namespace
+
+QList<Problem> checkScript(QByteArrayView bytes, Dialect dialect)
+{
+    return problemsOf(bytes, dialect, &Parser::parseFile);
+}
+
+QList<Problem> checkExpression(QByteArrayView bytes)
+{
+    return problemsOf(bytes, Dialect::CraftTweaker, &Parser::parseExpression);
 }
 
 } // namespace qm::check
