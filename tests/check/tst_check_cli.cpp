@@ -29,13 +29,15 @@ struct Result
     QString err;
 };
 
-// The output's lines name their files in the system's notation: "pack\\a.zs:2:1: ..." on Windows.
+// The output's lines name their files in the system's notation: "pack\\a.zs:2:1: ..." on Windows. A file's name
+// ends at the first colon before a number or a space.
 QString inNativeNotation(const QString &out)
 {
     QStringList lines = out.split(u'\n');
     for (QString &line : lines) {
         qsizetype place = 0;
-        while ((place = line.indexOf(u':', place + 1)) > 0 && !(place + 1 < line.size() && line[place + 1].isDigit()))
+        while ((place = line.indexOf(u':', place + 1)) > 0
+               && !(place + 1 < line.size() && (line[place + 1].isDigit() || line[place + 1] == u' ')))
             ;
         if (place > 0)
             line = QDir::toNativeSeparators(line.left(place)) + line.mid(place);
@@ -327,11 +329,12 @@ void tst_CheckCli::run_data()
         << QStringList{u"--check"_s, u"--zenutils"_s, u"zenutils.zs"_s} << 0 << QString() << QString();
     QTest::newRow("--check-pack: a server with ZenUtils, its world, ContentTweaker and the game's last pass")
         << QStringList{u"--check-pack"_s, u"server"_s} << 1
-        << u"Rules: CraftTweaker 1.12 with ZenUtils (mods/zenutils-1.12.2-1.20.7.jar)\n"
+        << u"Rules: CraftTweaker 1.12 with ZenUtils (%1)\n"
            "server/scripts/gregtech.zs:2:16: no mod with this namespace in the pack: <computronics:ticket_machine>\n"
            "server/scripts/gregtech.zs:2: game: Could not resolve <computronics : ticket_machine>\n"
            "server/crafttweaker.log: game: Cannot remove recipes for a null item!\n"
-           "server/scripts/other.zs:7: game: Error executing {[0:crafttweaker|reloadable]: other.zs}: null\n"_s
+           "server/scripts/other.zs:7: game: Error executing {[0:crafttweaker|reloadable]: other.zs}: null\n"_s.arg(
+               QDir::toNativeSeparators(u"mods/zenutils-1.12.2-1.20.7.jar"_s))
         << QString();
     QTest::newRow("--check-pack: a newer CraftTweaker's log")
         << QStringList{u"--check-pack"_s, u"newer"_s} << 0
@@ -462,12 +465,13 @@ void tst_CheckCli::consoleProgramDescribesItself_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err"); // the whole error output
-    const QString usage = u"Usage: quillmere-check [--lang en|zh] [--ids FILE|PACK] FILE|DIR...\n"
+    const QString usage = u"Usage: quillmere-check [--lang en|zh] [--zenutils] [--ids FILE|PACK] FILE|DIR...\n"
                           "       quillmere-check [--lang en|zh] --check-pack PACK\n"
                           "\n"
                           "Checks CraftTweaker scripts (.zs) and fusion recipe files (.json) the way the\n"
                           "game reads them. A folder stands for every .zs and .json file below it. Prints\n"
-                          "FILE:LINE:COL: message for each problem.\n"_s;
+                          "one line per problem:\n"
+                          "FILE:LINE:COL: message\n"_s;
     QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << usage << QString();
     QTest::newRow("nothing to check") << QStringList() << 2 << QString()
                                       << u"quillmere: a file or a folder to check is needed\n\n"_s + usage;

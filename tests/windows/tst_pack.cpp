@@ -519,7 +519,7 @@ void tst_Pack::warningsAndZenUtils()
     writeFixture(run.pack(u"mods/zenutils-1.12.2-1.20.7.jar"_s), "PK");
     run.check([](FormInstance &check) {
         const QList<QStringList> expected = {
-            {u"scripts/fuels.zs"_s, u"1:4"_s,
+            {QDir::toNativeSeparators(u"scripts/fuels.zs"_s), u"1:4"_s,
              u"警告：这里的字节不是UTF-8编码：游戏照样加载这个文件，只是这段文字会显示成乱码"_s, QString(),
              u"本程序检查"_s, u"1"_s, u"// \uFFFD\uFFFD\uFFFD\uFFFD"_s},
         };
@@ -527,7 +527,8 @@ void tst_Pack::warningsAndZenUtils()
         QCOMPARE(
             check.text(u"标签1"),
             u"检查了 1 个文件，没有发现问题，整合包是干净的。另有 1 处警告：游戏照样加载，只是文字会显示成乱码。\r\n"
-            "规则：CraftTweaker 1.12 加 ZenUtils（mods/zenutils-1.12.2-1.20.7.jar）"_s);
+            "规则：CraftTweaker 1.12 加 ZenUtils（%1）"_s.arg(
+                QDir::toNativeSeparators(u"mods/zenutils-1.12.2-1.20.7.jar"_s)));
     });
 }
 
