@@ -68,6 +68,14 @@ struct FileChooserSpec
     bool chooseFolder = false; // a folder rather than a file
 };
 
+// Where a file chooser starts for one opening; what is left empty comes from its template.
+struct ChooserStart
+{
+    Text folder;
+    Text fileName;   // offered in the name box; otherwise the file chosen last
+    int filter = -1; // the filter entry in use at first
+};
+
 // One filter entry of a chooser, as prepared from its filter text.
 struct FileFilter
 {
@@ -255,7 +263,8 @@ public:
         work();
         poll();
     }
-    // The user chose the language of the windows: every window speaks it from now on, and so do later runs.
+    // The user chose the language of the windows: every window speaks it from now on; a desktop that remembers
+    // the choice (QtHost) starts later runs in it too.
     virtual void chooseLanguage(Language language) { m_translations.use(language); }
     // The words of the language the desktop speaks now.
     const Translations &translations() const { return m_translations; }
@@ -300,6 +309,14 @@ public:
 
 using WindowCatalog = QHash<QString, const FormTemplate *>;
 
+// What the binding to widgets keeps for one session's windows from one opening to the next (ui/session_windows.h).
+// Nothing in the core reads it; it goes with the session.
+class BinderState
+{
+public:
+    virtual ~BinderState();
+};
+
 // One run of the program: its buffers, its random sequence, its folder and its desktop.
 class Session
 {
@@ -319,6 +336,8 @@ public:
     ItemPictures *pictures = nullptr;
     // Every file this run has written (absolute, clean paths): replacing one of them asks nothing.
     QSet<Text> writtenFiles;
+    // Made by the binding the first time it builds a window of this run; last, so that it goes first.
+    std::unique_ptr<BinderState> binder;
 
     const FormTemplate *findWindow(QStringView id) const;
 };
@@ -362,9 +381,7 @@ public:
     int currentRow(QStringView list) const;
     void setCurrentRow(QStringView list, int row);
     // A file chooser's open operation: true and the full path as its file name when a file was chosen.
-    bool openChooser(QStringView chooser);
-    // The folder the chooser opens in from now on, instead of its template's.
-    void setChooserFolder(QStringView chooser, const Text &folder);
+    bool openChooser(QStringView chooser, const ChooserStart &start = {});
 
     void click(QStringView button);
     // The user changed the box's text: runs what the window does then.
@@ -398,7 +415,6 @@ private:
     Session &m_session;
     std::unique_ptr<ControlBackend> m_backend;
     QHash<int, Text> m_chosenFiles;
-    QHash<int, Text> m_chooserFolders;
     QHash<int, Message> m_captions;
     QHash<int, Message> m_toolTips;
     std::shared_ptr<void> m_kept;

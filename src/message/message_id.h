@@ -36,6 +36,9 @@ enum class Msg : quint16 {
     TooLarge,
     NameTooLong,
     ReadOnlyDisk,
+    ReadOnlyFile,
+    FileInUse,
+    ReservedName,
     UnknownError,
 
     // The bulk import list
@@ -87,6 +90,7 @@ enum class Msg : quint16 {
     LevelDatDamaged,
     LevelDatWithoutIds,
     NoIdsInFile,
+    NoIdListsInLog,
     CannotCreateFolder,
     CannotInflate,
     InflatedTooLarge,
@@ -141,6 +145,13 @@ enum class Msg : quint16 {
     UnknownEntity,
     UnknownOre,
     Nearest,
+    UnknownMod,
+    WarningProblem,
+    PackWarnings,
+    NewerGameLog,
+    RulesLine,
+    RulesCraftTweaker,
+    RulesZenUtils,
     ItemsWithPicture,
     NoClientJar,
 
@@ -153,6 +164,9 @@ enum class Msg : quint16 {
     BoxNotId,
     BoxTagOnOre,
     BoxNotExpression,
+    // The program's settings
+    SettingsNotSaved,
+    SettingsFileDamaged,
 
     // The statements of the pack's scripts
     StatementsReading,
@@ -183,6 +197,7 @@ enum class Msg : quint16 {
     // What the script check finds
     CheckByteOrderMark,
     CheckInvalidUtf8,
+    CheckGarbledText,
     CheckInvalidCharacter,
     CheckUnterminatedString,
     CheckInvalidEscape,
@@ -215,12 +230,16 @@ enum class Msg : quint16 {
 
     // The command line
     Usage,
+    CheckUsage, // quillmere-check's
+    UsageCheckPack,
+    UsageExitStatus,
     UnknownOption,
     OptionNeedsPath,
     OptionNeedsLanguage,
     UnknownLanguage,
     CheckPackAlone,
     CheckNeedsPath,
+    NeedsPath,
     NotAPackFolderShort,
     NoIdsInPackFolder,
     NoIdsInThisFile,

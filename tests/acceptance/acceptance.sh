@@ -226,8 +226,8 @@ click "$export" 400 36
 typing "jei"
 click "$export" 184 40
 confirm
-# The pack's table knows minecraft:dirt as a block only: the check after the write names it as an item.
-confirm "检查"
+# The pack's table knows minecraft:dirt as a block only, which the game takes for an item as well: the check after
+# the write has nothing to say.
 close "$export" "导出"
 close "$jei" "JEI"
 close "$menu" "更多配方"
@@ -240,7 +240,7 @@ click "$main" 528 148
 pack=$(window "整合包")
 click "$pack" 88 28
 choose "选择整合包文件夹" "$work/pack"
-grep -q "folder=$work/pack" "$work/config/Quillmere/Quillmere.conf" || fail "the chosen pack was not remembered"
+holds "$work/config/Quillmere/Quillmere.conf" "folder=$work/pack" "the chosen pack was not remembered"
 close "$pack" "整合包"
 # A bare name goes into the pack's scripts folder.
 click "$main" 64 148

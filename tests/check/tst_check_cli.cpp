@@ -5,27 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-class tst_CheckCli : public QObject
-{
-    Q_OBJECT
-private Q_SLOTS:
-    void initTestCase();
-    void run_data();
-    void run();
-    void onlyRegularFilesAreRead_data();
-    void onlyRegularFilesAreRead();
-    void unreadableBelowAFolder_data();
-    void unreadableBelowAFolder();
-
-private:
-    QTemporaryDir m_dir;
-};
 
 namespace {
 
@@ -44,10 +29,67 @@ struct Result
     QString err;
 };
 
-// Runs the program in folder; unprivileged, it runs as an ordinary user even when the test runs as root.
-Result quillmere(const QString &folder, const QStringList &arguments, bool unprivileged = false)
+// The output's lines name their files in the system's notation: "pack\\a.zs:2:1: ..." on Windows. A file's name
+// ends at the first colon before a number or a space.
+QString inNativeNotation(const QString &out)
 {
+    QStringList lines = out.split(u'\n');
+    for (QString &line : lines) {
+        qsizetype place = 0;
+        while ((place = line.indexOf(u':', place + 1)) > 0
+               && !(place + 1 < line.size() && (line[place + 1].isDigit() || line[place + 1] == u' ')))
+            ;
+        if (place > 0)
+            line = QDir::toNativeSeparators(line.left(place)) + line.mid(place);
+    }
+    return lines.join(u'\n');
+}
+
+// The program as a test runs it: the build's own, or a copy that an ordinary user can run.
+struct Program
+{
+    QString binary = QStringLiteral(QUILLMERE_BINARY);
+    // Runs as an ordinary user even when the test runs as root.
+    bool unprivileged = false;
+    // The sanitizers' options of the copy: the files they name are copied beside it.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+};
+
+// A copy of the program in folder, opened to every user, for an unprivileged run: with the files the sanitizers'
+// options name (a build with sanitizers reads its suppressions), copied beside it and named by the copy's options.
+Program unprivilegedCopy(const QString &folder)
+{
+    Program copy;
+    copy.unprivileged = true;
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions runnable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    if (!QFile::setPermissions(folder, runnable))
+        return {};
+    copy.binary = QDir(folder).filePath(QFileInfo(copy.binary).fileName());
+    if (!QFile::copy(QStringLiteral(QUILLMERE_BINARY), copy.binary) || !QFile::setPermissions(copy.binary, runnable))
+        return {};
+    for (const QString &variable : {u"ASAN_OPTIONS"_s, u"LSAN_OPTIONS"_s, u"UBSAN_OPTIONS"_s}) {
+        QStringList options = copy.environment.value(variable).split(u':', Qt::SkipEmptyParts);
+        for (QString &option : options) {
+            const QString name = option.section(u'=', 0, 0);
+            const QString file = option.section(u'=', 1);
+            if (name != u"suppressions" || file.isEmpty())
+                continue;
+            const QString beside = QDir(folder).filePath(variable + u'-' + QFileInfo(file).fileName());
+            if (!QFile::copy(file, beside) || !QFile::setPermissions(beside, readable))
+                return {};
+            option = name + u'=' + beside;
+        }
+        if (!options.isEmpty())
+            copy.environment.insert(variable, options.join(u':'));
+    }
+    return copy;
+}
+
+// Runs the program in folder.
+Result quillmere(const QString &folder, const QStringList &arguments, const Program &program = {})
+{
+    QProcessEnvironment environment = program.environment;
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
     environment.remove(u"QT_QPA_PLATFORM"_s);
@@ -55,12 +97,10 @@ Result quillmere(const QString &folder, const QStringList &arguments, bool unpri
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
 #ifdef Q_OS_UNIX
-    if (unprivileged)
+    if (program.unprivileged)
         process.setChildProcessModifier(qm::test::ArrangedOutsideFile::becomeUnprivileged);
-#else
-    Q_UNUSED(unprivileged);
 #endif
-    process.start(QStringLiteral(QUILLMERE_BINARY), arguments);
+    process.start(program.binary, arguments);
     // A reader that waits on a pipe or reads a device without end would not finish.
     if (!process.waitForFinished(30000)) {
         process.kill();
@@ -75,9 +115,38 @@ Result quillmere(const QString &folder, const QStringList &arguments, bool unpri
 
 } // namespace
 
+class tst_CheckCli : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void run_data();
+    void run();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void unreadableBelowAFolder_data();
+    void unreadableBelowAFolder();
+    void consoleProgramDescribesItself_data();
+    void consoleProgramDescribesItself();
+
+private:
+    QTemporaryDir m_dir;
+    // Where the unprivileged user can reach the program: the build's own folder may be one only its owner can
+    // enter (a clone in a private home, or in a folder made by mktemp -d).
+    QTemporaryDir m_reachable;
+    Program m_unprivileged;
+};
+
 void tst_CheckCli::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QVERIFY(m_reachable.isValid());
+#ifdef Q_OS_UNIX
+    // The copy runs for an ordinary user, wherever the build is.
+    m_unprivileged = unprivilegedCopy(m_reachable.path());
+    QVERIFY2(m_unprivileged.unprivileged, qPrintable(u"cannot copy the program to "_s + m_reachable.path()));
+    QCOMPARE(quillmere(m_reachable.path(), {u"--help"_s}, m_unprivileged).status, 0);
+#endif
     write(m_dir.filePath(u"clean.zs"_s), "recipes.remove(<minecraft:stone>,false);\r\n");
     write(m_dir.filePath(u"broken.zs"_s), "recipes.remove(<>,false);\r\nfurnace.addRecipe(<a:b>,<c:d>,);\r\n");
     write(m_dir.filePath(u"pack/scripts/a.zs"_s), "print(1)\r\n");
@@ -90,6 +159,7 @@ void tst_CheckCli::initTestCase()
                                                       "recipes.remove(<minecraft:stnoe>);\r\n"
                                                       "furnace.remove(<ore:ingotIron>, <liquid:watr>);\r\n");
     write(m_dir.filePath(u"game/scripts/sub/broken.zs"_s), "print(1)\r\nprint(2);\r\n");
+    write(m_dir.filePath(u"order.zs"_s), "recipes.remove(<minecraft:stnoe>);\r\nprint(1)\r\nprint(2);\r\n");
     write(m_dir.filePath(u"game/config/brandon3055/CustomFusionRecipes.json"_s), "[{\"a\":\"b\"}]");
     write(m_dir.filePath(u"game/crafttweaker.log"_s),
           "[PREINITIALIZATION][CLIENT][INFO] CraftTweaker: Building registry\n"
@@ -111,6 +181,42 @@ void tst_CheckCli::initTestCase()
           "recipes.remove(<minecraft:stone:3>);\r\nrecipes.remove(<minecraft:dirt>);\r\n");
     write(m_dir.filePath(u"world-only/saves/New World/level.dat"_s),
           qm::test::levelDat({u"minecraft:stone"_s}, {u"minecraft:stone"_s}, {}));
+    // A script saved in GBK: its comment and its string show garbled in the game, which loads it all the same.
+    write(m_dir.filePath(u"gbk.zs"_s), "// \xCC\xFA\xB6\xA7\r\n<minecraft:iron_ingot>.displayName = \"\xCC\xFA\";\r\n");
+    write(m_dir.filePath(u"zenutils.zs"_s), "static fuels as int[string]$orderly = {};\r\nval n = a ?? b;\r\n");
+    // A dedicated server with ZenUtils, its world named in server.properties, a log of its last start with a
+    // reload, errors that name no script, and a ContentTweaker script.
+    write(m_dir.filePath(u"server/mods/zenutils-1.12.2-1.20.7.jar"_s), "PK");
+    write(m_dir.filePath(u"server/server.properties"_s), "level-name=Nomifactory\n");
+    write(m_dir.filePath(u"server/Nomifactory/level.dat"_s),
+          qm::test::levelDat({u"minecraft:stone"_s, u"gregtech:meta_item_1"_s}, {u"minecraft:stone"_s}, {}, "forge", {},
+                             {u"minecraft"_s, u"gregtech"_s, u"zenutils"_s}));
+    write(m_dir.filePath(u"server/scripts/content.zs"_s),
+          "#loader contenttweaker\r\nimport mods.contenttweaker.VanillaFactory;\r\n"
+          "VanillaFactory.createItem(\"wafer\").register();\r\n");
+    write(m_dir.filePath(u"server/scripts/gregtech.zs"_s),
+          "recipes.addShapeless(<contenttweaker:wafer>, [<metaitem:plateSilicon>, <gregtech:meta_item_1>]);\r\n"
+          "recipes.remove(<computronics:ticket_machine>);\r\n"
+          "static order as int[string]$orderly = {};\r\n");
+    write(m_dir.filePath(u"server/crafttweaker.log"_s),
+          "[PREINITIALIZATION][SERVER][INFO] Loading scripts for loader with names [crafttweaker | recipeevent]\n"
+          "[PREINITIALIZATION][SERVER][INFO] [crafttweaker | SIDE_SERVER]: Loading Script: {[0:crafttweaker]: "
+          "gregtech.zs}\n"
+          "[PREINITIALIZATION][SERVER][ERROR] gregtech.zs:2: Could not resolve <computronics : ticket_machine>\n"
+          "[PREINITIALIZATION][SERVER][INFO] Completed script loading in: 41ms\n"
+          "[POSTINITIALIZATION][SERVER][ERROR] Cannot remove recipes for a null item!\n"
+          "[SERVER_STARTED][SERVER][TRACE] [reloadable | SIDE_SERVER]: Loading Script: "
+          "{[0:crafttweaker|reloadable]: other.zs}\n"
+          "[SERVER_STARTED][SERVER][ERROR] [reloadable]: Error executing {[0:crafttweaker|reloadable]: other.zs}: "
+          "null\n"
+          "java.lang.NullPointerException\n"
+          "\tat Other.__script__(other.zs:7)\n");
+    write(m_dir.filePath(u"newer/scripts/a.zs"_s), "print(1);\r\n");
+    write(m_dir.filePath(u"newer/crafttweaker.log"_s),
+          "[21:35:27.128][INFO]: Started loading scripts for loader 'crafttweaker'\n"
+          "[21:35:27.239][ERROR]: Error while running scripts:\n"
+          "org.openzen.zenscript.lexer.ParseException: a.zs:3:6: ; expected\n"
+          "[21:35:27.241][ERROR]: Scripts are invalid!\n");
     // Statements of the catalog's methods: an alias, a loop, a builder over several lines with a global of another
     // script.
     write(m_dir.filePath(u"statements/scripts/a.zs"_s),
@@ -216,13 +322,20 @@ void tst_CheckCli::run_data()
     QTest::newRow("--ids from a pack folder")
         << QStringList{u"--check"_s, u"--ids"_s, u"game"_s, u"game/scripts"_s} << 1
         << unknownIds + u"game/scripts/sub/broken.zs:2:6: ; expected\n"_s << QString();
+    QTest::newRow("--ids: the problems of a file in its order")
+        << QStringList{u"--check"_s, u"--ids"_s, u"game"_s, u"order.zs"_s} << 1
+        << u"order.zs:1:16: unknown item <minecraft:stnoe>; nearest <minecraft:stone>\n"
+           "order.zs:3:6: ; expected\n"_s
+        << QString();
     QTest::newRow("--ids from a level.dat")
         << QStringList{u"--check"_s, u"--ids"_s, u"world-only/saves/New World/level.dat"_s, u"world-only/scripts"_s}
         << 1 << u"world-only/scripts/a.zs:2:16: unknown item <minecraft:dirt>; nearest <minecraft:stone>\n"_s
         << QString();
     QTest::newRow("--check-pack: a pack with a world and no log")
         << QStringList{u"--check-pack"_s, u"world-only"_s} << 1
-        << u"world-only/scripts/a.zs:2:16: unknown item <minecraft:dirt>; nearest <minecraft:stone>\n"_s << QString();
+        << u"Rules: CraftTweaker 1.12\n"
+           "world-only/scripts/a.zs:2:16: unknown item <minecraft:dirt>; nearest <minecraft:stone>\n"_s
+        << QString();
     QTest::newRow("--ids: known IDs only")
         << QStringList{u"--check"_s, u"--ids"_s, u"game"_s, u"clean-game/scripts/ok.zs"_s} << 0 << QString()
         << QString();
@@ -234,15 +347,42 @@ void tst_CheckCli::run_data()
         << QStringList{u"--check"_s, u"clean.zs"_s, u"--ids"_s} << 2 << QString() << u"--ids needs"_s;
     QTest::newRow("--check-pack: the pack's table, then the game's errors")
         << QStringList{u"--check-pack"_s, u"game"_s} << 1
-        << unknownIds
+        << u"Rules: CraftTweaker 1.12\n"_s + unknownIds
                + u"game/scripts/sub/broken.zs:2:6: ; expected\n"
                  "game/scripts/sub/broken.zs:2: game: ; expected\n"
                  "game/scripts/items.zs:2: game: Could not resolve <minecraft : stnoe>\n"_s
         << QString();
     QTest::newRow("--check-pack: a clean pack")
-        << QStringList{u"--check-pack"_s, u"clean-game"_s} << 0 << QString() << QString();
+        << QStringList{u"--check-pack"_s, u"clean-game"_s} << 0 << u"Rules: CraftTweaker 1.12\n"_s << QString();
     QTest::newRow("--check-pack: not a pack")
         << QStringList{u"--check-pack"_s, u"not-a-pack"_s} << 2 << QString() << u"not a pack folder"_s;
+    QTest::newRow("bytes that are not UTF-8 in a comment and a string: warnings, the file is clean")
+        << QStringList{u"--check"_s, u"gbk.zs"_s} << 0
+        << u"gbk.zs:1:4: warning: bytes that are not UTF-8: the game loads the file, but shows this text garbled\n"
+           "gbk.zs:2:39: warning: bytes that are not UTF-8: the game loads the file, but shows this text garbled\n"_s
+        << QString();
+    QTest::newRow("ZenUtils' language, without ZenUtils")
+        << QStringList{u"--check"_s, u"zenutils.zs"_s} << 1
+        << u"zenutils.zs:1:29: = expected\nzenutils.zs:2:12: unexpected '?'\n"_s << QString();
+    QTest::newRow("ZenUtils' language, with --zenutils")
+        << QStringList{u"--check"_s, u"--zenutils"_s, u"zenutils.zs"_s} << 0 << QString() << QString();
+    QTest::newRow("--check-pack: a server with ZenUtils, its world, ContentTweaker and the game's last pass")
+        << QStringList{u"--check-pack"_s, u"server"_s} << 1
+        << u"Rules: CraftTweaker 1.12 with ZenUtils (%1)\n"
+           "server/scripts/gregtech.zs:2:16: no mod with this namespace in the pack: <computronics:ticket_machine>\n"
+           "server/scripts/gregtech.zs:2: game: Could not resolve <computronics : ticket_machine>\n"
+           "server/crafttweaker.log: game: Cannot remove recipes for a null item!\n"
+           "server/scripts/other.zs:7: game: Error executing {[0:crafttweaker|reloadable]: other.zs}: null\n"_s.arg(
+               QDir::toNativeSeparators(u"mods/zenutils-1.12.2-1.20.7.jar"_s))
+        << QString();
+    QTest::newRow("--check-pack: a newer CraftTweaker's log")
+        << QStringList{u"--check-pack"_s, u"newer"_s} << 0
+        << u"Rules: CraftTweaker 1.12\n"
+           "newer/crafttweaker.log: game: This crafttweaker.log comes from a CraftTweaker for Minecraft 1.14 or "
+           "later, newer than the 1.12 one this program reads: its errors are not listed.\n"_s
+        << QString();
+    QTest::newRow("--check-pack with --zenutils")
+        << QStringList{u"--check-pack"_s, u"server"_s, u"--zenutils"_s} << 2 << QString() << u"--check-pack"_s;
     QTest::newRow("--check-pack with files too")
         << QStringList{u"--check-pack"_s, u"game"_s, u"clean.zs"_s} << 2 << QString() << u"--check-pack takes"_s;
 }
@@ -258,13 +398,15 @@ void tst_CheckCli::run()
     const QString &stdErr = result.err;
     QCOMPARE(result.status, status);
     if (arguments.contains(u"--help"_s)) {
-        QVERIFY2(stdOut.startsWith(u"Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]\n"
-                                   "       quillmere [--lang en|zh] --check-pack PACK\n"
-                                   "       quillmere --methods [FILTER]\n"
-                                   "       quillmere [--lang en|zh] --statements FILE|DIR|PACK [FILTER]\n"_s),
-                 qPrintable(stdOut));
-        for (const QString &option : {u"--check FILE|DIR..."_s, u"--ids FILE|PACK"_s, u"--check-pack PACK"_s,
-                                      u"--methods [FILTER]"_s, u"--statements FILE|DIR|PACK [FILTER]"_s})
+        QVERIFY2(
+            stdOut.startsWith(u"Usage: quillmere [--lang en|zh] [--check [--zenutils] [--ids FILE|PACK] FILE|DIR...]\n"
+                              "       quillmere [--lang en|zh] --check-pack PACK\n"
+                              "       quillmere --methods [FILTER]\n"
+                              "       quillmere [--lang en|zh] --statements FILE|DIR|PACK [FILTER]\n"_s),
+            qPrintable(stdOut));
+        for (const QString &option : {u"--check FILE|DIR..."_s, u"--zenutils"_s, u"--ids FILE|PACK"_s,
+                                      u"--check-pack PACK"_s, u"--methods [FILTER]"_s,
+                                      u"--statements FILE|DIR|PACK [FILTER]"_s})
             QVERIFY2(stdOut.contains(option), qPrintable(option));
     } else if (arguments.contains(u"createItemFood"_s)) {
         // Its first line, then a step a line, then the end.
@@ -272,7 +414,7 @@ void tst_CheckCli::run()
         QVERIFY2(stdOut.contains(u"\n    .saturation = float saturation\n"_s), qPrintable(stdOut));
         QVERIFY2(stdOut.endsWith(u"\n    .register()\n"_s), qPrintable(stdOut));
     } else {
-        QCOMPARE(stdOut, out);
+        QCOMPARE(stdOut, inNativeNotation(out));
     }
     if (err.isEmpty())
         QCOMPARE(stdErr, QString());
@@ -310,7 +452,7 @@ void tst_CheckCli::onlyRegularFilesAreRead()
                                                  "print(1)\r\n");
     if (!arranged.unavailable.isEmpty())
         QSKIP(qPrintable(arranged.unavailable));
-    const Result result = quillmere(folder.path(), {u"--check"_s, u"x.zs"_s}, true);
+    const Result result = quillmere(folder.path(), {u"--check"_s, u"x.zs"_s}, m_unprivileged);
     QCOMPARE(result.status, status);
     QCOMPARE(result.out, status == 1 ? u"x.zs:2:1: unexpected end of file\n"_s : QString());
     QCOMPARE(result.err, err);
@@ -349,13 +491,68 @@ void tst_CheckCli::unreadableBelowAFolder()
     for (const QString &path : {u""_s, u"pack"_s, u"pack/scripts"_s, u"pack/scripts/sub"_s})
         QVERIFY(QFile::setPermissions(folder.filePath(path), open));
     QVERIFY(QFile::setPermissions(folder.filePath(locked), QFile::Permissions(permissions)));
-    const Result result = quillmere(folder.path(), {u"--check"_s, u"pack"_s}, true);
+    const Result result = quillmere(folder.path(), {u"--check"_s, u"pack"_s}, m_unprivileged);
     // Put back, so that the folder can be removed.
     QFile::setPermissions(folder.filePath(locked), open);
     // Clean as far as it was read, but not called clean.
     QCOMPARE(result.status, 2);
     QCOMPARE(result.out, QString());
     QCOMPARE(result.err, err);
+}
+
+void tst_CheckCli::consoleProgramDescribesItself_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err"); // the whole error output
+    const QString usage = u"Usage: quillmere-check [--lang en|zh] [--zenutils] [--ids FILE|PACK] FILE|DIR...\n"
+                          "       quillmere-check [--lang en|zh] --check-pack PACK\n"
+                          "\n"
+                          "Checks CraftTweaker scripts (.zs) and fusion recipe files (.json) the way the\n"
+                          "game reads them. A folder stands for every .zs and .json file below it. Prints\n"
+                          "one line per problem:\n"
+                          "FILE:LINE:COL: message\n"_s;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << usage << QString();
+    QTest::newRow("nothing to check") << QStringList() << 2 << QString()
+                                      << u"quillmere: a file or a folder to check is needed\n\n"_s + usage;
+    QTest::newRow("files without --check") << QStringList{u"broken.zs"_s, u"pack"_s} << 1
+                                           << u"broken.zs:1:16: empty <>\n"
+                                              "broken.zs:2:31: unexpected ')'\n"
+                                              "pack/config/CustomFusionRecipes.json:1:1: the document is not an array\n"
+                                              "pack/scripts/a.zs:2:1: unexpected end of file\n"_s
+                                           << QString();
+    QTest::newRow("a folder in Windows' notation")
+        << QStringList{u"pack\\scripts"_s} << 1 << u"pack/scripts/a.zs:2:1: unexpected end of file\n"_s << QString();
+}
+
+// quillmere-check, the Windows console program: its own usage, the files without --check.
+void tst_CheckCli::consoleProgramDescribesItself()
+{
+#ifndef QUILLMERE_CHECK_BINARY
+    QSKIP("quillmere-check is built for Windows alone");
+#else
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    Program check;
+    check.binary = QStringLiteral(QUILLMERE_CHECK_BINARY);
+    const Result result = quillmere(m_dir.path(), arguments, check);
+    QCOMPARE(result.status, status);
+    if (arguments.contains(u"--help"_s)) {
+        QVERIFY2(result.out.startsWith(out), qPrintable(result.out));
+        // It has no window to open.
+        QVERIFY2(!result.out.contains(u"window"_s), qPrintable(result.out));
+        QVERIFY2(result.out.contains(u"PACK\\scripts"_s), qPrintable(result.out));
+    } else {
+        QCOMPARE(result.out, inNativeNotation(out));
+    }
+    if (err.isEmpty())
+        QCOMPARE(result.err, QString());
+    else
+        QVERIFY2(result.err.startsWith(err), qPrintable(result.err));
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_CheckCli)

@@ -13,18 +13,22 @@
 #include "ui/language.h"
 #include "ui/qt_host.h"
 #include "vanilla/vanilla_windows.h"
+#include "write_faults.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 Q_DECLARE_METATYPE(const qm::FormTemplate *)
@@ -133,6 +137,7 @@ private Q_SLOTS:
     void startupLanguage_data();
     void startupLanguage();
     void aboutWindowSwitchesAtOnceAndRemembers();
+    void aLanguageThatCannotBeSavedHolds();
     void exportsAreTheSameInBothLanguages_data();
     void exportsAreTheSameInBothLanguages();
 };
@@ -250,7 +255,9 @@ void tst_Translations::messagesInEnglish_data()
 {
     QTest::addColumn<Message>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("whole message") << Message(Msg::Written) << u"Written!"_s;
+    QTest::newRow("whole message") << Message(Msg::UnknownError) << u"unknown error"_s;
+    QTest::newRow("a path on a line of its own")
+        << Message(Msg::Written, {u"D:\\pack\\a.zs"_s}) << u"Written!\nD:\\pack\\a.zs"_s;
     QTest::newRow("the system's reason")
         << Message(Msg::WriteFailed, {u"D:\\pack\\a.zs"_s, Message(Msg::DiskFull)})
         << u"Writing failed, the file was not saved:\nD:\\pack\\a.zs\nReason: the disk is full"_s;
@@ -321,7 +328,7 @@ void tst_Translations::packCheckRowsInEnglish()
     // the lines as written stay as they are.
     test::Run run;
     PackChoice choice(run.path(u"settings.ini"_s));
-    choice.choose(QStringLiteral(QUILLMERE_FIXTURES "/pack"));
+    QVERIFY(choice.choose(QStringLiteral(QUILLMERE_FIXTURES "/pack")).isEmpty());
     run.session.pack = &choice;
     followPackIdsOnFirstUse(run.session);
     run.host.chooseLanguage(Language::English);
@@ -337,8 +344,9 @@ void tst_Translations::packCheckRowsInEnglish()
     sources.removeDuplicates();
     sources.sort();
     QCOMPARE(sources, (QStringList{u"the game's last start"_s, u"this program's check"_s}));
-    QVERIFY(rows.contains(QStringList{u"scripts/machines/mekanism.zs"_s, u"5:56"_s, u"unknown gas <gas:hydrogne>"_s,
-                                      u"<gas:hydrogen>"_s, u"this program's check"_s, u"5"_s,
+    QVERIFY(rows.contains(QStringList{QDir::toNativeSeparators(u"scripts/machines/mekanism.zs"_s), u"5:56"_s,
+                                      u"unknown gas <gas:hydrogne>"_s, u"<gas:hydrogen>"_s, u"this program's check"_s,
+                                      u"5"_s,
                                       u"mods.mekanism.chemical.infuser.addRecipe(<gas:oxygen>, <gas:hydrogne>, "
                                       "<gas:water>);"_s}));
 }
@@ -436,13 +444,63 @@ void tst_Translations::aboutWindowSwitchesAtOnceAndRemembers()
     QCOMPARE(aboutWindow.windowTitle(), u"About"_s);
     QCOMPARE(qobject_cast<CaptionButton *>(aboutWindow.control(u"中文"))->caption(), u"中文"_s);
     QCOMPARE(storedLanguage(QSettings(file, QSettings::IniFormat)), Language::English);
+    // In the file at once, not only in the settings the program holds (Qt writes CR LF on Windows).
+    const auto fileHolds = [&file](const QByteArray &line) {
+        return test::fileBytes(file).replace("\r\n", "\n").split('\n').contains(line);
+    };
+    QVERIFY2(fileHolds("language=en"), test::fileBytes(file).constData());
 
     about.click(u"中文");
     QCOMPARE(caption("修改工作台配方"), u"修改工作台配方"_s);
     QCOMPARE(caption("修改工作台配方14"), u"整合包"_s);
     QCOMPARE(aboutWindow.windowTitle(), u"关于"_s);
     QCOMPARE(storedLanguage(QSettings(file, QSettings::IniFormat)), Language::Chinese);
+    QVERIFY2(fileHolds("language=zh"), test::fileBytes(file).constData());
     QCOMPARE(host.translations().language(), Language::Chinese);
+}
+
+// A language chosen when the settings cannot be written holds for the run; a message box in that language says
+// that it is not remembered, and why.
+void tst_Translations::aLanguageThatCannotBeSavedHolds()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"settings.ini"_s);
+    {
+        QFile earlier(file);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("[General]\nlanguage=zh\n");
+    }
+    QSettings settings(file, QSettings::IniFormat);
+    QtHost host(&settings);
+    Session session(host, folder.path(), &windowCatalog());
+    FormInstance about(aboutWindow(), session);
+    FormWindow window(about);
+    test::ArrangedFault fault(test::WriteFault::PermissionDenied, file);
+    if (!fault.unavailable.isEmpty())
+        QSKIP(qPrintable(fault.unavailable));
+    QString title;
+    QString shown;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        // Without the zero-width spaces that let a long path wrap after its backslashes.
+        shown = box->text().remove(QChar(0x200B));
+        box->close();
+    });
+    about.click(u"English");
+    QCOMPARE(title, u"Error"_s);
+#ifdef Q_OS_WIN
+    // The fault there is the file's read-only attribute.
+    const QString reason = u"the file is read-only (its Properties can clear “Read-only”)"_s;
+#else
+    const QString reason = u"permission denied"_s;
+#endif
+    QCOMPARE(shown, u"The settings cannot be saved: %1\nReason: %2"_s.arg(QDir::toNativeSeparators(file), reason));
+    QCOMPARE(host.translations().language(), Language::English);
+    QCOMPARE(window.windowTitle(), u"About"_s);
+    QCOMPARE(fault.damage(), QString());
+    QCOMPARE(test::fileBytes(file), QByteArray("[General]\nlanguage=zh\n"));
 }
 
 void tst_Translations::exportsAreTheSameInBothLanguages_data()

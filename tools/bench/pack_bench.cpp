@@ -96,11 +96,10 @@ int main(int argc, char *argv[])
                 const QList<qm::pack::PackFile> files = qm::pack::packFiles(layout);
                 walks.append(double(phase.nsecsElapsed()) / 1e6);
                 phase.start();
-                const qm::ids::IdChecker checker(store.table());
+                const qm::ids::IdTable &ids = store.table();
                 tables.append(double(phase.nsecsElapsed()) / 1e6);
-                qm::pack::checkPackFiles(
-                    files, &checker, qm::pack::Wording::Chinese,
-                    [&](qsizetype, QList<qm::pack::PackProblem> found) { problems += found.size(); });
+                qm::pack::checkFiles(files, ids, qm::check::Dialect::CraftTweaker, true,
+                                     [&](qsizetype, QList<qm::pack::PackProblem> found) { problems += found.size(); });
             },
             false));
         processor.append(double(std::clock() - cpu) * 1000.0 / CLOCKS_PER_SEC);
@@ -120,7 +119,8 @@ int main(int argc, char *argv[])
     // The window, filled on a real event loop.
     qm::ui::QtHost host;
     qm::PackChoice choice(work.filePath(u"settings.ini"_s));
-    choice.choose(pack);
+    // Held for the run, saved or not.
+    (void)choice.choose(pack);
     qm::Session session(host, work.path());
     session.gameIds = &store;
     session.pack = &choice;
