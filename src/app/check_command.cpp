@@ -231,8 +231,8 @@ Message formOf(const qm::statements::Found &found, const qm::statements::Matcher
     return Message(Msg::StatementAsWritten, {filling->rawNames.join(u", "_s)});
 }
 
-// The scripts --statements reads: a file, every .zs below a folder, or a pack's scripts.
-QList<qm::statements::ScriptFile> scriptsAt(const QString &path, Found &found)
+// The scripts --statements reads: a file, every .zs below a folder, or a pack's scripts, read by its rules.
+QList<qm::statements::ScriptFile> scriptsAt(const QString &path, Found &found, qm::check::Dialect *dialect)
 {
     QList<qm::statements::ScriptFile> files;
     if (!QFileInfo(path).isDir()) {
@@ -242,6 +242,7 @@ QList<qm::statements::ScriptFile> scriptsAt(const QString &path, Found &found)
     const qm::pack::PackLayout layout = qm::pack::readPackLayout(path);
     const QDir folder(path);
     if (layout.hasScripts) {
+        *dialect = qm::pack::packRules(layout).dialect;
         for (const QString &script : layout.scripts)
             files.append({folder.filePath(script), folder.filePath(script)});
         return files;
@@ -260,12 +261,14 @@ QList<qm::statements::ScriptFile> scriptsAt(const QString &path, Found &found)
 int printStatements(const Speaker &say, const QString &path, const QString &filter)
 {
     Found unreadable;
-    const QList<qm::statements::ScriptFile> files = scriptsAt(path, unreadable);
+    qm::check::Dialect dialect = qm::check::Dialect::CraftTweaker;
+    const QList<qm::statements::ScriptFile> files = scriptsAt(path, unreadable, &dialect);
     QList<qm::statements::FileStatements> read(files.size());
     const qm::statements::Matcher &matcher = qm::statements::builtinMatcher();
-    qm::statements::readFiles(files, matcher, [&read](qsizetype index, qm::statements::FileStatements statements) {
-        read[index] = std::move(statements);
-    });
+    qm::statements::readFiles(
+        files, matcher,
+        [&read](qsizetype index, qm::statements::FileStatements statements) { read[index] = std::move(statements); },
+        nullptr, dialect);
     int status = 1;
     QString out;
     const qm::statements::Filter wanted(filter);

@@ -4,6 +4,7 @@
 #include "mods/mod_windows.h"
 
 #include "core/pack_choice.h"
+#include "pack/pack_check.h"
 #include "pack/pack_layout.h"
 #include "statements/form_filling.h"
 #include "statements/pack_statements.h"
@@ -44,6 +45,7 @@ struct Read
     QList<statements::ScriptFile> files;
     QList<statements::FileStatements> statements; // for each file
     statements::Names globals;
+    check::Dialect dialect = check::Dialect::CraftTweaker; // the pack's rules
     QList<Row> rows;
     QList<qsizetype> shown;   // the rows the list shows, in the order added
     QList<qsizetype> pending; // the rows the filter lets through that the list does not show yet
@@ -199,9 +201,10 @@ void readPack(FormInstance &window)
     window.setProgress(QString::fromUtf8(progress), 0);
     window.setCaption(QString::fromUtf8(statusLabel), Message(Msg::StatementsReading, {QDir::toNativeSeparators(folder)}));
     const pack::PackLayout layout = pack::readPackLayout(folder);
+    read.dialect = pack::packRules(layout).dialect;
     const QDir pack(folder);
     for (const QString &script : layout.scripts)
-        read.files.append({pack.filePath(script), script});
+        read.files.append({pack.filePath(script), QDir::toNativeSeparators(script)});
     read.statements.resize(read.files.size());
     std::mutex mutex;
     QList<std::pair<qsizetype, statements::FileStatements>> ready;
@@ -214,7 +217,7 @@ void readPack(FormInstance &window)
                     const std::lock_guard lock(mutex);
                     ready.append({index, std::move(statements)});
                 },
-                &read.globals);
+                &read.globals, read.dialect);
         },
         [&] {
             QList<std::pair<qsizetype, statements::FileStatements>> arrived;
@@ -248,7 +251,8 @@ void readPack(FormInstance &window)
 void readAgain(FormInstance &window, qsizetype file)
 {
     Read &read = window.kept<Read>();
-    statements::FileStatements again = statements::readFile(read.files[file], statements::builtinMatcher(), read.globals);
+    statements::FileStatements again =
+        statements::readFile(read.files[file], statements::builtinMatcher(), read.globals, read.dialect);
     if (again.bytes == read.statements[file].bytes)
         return;
     read.statements[file] = std::move(again);

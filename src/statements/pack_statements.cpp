@@ -37,10 +37,10 @@ void onThreads(qsizetype count, const std::function<void(qsizetype)> &work)
         worker.join();
 }
 
-FileStatements statementsOf(QByteArray bytes, const Matcher &matcher, const Names &globals)
+FileStatements statementsOf(QByteArray bytes, const Matcher &matcher, const Names &globals, check::Dialect dialect)
 {
     FileStatements read;
-    read.found = matcher.find(readScript(bytes, globals));
+    read.found = matcher.find(readScript(bytes, globals, dialect));
     read.bytes = std::move(bytes);
     for (const Found &found : std::as_const(read.found))
         read.search.append(searchText(found));
@@ -50,7 +50,7 @@ FileStatements statementsOf(QByteArray bytes, const Matcher &matcher, const Name
 } // namespace
 
 void readFiles(const QList<ScriptFile> &files, const Matcher &matcher,
-               const std::function<void(qsizetype, FileStatements)> &done, Names *globalsOut)
+               const std::function<void(qsizetype, FileStatements)> &done, Names *globalsOut, check::Dialect dialect)
 {
     // First every file, and the globals of those that declare any: a global is known in every script.
     QList<OutsideFile> read(files.size());
@@ -58,7 +58,7 @@ void readFiles(const QList<ScriptFile> &files, const Matcher &matcher,
     onThreads(files.size(), [&](qsizetype i) {
         read[i] = readOutsideFile(files[i].path);
         if (read[i].ok() && read[i].bytes.contains("global"))
-            declared[i] = readScript(read[i].bytes).globals;
+            declared[i] = readScript(read[i].bytes, {}, dialect).globals;
     });
     Names globals;
     for (const Names &names : std::as_const(declared)) {
@@ -69,7 +69,7 @@ void readFiles(const QList<ScriptFile> &files, const Matcher &matcher,
     onThreads(files.size(), [&](qsizetype i) {
         FileStatements statements;
         if (read[i].ok())
-            statements = statementsOf(std::move(read[i].bytes), matcher, globals);
+            statements = statementsOf(std::move(read[i].bytes), matcher, globals, dialect);
         else
             statements.error = read[i].error;
         const std::lock_guard lock(reporting);
@@ -79,7 +79,7 @@ void readFiles(const QList<ScriptFile> &files, const Matcher &matcher,
         *globalsOut = std::move(globals);
 }
 
-FileStatements readFile(const ScriptFile &file, const Matcher &matcher, const Names &globals)
+FileStatements readFile(const ScriptFile &file, const Matcher &matcher, const Names &globals, check::Dialect dialect)
 {
     OutsideFile read = readOutsideFile(file.path);
     if (!read.ok()) {
@@ -87,7 +87,7 @@ FileStatements readFile(const ScriptFile &file, const Matcher &matcher, const Na
         failed.error = read.error;
         return failed;
     }
-    return statementsOf(std::move(read.bytes), matcher, globals);
+    return statementsOf(std::move(read.bytes), matcher, globals, dialect);
 }
 
 QString searchText(const Found &found)

@@ -25,13 +25,16 @@ struct FileStatements
 };
 
 // Reads the files, then the statements of each that call a method of the catalog, the globals every one of them
-// declares known to all. done() is called once per file, never on two threads at once, in no particular order,
-// with the file's index in files. The globals are left in globals, if given, for reading a file again.
+// declares known to all, by the rules the game reads them by. done() is called once per file, never on two threads
+// at once, in no particular order, with the file's index in files. The globals are left in globals, if given, for
+// reading a file again.
 void readFiles(const QList<ScriptFile> &files, const Matcher &matcher,
-               const std::function<void(qsizetype index, FileStatements statements)> &done, Names *globals = nullptr);
+               const std::function<void(qsizetype index, FileStatements statements)> &done, Names *globals = nullptr,
+               check::Dialect dialect = check::Dialect::CraftTweaker);
 
 // One file read again, with the globals the pack's files declare.
-FileStatements readFile(const ScriptFile &file, const Matcher &matcher, const Names &globals);
+FileStatements readFile(const ScriptFile &file, const Matcher &matcher, const Names &globals,
+                        check::Dialect dialect = check::Dialect::CraftTweaker);
 
 // What a filter is looked for in of a statement itself, in lower case: the statement on one line, and what the
 // names it uses stand for.

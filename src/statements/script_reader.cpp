@@ -46,11 +46,12 @@ struct Parsed
 class Parser
 {
 public:
-    Parser(QByteArrayView bytes, const Names &globals)
+    Parser(QByteArrayView bytes, const Names &globals, check::Dialect dialect)
         : m_bytes(bytes)
         , m_data(bytes.data())
-        , m_tokens(check::scriptTokens(bytes))
+        , m_tokens(check::scriptTokens(bytes, dialect))
         , m_globals(globals)
+        , m_zenUtils(dialect == check::Dialect::ZenUtils)
     {
         m_scopes.append(Scope());
     }
@@ -77,6 +78,7 @@ private:
     const char *m_data;
     QList<ScriptToken> m_tokens;
     const Names &m_globals;
+    const bool m_zenUtils;
     qsizetype m_pos = 0;
     QHash<QString, QStringList> m_imports; // a name and the path it stands for
     QList<Scope> m_scopes;
@@ -338,6 +340,12 @@ private:
         }
         if (symbol("$")) {
             ++m_order;
+            next();
+            return expansion();
+        }
+        // ZenUtils: expand Type$name(parameters) as Type { body }
+        if (m_zenUtils && isName(m_pos, "expand") && !isSymbol(m_pos + 1, ".") && !isSymbol(m_pos + 1, "(")) {
+            ++m_order;
             return expansion();
         }
         statement();
@@ -439,10 +447,9 @@ private:
         m_places = places;
     }
 
-    // $expand Type$name(parameters) as Type { body }
+    // expand Type$name(parameters) as Type { body }, after its "$" where it has one
     void expansion()
     {
-        next();
         if (!isName(m_pos, "expand"))
             throw Broken{};
         next();
@@ -665,6 +672,9 @@ private:
                 expect("]");
             }
         }
+        // ZenUtils: int[string]$orderly, a map that keeps its order.
+        if (m_zenUtils && symbol("$") && isName(m_pos + 1, "orderly"))
+            m_pos += 2;
     }
 
     // --- expressions ---
@@ -674,10 +684,10 @@ private:
     {
         if (op.size() == 1)
             return op[0] == '=';
-        return op.size() == 2 && op[1] == '=' && QByteArrayView("+-~*/%|&^").contains(op[0]);
+        return op.size() == 2 && op[1] == '=' && QByteArrayView("+-~*/%|&^?").contains(op[0]);
     }
 
-    // || && | ^ & == != < <= > >= + - ~ * / % .. and the words in, has, to.
+    // || && | ^ & == != < <= > >= + - ~ * / % .. and the words in, has, to; ZenUtils' ??.
     bool atBinaryOperator() const
     {
         const ScriptToken &t = token(m_pos);
@@ -692,7 +702,8 @@ private:
             return QByteArrayView("|^&<>+-~*/%").contains(op[0]);
         if (op.size() != 2)
             return false;
-        return op == "||" || op == "&&" || op == "==" || op == "!=" || op == "<=" || op == ">=" || op == "..";
+        return op == "||" || op == "&&" || op == "==" || op == "!=" || op == "<=" || op == ">=" || op == ".."
+               || op == "??";
     }
 
     Parsed parseExpression()
@@ -754,7 +765,13 @@ private:
     {
         Parsed parsed = primary();
         while (true) {
-            if (optional(".")) {
+            if (optional("?.")) {
+                // ZenUtils: a member only where the value is not null, no path of the catalog's.
+                if (!at(Type::Name) && !at(Type::Keyword) && !at(Type::String))
+                    throw Broken{};
+                next();
+                parsed.chain.reset();
+            } else if (optional(".")) {
                 if (!at(Type::Name) && !at(Type::Keyword) && !at(Type::String))
                     throw Broken{};
                 const qsizetype i = next();
@@ -975,9 +992,9 @@ QString Chain::text() const
     return parts.join(u'.');
 }
 
-Script readScript(QByteArrayView bytes, const Names &globals)
+Script readScript(QByteArrayView bytes, const Names &globals, check::Dialect dialect)
 {
-    return Parser(bytes, globals).read();
+    return Parser(bytes, globals, dialect).read();
 }
 
 std::optional<QList<Expression>> readArguments(const QString &text)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "check/check.h"
+
 #include <QByteArrayView>
 #include <QFlags>
 #include <QHash>
@@ -102,9 +104,11 @@ struct Script
     Names globals;               // the names it declares "global", resolved in it
 };
 
-// Every statement of the script that calls something or declares a variable of what a call gives; globals are
-// the names other scripts of the pack declare "global". A statement the game cannot read is skipped.
-Script readScript(QByteArrayView bytes, const Names &globals = {});
+// Every statement of the script that calls something or declares a variable of what a call gives, read by the
+// dialect's rules; globals are the names other scripts of the pack declare "global". A statement the game cannot
+// read is skipped.
+Script readScript(QByteArrayView bytes, const Names &globals = {},
+                  check::Dialect dialect = check::Dialect::CraftTweaker);
 
 // The arguments of one call, as "a, b, c" is written between its parentheses; nothing when the text is not that.
 std::optional<QList<Expression>> readArguments(const QString &text);

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void fixtures();
     void names_data();
     void names();
+    void zenUtils();
     void bytesOfParts();
     void overloads_data();
     void overloads();
@@ -186,6 +187,26 @@ void tst_Statements::names()
     for (const Statement &statement : readScript(script.toUtf8()).statements)
         calls.append(statement.chain.text());
     QTEST(calls, "calls");
+}
+
+// A pack with ZenUtils: its scripts read by its rules, which CraftTweaker's reader would stop at.
+void tst_Statements::zenUtils()
+{
+    const QByteArray script = "static fuels as int[string]$orderly = {};\n"
+                              "expand IItemStack$hide() { mods.jei.JEI.hide(this); }\n"
+                              "val n = a ?? b;\n"
+                              "recipes.remove(n?.item ?? <c:d>);\n"
+                              "print(`${n}`);\n"
+                              "mods.jei.JEI.hide(<a:b>);\n";
+    QStringList calls;
+    for (const Statement &statement : readScript(script, {}, check::Dialect::ZenUtils).statements)
+        calls.append(statement.chain.text() + placesText(statement.places));
+    QCOMPARE(calls, (QStringList{u"mods.jei.JEI.hide(this) [function]"_s, u"recipes.remove(n?.item ?? <c:d>)"_s,
+                                 u"print(`${n}`)"_s, u"mods.jei.JEI.hide(<a:b>)"_s}));
+    calls.clear();
+    for (const Statement &statement : readScript(script).statements)
+        calls.append(statement.chain.text());
+    QCOMPARE(calls, QStringList{u"mods.jei.JEI.hide(<a:b>)"_s});
 }
 
 // A statement's bytes and its arguments' bytes are where the file holds them, in UTF-8.

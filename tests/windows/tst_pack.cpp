@@ -573,17 +573,17 @@ void tst_Pack::theStatementsOfThePack()
             QList<QStringList> rows = statements.rows(u"列表1");
             std::sort(rows.begin(), rows.end());
             const QList<QStringList> expected = {
-                {u"scripts/broken.zs"_s, u"1"_s, u"CraftTweaker"_s, u"工作台 · 按产物移除合成"_s, QString(),
+                {QDir::toNativeSeparators(u"scripts/broken.zs"_s), u"1"_s, u"CraftTweaker"_s, u"工作台 · 按产物移除合成"_s, QString(),
                  u"recipes.remove(<minecraft:stone>);"_s},
-                {u"scripts/broken.zs"_s, u"4"_s, u"CraftTweaker"_s, u"工作台 · 按产物移除合成"_s, QString(),
+                {QDir::toNativeSeparators(u"scripts/broken.zs"_s), u"4"_s, u"CraftTweaker"_s, u"工作台 · 按产物移除合成"_s, QString(),
                  u"recipes.remove(<minecraft:iron_ingto>);"_s},
-                {u"scripts/clean.zs"_s, u"1"_s, u"CraftTweaker"_s, u"工作台 · 按产物移除合成"_s, QString(),
+                {QDir::toNativeSeparators(u"scripts/clean.zs"_s), u"1"_s, u"CraftTweaker"_s, u"工作台 · 按产物移除合成"_s, QString(),
                  u"recipes.remove(<minecraft:stone>);"_s},
-                {u"scripts/sub/jei.zs"_s, u"4"_s, u"JEI物品管理器"_s, u"JEI · 移除配方并隐藏"_s, u"循环里"_s,
+                {QDir::toNativeSeparators(u"scripts/sub/jei.zs"_s), u"4"_s, u"JEI物品管理器"_s, u"JEI · 移除配方并隐藏"_s, u"循环里"_s,
                  u"rh(<minecraft:stone>);"_s},
-                {u"scripts/sub/jei.zs"_s, u"6"_s, u"JEI物品管理器"_s, u"JEI · 移除配方并隐藏"_s, QString(),
+                {QDir::toNativeSeparators(u"scripts/sub/jei.zs"_s), u"6"_s, u"JEI物品管理器"_s, u"JEI · 移除配方并隐藏"_s, QString(),
                  u"rh(<minecraft:dirt>);"_s},
-                {u"scripts/sub/late.zs"_s, u"1"_s, u"CraftTweaker"_s, u"熔炉 · 移除熔炼配方"_s, QString(),
+                {QDir::toNativeSeparators(u"scripts/sub/late.zs"_s), u"1"_s, u"CraftTweaker"_s, u"熔炉 · 移除熔炼配方"_s, QString(),
                  u"furnace.remove(<minecraft:stone>);"_s},
             };
             QCOMPARE(rows, expected);
@@ -603,7 +603,8 @@ void tst_Pack::theStatementsOfThePack()
                 QCOMPARE(form.text(u"output"), u"minecraft:dirt"_s);
                 form.setText(u"output"_s, u"minecraft:gravel"_s);
                 form.click(u"替换原语句");
-                QCOMPARE(form.text(u"状态"), u"已把 scripts/sub/jei.zs 第 6 行的语句换成表单写出的语句。"_s);
+                QCOMPARE(form.text(u"状态"), u"已把 %1 第 6 行的语句换成表单写出的语句。"_s.arg(
+                                                  QDir::toNativeSeparators(u"scripts/sub/jei.zs"_s)));
             });
             statements.setCurrentRow(u"列表1", 0);
             statements.activated(u"列表1");
@@ -614,7 +615,7 @@ void tst_Pack::theStatementsOfThePack()
             statements.setText(u"搜索框", u"gravel"_s);
             statements.edited(u"搜索框");
             QCOMPARE(statements.rows(u"列表1"),
-                     (QList<QStringList>{{u"scripts/sub/jei.zs"_s, u"6"_s, u"JEI物品管理器"_s, u"JEI · 移除配方并隐藏"_s, QString(),
+                     (QList<QStringList>{{QDir::toNativeSeparators(u"scripts/sub/jei.zs"_s), u"6"_s, u"JEI物品管理器"_s, u"JEI · 移除配方并隐藏"_s, QString(),
                                           u"rh(<minecraft:gravel>);"_s}}));
             // Nothing chosen: the button says so.
             statements.setCurrentRow(u"列表1", -1);
