@@ -51,7 +51,8 @@ struct Read
     QList<qsizetype> pending; // the rows the filter lets through that the list does not show yet
     QHash<const methods::ModFile *, int> counts; // of the rows the filter lets through, by mod
     int generation = 0;                          // a new filter makes a new one
-    int filesRead = 0;
+    QList<bool> arrived;                         // for each file: read
+    qsizetype listed = 0;                        // the files whose rows are in, from the first on
 };
 
 const QString &in(Language language, const methods::Label &label)
@@ -206,6 +207,7 @@ void readPack(FormInstance &window)
     for (const QString &script : layout.scripts)
         read.files.append({pack.filePath(script), QDir::toNativeSeparators(script)});
     read.statements.resize(read.files.size());
+    read.arrived.resize(read.files.size());
     std::mutex mutex;
     QList<std::pair<qsizetype, statements::FileStatements>> ready;
     const statements::Matcher &matcher = statements::builtinMatcher();
@@ -225,21 +227,19 @@ void readPack(FormInstance &window)
                 const std::lock_guard lock(mutex);
                 arrived.swap(ready);
             }
-            if (arrived.isEmpty()) {
-                showSome(window, read);
-                return;
-            }
-            const qsizetype first = read.rows.size();
             for (auto &[index, statements] : arrived) {
                 read.statements[index] = std::move(statements);
-                addRows(read, index);
+                read.arrived[index] = true;
             }
-            read.filesRead += int(arrived.size());
+            // The rows go in in the files' order, whichever thread read a file first.
+            const qsizetype first = read.rows.size();
+            for (; read.listed < read.files.size() && read.arrived[read.listed]; ++read.listed)
+                addRows(read, read.listed);
             filterFrom(window, read, first);
             showCounts(window, read);
             showSome(window, read);
             window.setProgress(QString::fromUtf8(progress),
-                               read.files.isEmpty() ? 100 : int(read.filesRead * 100 / read.files.size()));
+                               read.files.isEmpty() ? 100 : int(read.listed * 100 / read.files.size()));
         });
     window.setProgress(QString::fromUtf8(progress), 100);
     showSummary(window, read);

@@ -570,8 +570,7 @@ void tst_Pack::theStatementsOfThePack()
         run.host.expect(u"StatementsWindow"_s, [&run](FormInstance &statements) {
             QCOMPARE(statements.progress(u"进度条1"), 100);
             QCOMPARE(statements.text(u"标签1"), u"4 个脚本里有 6 条语句调用方法目录里的方法。"_s);
-            QList<QStringList> rows = statements.rows(u"列表1");
-            std::sort(rows.begin(), rows.end());
+            // In the files' order, each file's in its lines'.
             const QList<QStringList> expected = {
                 {QDir::toNativeSeparators(u"scripts/broken.zs"_s), u"1"_s, u"CraftTweaker"_s, u"工作台 · 按产物移除合成"_s, QString(),
                  u"recipes.remove(<minecraft:stone>);"_s},
@@ -586,7 +585,7 @@ void tst_Pack::theStatementsOfThePack()
                 {QDir::toNativeSeparators(u"scripts/sub/late.zs"_s), u"1"_s, u"CraftTweaker"_s, u"熔炉 · 移除熔炼配方"_s, QString(),
                  u"furnace.remove(<minecraft:stone>);"_s},
             };
-            QCOMPARE(rows, expected);
+            QCOMPARE(statements.rows(u"列表1"), expected);
             // A search on an item, any case, counted per mod.
             statements.setText(u"搜索框", u"<MINECRAFT:stone>"_s);
             statements.edited(u"搜索框");

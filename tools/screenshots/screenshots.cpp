@@ -9,6 +9,10 @@
 //   --lang en (anywhere)                         draws the windows in English
 //   quillmere-screenshots FOLDER --pack PACK   the main window, the pack window and the pack check with that
 //                                              pack folder chosen, as FOLDER/Pack*.png
+//   quillmere-screenshots FOLDER --statements PACK
+//                                              the statements of that pack's scripts, as
+//                                              FOLDER/StatementsWindow.png, and one of them opened in its form,
+//                                              as FOLDER/MethodForm-FromScript.png
 #include "app/catalog.h"
 #include "core/main_window.h"
 #include "core/pack_choice.h"
@@ -17,6 +21,8 @@
 #include "ids/id_store.h"
 #include "methods/catalog.h"
 #include "mods/mod_windows.h"
+#include "statements/form_filling.h"
+#include "statements/replace.h"
 #include "ui/form_window.h"
 #include "ui/id_completer.h"
 #include "ui/language.h"
@@ -87,11 +93,9 @@ bool renderCompletion(const QString &log, const QString &path)
     return popup->isVisible() && picture.save(path);
 }
 
-// The windows of the pack workflow, with the pack chosen and its check done.
-bool renderPack(const QString &pack, const QString &folder)
+// A copy of the pack under a name of its own, so that the pictures show no folder of this machine's.
+QString copiedPack(const QString &pack, const QTemporaryDir &data)
 {
-    QTemporaryDir data;
-    // A copy under a name of its own, so that the pictures show no folder of this machine's.
     const QString copy = data.filePath(u"我的整合包"_s);
     const QDir source(QFileInfo(pack).absoluteFilePath());
     QDirIterator files(source.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -101,6 +105,71 @@ bool renderPack(const QString &pack, const QString &folder)
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile::copy(file, target);
     }
+    return copy;
+}
+
+// The window's client area into the folder, its columns fitted to the rows of its list.
+bool saved(qm::ui::FormWindow &window, const QString &folder, const QString &name)
+{
+    QApplication::processEvents();
+    if (auto *list = window.findChild<QTreeWidget *>()) {
+        for (int column = 0; column < list->columnCount() - 1; ++column)
+            list->resizeColumnToContents(column);
+    }
+    QApplication::processEvents();
+    return window.canvas()->grab().save(QDir(folder).filePath(name + u".png"_s));
+}
+
+// The statements of the pack's scripts, and a statement in a loop opened in its form: the transposer's fill
+// recipe, whose arguments use the loop's variable and so stand as written.
+bool renderStatements(const QString &pack, const QString &folder)
+{
+    QTemporaryDir data;
+    const QString copy = copiedPack(pack, data);
+    qm::PackChoice choice(data.filePath(u"settings.ini"_s));
+    (void)choice.choose(copy);
+    qm::NullHost host;
+    host.chooseLanguage(shownLanguage);
+    qm::Session session(host, QDir::tempPath(), &qm::windowCatalog());
+    session.pack = &choice;
+    {
+        qm::FormInstance instance(qm::statementsWindow(), session);
+        qm::ui::FormWindow window(instance);
+        instance.runCreated();
+        window.show();
+        window.centre();
+        instance.runShown();
+        if (!saved(window, folder, u"StatementsWindow"_s))
+            return false;
+    }
+    const QString shown = QDir::toNativeSeparators(u"scripts/loops.zs"_s);
+    QFile file(QDir(copy).filePath(u"scripts/loops.zs"_s));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    const qm::statements::Matcher &matcher = qm::statements::builtinMatcher();
+    for (const qm::statements::Found &found : matcher.find(qm::statements::readScript(bytes))) {
+        if (found.form.method->action.en != u"Add fill recipe")
+            continue;
+        const std::optional<qm::statements::Filling> filling = qm::statements::fillingOf(found, matcher);
+        if (!filling)
+            return false;
+        const qm::FormTemplate form = qm::methodForm(*filling, {file.fileName(), bytes, found.begin, found.end}, shown);
+        qm::FormInstance instance(form, session);
+        qm::ui::FormWindow window(instance);
+        instance.runCreated();
+        window.show();
+        window.centre();
+        return saved(window, folder, u"MethodForm-FromScript"_s);
+    }
+    return false;
+}
+
+// The windows of the pack workflow, with the pack chosen and its check done.
+bool renderPack(const QString &pack, const QString &folder)
+{
+    QTemporaryDir data;
+    const QString copy = copiedPack(pack, data);
     qm::ids::IdStore store(data.path());
     qm::PackChoice choice(data.filePath(u"settings.ini"_s));
     // Held for the run, saved or not.
@@ -196,6 +265,10 @@ int main(int argc, char *argv[])
     if (args.value(1) == u"--pack"_s) {
         QDir().mkpath(folder);
         return renderPack(args.value(2), folder) ? 0 : 1;
+    }
+    if (args.value(1) == u"--statements"_s) {
+        QDir().mkpath(folder);
+        return renderStatements(args.value(2), folder) ? 0 : 1;
     }
     const QString only = completion ? QString() : args.value(1);
     const QString name = args.value(2, only);
