@@ -6,6 +6,7 @@
 #include "check/tokens.h"
 
 #include <cstring>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +107,41 @@ private:
         Depth(const Depth &) = delete;
         Depth &operator=(const Depth &) = delete;
         Parser &m_parser;
+    };
+
+    // What a nested part of the script changes of the reader, put back as it ends, however it ends: a statement
+    // the reader cannot follow throws out of any depth.
+    struct Saved
+    {
+        explicit Saved(Parser &parser)
+            : m_parser(parser)
+            , m_places(parser.m_places)
+            , m_scopes(parser.m_scopes.size())
+            , m_block(parser.m_block)
+            , m_order(parser.m_order)
+            , m_uses(parser.m_uses)
+            , m_arguments(parser.m_arguments)
+        {}
+        ~Saved()
+        {
+            m_parser.m_places = m_places;
+            m_parser.m_scopes.resize(m_scopes);
+            m_parser.m_block = m_block;
+            if (m_keepsOrder)
+                m_parser.m_order = m_order;
+            m_parser.m_uses = m_uses;
+            m_parser.m_arguments = m_arguments;
+        }
+        Saved(const Saved &) = delete;
+        Saved &operator=(const Saved &) = delete;
+        bool m_keepsOrder = false; // a block of its own: its statements are counted apart
+        Parser &m_parser;
+        Places m_places;
+        qsizetype m_scopes;
+        int m_block;
+        int m_order;
+        QStringList *m_uses;
+        int m_arguments;
     };
 
     // --- tokens ---
@@ -250,27 +286,33 @@ private:
     }
 
     // Skips what the reader could not follow, as the check does: up to a ";" outside brackets, before a "}" that
-    // closes the block, or before a later line's first token outside brackets.
+    // closes the block or before a later line's first token outside brackets; and after a ";" that ends its line
+    // directly inside "(" or "[", where no statement goes on: those brackets were never closed.
     void recover(qsizetype start)
     {
         if (m_pos <= start)
             m_pos = start;
-        int depth = 0;
+        std::vector<char> open;
         while (!at(Type::End)) {
             const ScriptToken &t = token(m_pos);
-            if (depth <= 0 && m_pos > start && t.line > token(m_pos - 1).line && t.type != Type::Error)
+            if (open.empty() && m_pos > start && t.line > token(m_pos - 1).line && t.type != Type::Error)
                 return;
             if (t.type == Type::Symbol && t.size == 1) {
                 const char c = m_data[t.begin];
                 if (c == '(' || c == '[' || c == '{') {
-                    ++depth;
+                    open.push_back(c);
                 } else if (c == ')' || c == ']' || c == '}') {
-                    if (depth == 0 && c == '}' && m_pos > start)
+                    if (open.empty() && c == '}' && m_pos > start)
                         return;
-                    --depth;
-                } else if (c == ';' && depth <= 0) {
-                    ++m_pos;
-                    return;
+                    if (!open.empty())
+                        open.pop_back();
+                } else if (c == ';') {
+                    const ScriptToken &after = token(m_pos + 1);
+                    const bool endsLine = after.type == Type::End || after.line > t.line;
+                    if (open.empty() || (endsLine && open.back() != '{')) {
+                        ++m_pos;
+                        return;
+                    }
                 }
             }
             ++m_pos;
@@ -404,13 +446,12 @@ private:
             next();
             type();
         }
-        const Places places = m_places;
+        const Saved saved(*this);
         m_places |= Place::Function;
+        m_arguments = 0;
         m_scopes.append(parameters);
         expect("{");
         body();
-        m_scopes.removeLast();
-        m_places = places;
     }
 
     void zenClass()
@@ -418,7 +459,7 @@ private:
         next();
         name();
         expect("{");
-        const Places places = m_places;
+        const Saved saved(*this);
         m_places |= Place::Function;
         m_scopes.append(Scope());
         while (!optional("}")) {
@@ -443,8 +484,6 @@ private:
                 throw Broken{};
             }
         }
-        m_scopes.removeLast();
-        m_places = places;
     }
 
     // expand Type$name(parameters) as Type { body }, after its "$" where it has one
@@ -462,8 +501,8 @@ private:
     // Statements up to the "}" that closes the block; its "{" is read.
     void body()
     {
-        const int block = m_block;
-        const int order = m_order;
+        Saved saved(*this);
+        saved.m_keepsOrder = true;
         m_block = ++m_blocks;
         m_order = 0;
         m_scopes.append(Scope());
@@ -479,9 +518,7 @@ private:
                     break;
             }
         }
-        m_scopes.removeLast();
-        m_block = block;
-        m_order = order;
+
     }
 
     // --- statements ---
@@ -538,9 +575,12 @@ private:
         }
         const qsizetype first = m_pos;
         QStringList uses;
-        QStringList *outer = std::exchange(m_uses, &uses);
-        const Parsed parsed = parseExpression();
-        m_uses = outer;
+        Parsed parsed;
+        {
+            const Saved saved(*this);
+            m_uses = &uses;
+            parsed = parseExpression();
+        }
         expect(";");
         if (!parsed.chain)
             return;
@@ -566,12 +606,10 @@ private:
 
     void loopBody(const Scope &variables)
     {
-        const Places places = m_places;
+        const Saved saved(*this);
         m_places |= Place::Loop;
         m_scopes.append(variables);
         statement();
-        m_scopes.removeLast();
-        m_places = places;
     }
 
     // var name as Type = value; the name stands for the value from here on, a chain or nothing known.
@@ -782,12 +820,14 @@ private:
             } else if (optional("(")) {
                 QList<Expression> arguments;
                 if (!optional(")")) {
-                    ++m_arguments;
-                    do {
-                        const Parsed argument = parseExpression();
-                        arguments.append(expression(argument.first, argument.last));
-                    } while (optional(","));
-                    --m_arguments;
+                    {
+                        const Saved saved(*this);
+                        ++m_arguments;
+                        do {
+                            const Parsed argument = parseExpression();
+                            arguments.append(expression(argument.first, argument.last));
+                        } while (optional(","));
+                    }
                     expect(")");
                 }
                 // A call of what a call gave, or of a bracket, is no path.

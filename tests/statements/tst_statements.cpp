@@ -88,6 +88,7 @@ private Q_SLOTS:
     void names_data();
     void names();
     void zenUtils();
+    void aBrokenPartLeavesNoTrace();
     void bytesOfParts();
     void overloads_data();
     void overloads();
@@ -207,6 +208,23 @@ void tst_Statements::zenUtils()
     for (const Statement &statement : readScript(script).statements)
         calls.append(statement.chain.text());
     QCOMPARE(calls, QStringList{u"mods.jei.JEI.hide(<a:b>)"_s});
+}
+
+// A function or a loop the reader cannot follow ends where it fails: what follows is at the top of the script again,
+// its names those of the script.
+void tst_Statements::aBrokenPartLeavesNoTrace()
+{
+    const QByteArray script = "import mods.jei.JEI;\n"
+                              "function f(JEI as string) as { JEI.hide(<a:b>); }\n"
+                              "for JEI in [1] JEI.hide(;\n"
+                              "recipes.addShaped(<a:b>, [[<c:d>]], function(out, ins, cInfo) { return out });\n"
+                              "JEI.hide(<g:h>);\n";
+    QStringList calls;
+    for (const Statement &statement : readScript(script).statements)
+        calls.append(statement.chain.text() + placesText(statement.places));
+    // The function given to addShaped is read, its broken return skipped inside it.
+    QCOMPARE(calls, (QStringList{u"recipes.addShaped(<a:b>,[[<c:d>]],function(out, ins, cInfo) { return out })"_s,
+                                 u"mods.jei.JEI.hide(<g:h>)"_s}));
 }
 
 // A statement's bytes and its arguments' bytes are where the file holds them, in UTF-8.
