@@ -284,7 +284,7 @@ int printStatements(const Speaker &say, const QString &path, const QString &filt
             if (!wanted.matches(read[i].search[k], files[i].shown, found.form))
                 continue;
             out += u"%1:%2: %3 (%4)\n"_s.arg(shown(files[i].shown), QString::number(found.line), methodPath(found.form),
-                                              say(formOf(found, matcher)));
+                                             say(formOf(found, matcher)));
             status = status == 2 ? 2 : 0;
         }
     }
@@ -338,8 +338,8 @@ int runCommandLine(const QStringList &arguments, Program program)
                 words.append(arguments[i]);
         }
         if (words.isEmpty() || words[0].isEmpty()) {
-            print(Stream::Error, u"quillmere: %1\n\n"_s.arg(say(Message(Msg::OptionNeedsPath, {u"--statements"_s})))
-                                     + say(usage));
+            print(Stream::Error,
+                  u"quillmere: %1\n\n"_s.arg(say(Message(Msg::OptionNeedsPath, {u"--statements"_s}))) + say(usage));
             return 2;
         }
         return printStatements(say, words.takeFirst(), words.join(u' '));
@@ -449,8 +449,7 @@ bool isCommandLine(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0 || std::strcmp(argv[i], "--check-pack") == 0
             || std::strcmp(argv[i], "--methods") == 0 || std::strcmp(argv[i], "--statements") == 0
-            || std::strcmp(argv[i], "--help") == 0
-            || std::strcmp(argv[i], "-h") == 0)
+            || std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
             return true;
     }
     return false;

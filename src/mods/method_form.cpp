@@ -118,7 +118,7 @@ struct FromScript
 {
     statements::Filling filling;
     statements::Edit edit;
-    QString shown; // the file as the window names it
+    QString shown;          // the file as the window names it
     QList<QByteArray> undo; // the bytes each replacement wrote over, the last one last
 };
 
@@ -606,7 +606,8 @@ void replaceStatement(FormInstance &window, const Plan &plan)
         return;
     script.undo.append(previous);
     window.session().writtenFiles.insert(script.edit.path);
-    window.setCaption(QString::fromUtf8(statusLabel), Message(Msg::StatementReplaced, {script.shown, lineOf(script.edit)}));
+    window.setCaption(QString::fromUtf8(statusLabel),
+                      Message(Msg::StatementReplaced, {script.shown, lineOf(script.edit)}));
 }
 
 // "撤销": the bytes the last replacement wrote over, back in place of what it wrote.
@@ -622,7 +623,8 @@ void undoReplacement(FormInstance &window, const Plan &plan)
     if (!written(window, script, outcome))
         return;
     script.undo.removeLast();
-    window.setCaption(QString::fromUtf8(statusLabel), Message(Msg::StatementPutBack, {script.shown, lineOf(script.edit)}));
+    window.setCaption(QString::fromUtf8(statusLabel),
+                      Message(Msg::StatementPutBack, {script.shown, lineOf(script.edit)}));
 }
 
 // A paragraph of a message, in both languages.

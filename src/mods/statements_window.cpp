@@ -47,8 +47,8 @@ struct Read
     statements::Names globals;
     check::Dialect dialect = check::Dialect::CraftTweaker; // the pack's rules
     QList<Row> rows;
-    QList<qsizetype> shown;   // the rows the list shows, in the order added
-    QList<qsizetype> pending; // the rows the filter lets through that the list does not show yet
+    QList<qsizetype> shown;                      // the rows the list shows, in the order added
+    QList<qsizetype> pending;                    // the rows the filter lets through that the list does not show yet
     QHash<const methods::ModFile *, int> counts; // of the rows the filter lets through, by mod
     int generation = 0;                          // a new filter makes a new one
     QList<bool> arrived;                         // for each file: read
@@ -97,8 +97,9 @@ void showCounts(FormInstance &window, const Read &read)
     QList<std::pair<QString, int>> counts;
     for (auto it = read.counts.cbegin(); it != read.counts.cend(); ++it)
         counts.append({in(language, it.key()->label), it.value()});
-    std::sort(counts.begin(), counts.end(),
-              [](const auto &a, const auto &b) { return a.second != b.second ? a.second > b.second : a.first < b.first; });
+    std::sort(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
     QStringList parts;
     qsizetype total = 0;
     for (const auto &[mod, count] : std::as_const(counts)) {
@@ -190,7 +191,8 @@ void addRows(Read &read, qsizetype file)
 
 void showSummary(FormInstance &window, const Read &read)
 {
-    window.setCaption(QString::fromUtf8(statusLabel), Message(Msg::StatementsFound, {read.files.size(), read.rows.size()}));
+    window.setCaption(QString::fromUtf8(statusLabel),
+                      Message(Msg::StatementsFound, {read.files.size(), read.rows.size()}));
 }
 
 // Every script of the chosen pack read aside; each file's rows reach the list as soon as it is read.
@@ -200,7 +202,8 @@ void readPack(FormInstance &window)
     Read &read = window.kept<Read>();
     const Text folder = chosenPack(session);
     window.setProgress(QString::fromUtf8(progress), 0);
-    window.setCaption(QString::fromUtf8(statusLabel), Message(Msg::StatementsReading, {QDir::toNativeSeparators(folder)}));
+    window.setCaption(QString::fromUtf8(statusLabel),
+                      Message(Msg::StatementsReading, {QDir::toNativeSeparators(folder)}));
     const pack::PackLayout layout = pack::readPackLayout(folder);
     read.dialect = pack::packRules(layout).dialect;
     const QDir pack(folder);
@@ -298,20 +301,20 @@ void openChosen(FormInstance &window)
 const FormTemplate &statementsWindow()
 {
     static const FormTemplate form = [] {
-        FormTemplate built = makeForm(
-            "StatementsWindow", "脚本中的语句", {960, 600},
-            {
-                label(statusLabel, {8, 8, 752, 40}, ""),
-                progressBar(progress, {768, 20, 176, 16}),
-                label("标签2", {8, 56, 48, 24}, "搜索"),
-                editBox(searchBox, {64, 56, 880, 24}),
-                listView(statementList, {8, 88, 936, 408}, {"文件", "行", "模组", "方法", "所在", "语句"}),
-                label(countsLabel, {8, 504, 760, 48}, ""),
-                button(openButton, {784, 504, 160, 48}, "在表单里打开"),
-            },
-            {
-                on(openButton, openChosen),
-            });
+        FormTemplate built =
+            makeForm("StatementsWindow", "脚本中的语句", {960, 600},
+                     {
+                         label(statusLabel, {8, 8, 752, 40}, ""),
+                         progressBar(progress, {768, 20, 176, 16}),
+                         label("标签2", {8, 56, 48, 24}, "搜索"),
+                         editBox(searchBox, {64, 56, 880, 24}),
+                         listView(statementList, {8, 88, 936, 408}, {"文件", "行", "模组", "方法", "所在", "语句"}),
+                         label(countsLabel, {8, 504, 760, 48}, ""),
+                         button(openButton, {784, 504, 160, 48}, "在表单里打开"),
+                     },
+                     {
+                         on(openButton, openChosen),
+                     });
         built.shown = readPack;
         built.edits = {onEdit(searchBox, showFiltered)};
         built.activations = {onActivate(statementList, openChosen)};

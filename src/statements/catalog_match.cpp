@@ -17,8 +17,8 @@ enum class Named { Item, Ore, Liquid, Gas, Entity, Block, BlockState, Any, Mod, 
 
 // Brackets of CraftTweaker's and the mods' handlers that name no item.
 constexpr const char16_t *otherBrackets[] = {
-    u"enchantment", u"potion", u"creativetab", u"blockmaterial", u"soundtype", u"soundevent", u"biome",
-    u"recipemap", u"metaitem", u"damagesource", u"material", u"entity_type", u"assembly", u"cotBlock",
+    u"enchantment", u"potion",   u"creativetab",  u"blockmaterial", u"soundtype",   u"soundevent", u"biome",
+    u"recipemap",   u"metaitem", u"damagesource", u"material",      u"entity_type", u"assembly",   u"cotBlock",
 };
 
 Named namedBy(const QString &bracket, const QSet<QString> &modBrackets)
@@ -150,7 +150,8 @@ int fitsElement(const methods::Type &type, const Expression &argument, const QSe
 int fits(const methods::Type &type, const Expression &argument, const QSet<QString> &modBrackets)
 {
     if (argument.form == Form::Other || argument.form == Form::Null)
-        return type.shape == Shape::Value || type.shape == Shape::Varargs ? fitsElement(type, argument, modBrackets) : 0;
+        return type.shape == Shape::Value || type.shape == Shape::Varargs ? fitsElement(type, argument, modBrackets)
+                                                                          : 0;
     switch (type.shape) {
     case Shape::Value:
     case Shape::Varargs:
@@ -235,8 +236,8 @@ Expression receiverOver(const Chain &chain, qsizetype links)
 }
 
 // A call on its receiver, the first `absorbed` links taken into the receiver; a setter with its value.
-int fitCall(const Signature &signature, const Chain &chain, qsizetype absorbed, const std::optional<Expression> &assigned,
-            CallGiven &given, const QSet<QString> &modBrackets)
+int fitCall(const Signature &signature, const Chain &chain, qsizetype absorbed,
+            const std::optional<Expression> &assigned, CallGiven &given, const QSet<QString> &modBrackets)
 {
     given.clear();
     if (bool(signature.receiver) != bool(chain.receiver))
@@ -280,8 +281,8 @@ QString keyOf(const QString &receiver, const QList<Link> &links)
 }
 
 // The step of a builder one link (or a setter on the variable) is, and what it gives the step's parameters.
-int fitStep(const methods::Builder &builder, const Link &link, const std::optional<Expression> &assigned, qsizetype *step,
-            CallGiven &given, const QSet<QString> &modBrackets)
+int fitStep(const methods::Builder &builder, const Link &link, const std::optional<Expression> &assigned,
+            qsizetype *step, CallGiven &given, const QSet<QString> &modBrackets)
 {
     int best = -1;
     for (qsizetype i = 0; i < builder.steps.size(); ++i) {
@@ -372,7 +373,8 @@ std::optional<Found> Matcher::matchStatement(const Statement &statement) const
             const methods::Builder &builder = *method.builder;
             const qsizetype startLinks = builder.start.links.size();
             QList<Link> rest = chain.links.mid(absorbed + startLinks);
-            if (chain.links.size() < absorbed + startLinks || (builder.end && (rest.isEmpty() || !isEnd(builder, rest.last()))))
+            if (chain.links.size() < absorbed + startLinks
+                || (builder.end && (rest.isEmpty() || !isEnd(builder, rest.last()))))
                 return;
             if (builder.end)
                 rest.removeLast();

@@ -37,7 +37,10 @@ struct Tokens
         return QByteArrayView(bytes).sliced(t.begin, t.size);
     }
     TokenType type(qsizetype i) const { return list[std::min(i, list.size() - 1)].type; }
-    bool is(qsizetype i, const char *symbol) const { return type(i) == TokenType::Symbol && at(i) == QByteArrayView(symbol); }
+    bool is(qsizetype i, const char *symbol) const
+    {
+        return type(i) == TokenType::Symbol && at(i) == QByteArrayView(symbol);
+    }
     // The bytes from the start of token first to the start of token last, as text.
     QString between(qsizetype first, qsizetype last) const
     {

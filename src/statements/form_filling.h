@@ -25,7 +25,7 @@ struct Filling
 {
     // The catalog's method, the parameters given as written typed as expressions; what the form is built from.
     std::shared_ptr<const methods::Method> method;
-    methods::FormRef form; // the catalog's mod and overload, with the method above
+    methods::FormRef form;          // the catalog's mod and overload, with the method above
     QList<methods::Value> values;   // the signature's parameters, or the builder start's
     QList<methods::StepUses> steps; // a builder's
     QString variable;               // a builder kept in a variable: its name in the script

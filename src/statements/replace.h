@@ -15,7 +15,7 @@ namespace qm::statements {
 struct Edit
 {
     QString path;
-    QByteArray file; // the file's bytes as read, or as written last
+    QByteArray file;     // the file's bytes as read, or as written last
     qsizetype begin = 0; // the statement's bytes in them
     qsizetype end = 0;
 

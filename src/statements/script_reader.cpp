@@ -224,7 +224,8 @@ private:
     }
     Expression expression(qsizetype first, qsizetype last)
     {
-        Expression made{text(first, last), token(first).begin, token(last).begin + token(last).size, Form::Other, {}, false};
+        Expression made{
+            text(first, last), token(first).begin, token(last).begin + token(last).size, Form::Other, {}, false};
         classify(made, first, last);
         return made;
     }
@@ -275,7 +276,8 @@ private:
         }
         if (i + 1 <= last && isSymbol(i, "*") && token(i + 1).type == Type::Integer)
             i += 2;
-        if (i + 1 <= last && isSymbol(i, "%") && (token(i + 1).type == Type::Integer || token(i + 1).type == Type::Decimal)) {
+        if (i + 1 <= last && isSymbol(i, "%")
+            && (token(i + 1).type == Type::Integer || token(i + 1).type == Type::Decimal)) {
             expression.chance = true;
             i += 2;
         }
@@ -518,7 +520,6 @@ private:
                     break;
             }
         }
-
     }
 
     // --- statements ---
@@ -999,8 +1000,8 @@ Compared compared(const QString &text)
         const ScriptToken &token = tokens[i];
         // A comma before a closing bracket says nothing.
         const ScriptToken &following = tokens[i + 1];
-        if (token.type == Type::Symbol && bytes.sliced(token.begin, token.size) == ","
-            && following.type == Type::Symbol && following.size == 1
+        if (token.type == Type::Symbol && bytes.sliced(token.begin, token.size) == "," && following.type == Type::Symbol
+            && following.size == 1
             && (bytes[following.begin] == ']' || bytes[following.begin] == '}' || bytes[following.begin] == ')'))
             continue;
         out.tokens.append(comparable(bytes, token));

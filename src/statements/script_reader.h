@@ -91,8 +91,8 @@ struct Statement
     int order = 0;
     bool comments = false;      // a comment stands between its tokens
     bool commentBefore = false; // one stands between it and the token before it
-    QString oneLine;       // its tokens on one line, one blank where blanks, line breaks or comments stood
-    QStringList uses;      // what the names its arguments use stand for ("<minecraft:stone>" for a val)
+    QString oneLine;            // its tokens on one line, one blank where blanks, line breaks or comments stood
+    QStringList uses;           // what the names its arguments use stand for ("<minecraft:stone>" for a val)
 };
 
 // What a name stands for: a chain, or something that is none (a loop's variable, a list); no name: itself.

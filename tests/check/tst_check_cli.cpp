@@ -224,7 +224,8 @@ void tst_CheckCli::initTestCase()
           "for item in [<minecraft:dirt>] {\r\n    recipes.remove(item);\r\n}\r\n"
           "furnace.addRecipe(<minecraft:iron_ingot>, <minecraft:iron_ore>, 0.7);\r\nprint(\"done\");\r\n");
     write(m_dir.filePath(u"statements/scripts/gt/maps.zs"_s),
-          "import mods.gregtech.recipe.RecipeMap;\nglobal assembler as RecipeMap = RecipeMap.getByName(\"assembler\");\n");
+          "import mods.gregtech.recipe.RecipeMap;\nglobal assembler as RecipeMap = "
+          "RecipeMap.getByName(\"assembler\");\n");
     write(m_dir.filePath(u"statements/scripts/gt/b.zs"_s),
           "assembler.recipeBuilder()\n    .inputs(<minecraft:iron_ingot> * 2)\n    .outputs(<minecraft:iron_bars>)\n"
           "    .duration(100).EUt(8).buildAndRegister();\n");
@@ -289,8 +290,8 @@ void tst_CheckCli::run_data()
         "statements/scripts/a.zs:4: recipes.remove (raw: output)\n"
         "statements/scripts/a.zs:6: furnace.addRecipe (form)\n"
         "statements/scripts/gt/b.zs:1: mods.gregtech.recipe.RecipeMap.getByName.recipeBuilder … buildAndRegister (form)\n"_s;
-    QTest::newRow("--statements: a pack's scripts") << QStringList{u"--statements"_s, u"statements"_s} << 0
-                                                    << statements << QString();
+    QTest::newRow("--statements: a pack's scripts")
+        << QStringList{u"--statements"_s, u"statements"_s} << 0 << statements << QString();
     QTest::newRow("--statements: a folder, its globals known")
         << QStringList{u"--statements"_s, u"statements/scripts/gt"_s} << 0
         << u"statements/scripts/gt/b.zs:1: mods.gregtech.recipe.RecipeMap.getByName.recipeBuilder … buildAndRegister "
@@ -308,10 +309,10 @@ void tst_CheckCli::run_data()
         << u"statements/scripts/a.zs:4: recipes.remove (原样：output)\n"_s << QString();
     QTest::newRow("--statements: none") << QStringList{u"--statements"_s, u"statements"_s, u"no such thing"_s} << 1
                                         << QString() << QString();
-    QTest::newRow("--statements: an unreadable file") << QStringList{u"--statements"_s, u"missing.zs"_s} << 2
-                                                      << QString() << u"missing.zs"_s;
-    QTest::newRow("--statements without a path") << QStringList{u"--statements"_s} << 2 << QString()
-                                                 << u"--statements needs"_s;
+    QTest::newRow("--statements: an unreadable file")
+        << QStringList{u"--statements"_s, u"missing.zs"_s} << 2 << QString() << u"missing.zs"_s;
+    QTest::newRow("--statements without a path")
+        << QStringList{u"--statements"_s} << 2 << QString() << u"--statements needs"_s;
 
     const QString unknownIds =
         u"game/scripts/items.zs:2:16: unknown item <minecraft:stnoe>; nearest <minecraft:stone>\n"
@@ -404,9 +405,9 @@ void tst_CheckCli::run()
                               "       quillmere --methods [FILTER]\n"
                               "       quillmere [--lang en|zh] --statements FILE|DIR|PACK [FILTER]\n"_s),
             qPrintable(stdOut));
-        for (const QString &option : {u"--check FILE|DIR..."_s, u"--zenutils"_s, u"--ids FILE|PACK"_s,
-                                      u"--check-pack PACK"_s, u"--methods [FILTER]"_s,
-                                      u"--statements FILE|DIR|PACK [FILTER]"_s})
+        for (const QString &option :
+             {u"--check FILE|DIR..."_s, u"--zenutils"_s, u"--ids FILE|PACK"_s, u"--check-pack PACK"_s,
+              u"--methods [FILTER]"_s, u"--statements FILE|DIR|PACK [FILTER]"_s})
             QVERIFY2(stdOut.contains(option), qPrintable(option));
     } else if (arguments.contains(u"createItemFood"_s)) {
         // Its first line, then a step a line, then the end.

@@ -4,10 +4,10 @@
 #include "app/catalog.h"
 #include "check/check.h"
 #include "core/main_window.h"
+#include "method_samples.h"
 #include "methods/catalog.h"
 #include "methods/writer.h"
 #include "mods/mod_windows.h"
-#include "method_samples.h"
 #include "scripted_host.h"
 
 #include <QTest>

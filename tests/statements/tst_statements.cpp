@@ -2,9 +2,9 @@
 // The statements of scripts read back: where they stand, what they call once names are resolved, the catalog's
 // method and overload, the form's values (every form of the catalog written, read back and written again to the
 // same bytes), and a statement written over in place with every other byte of its file kept.
+#include "method_samples.h"
 #include "methods/catalog.h"
 #include "mods/mod_windows.h"
-#include "method_samples.h"
 #include "scripted_host.h"
 #include "statements/catalog_match.h"
 #include "statements/form_filling.h"
@@ -106,39 +106,48 @@ void tst_Statements::fixtures_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("found");
-    QTest::newRow("aliases") << u"aliases.zs"_s << QStringList{
-        u"8: jei: Remove recipes and hide (form) head rh = mods.jei.JEI.removeAndHide"_s,
-        u"9: thermalexpansion: Add fill recipe (form) head Transposer = mods.thermalexpansion.Transposer"_s,
-        u"10: crafttweaker: Remove recipes by output (form) head r = recipes"_s,
-        u"11: crafttweaker: Add items (form) head plateIron = <ore:plateIron>"_s,
-        u"12: crafttweaker: Add items (form) head oreDict.ingotSteel = <ore:ingotSteel>"_s,
-        u"13: itemstages: Stage items (form)"_s,
-    };
-    QTest::newRow("loops and functions") << u"loops.zs"_s << QStringList{
-        u"9: crafttweaker: Remove recipes by output (raw: output) [loop]"_s,
-        u"13: thermalexpansion: Add fill recipe (raw: output, input) [loop]"_s,
-        u"18: jei: Remove recipes and hide (raw: output) [loop,function]"_s,
-        u"23: jei: Remove recipes and hide (raw: output) [function]"_s,
-        u"26: crafttweaker: Set fuel value (form)"_s,
-    };
-    QTest::newRow("a global of another script, a builder over several lines") << u"gregtech/ae2.zs"_s << QStringList{
-        u"2: gregtech: Add recipe (form) head assembler = mods.gregtech.recipe.RecipeMap.getByName(\"assembler\")"_s,
-        u"10: gregtech: Add recipe (raw: .outputs) head assembler = mods.gregtech.recipe.RecipeMap.getByName(\"assembler\")"_s,
-    };
-    QTest::newRow("builders kept in variables") << u"items.zs"_s << QStringList{
-        u"5: contenttweaker: Create item (form) head VanillaFactory = mods.contenttweaker.VanillaFactory"_s,
-        u"9: contenttweaker: Create item (form) head VanillaFactory = mods.contenttweaker.VanillaFactory"_s,
-    };
-    QTest::newRow("statements over several lines") << u"refinedstorage.zs"_s << QStringList{
-        u"1: crafttweaker: Add shaped recipe (form)"_s,
-        u"6: crafttweaker: Add shaped recipe (form)"_s,
-    };
+    QTest::newRow("aliases")
+        << u"aliases.zs"_s
+        << QStringList{
+               u"8: jei: Remove recipes and hide (form) head rh = mods.jei.JEI.removeAndHide"_s,
+               u"9: thermalexpansion: Add fill recipe (form) head Transposer = mods.thermalexpansion.Transposer"_s,
+               u"10: crafttweaker: Remove recipes by output (form) head r = recipes"_s,
+               u"11: crafttweaker: Add items (form) head plateIron = <ore:plateIron>"_s,
+               u"12: crafttweaker: Add items (form) head oreDict.ingotSteel = <ore:ingotSteel>"_s,
+               u"13: itemstages: Stage items (form)"_s,
+           };
+    QTest::newRow("loops and functions") << u"loops.zs"_s
+                                         << QStringList{
+                                                u"9: crafttweaker: Remove recipes by output (raw: output) [loop]"_s,
+                                                u"13: thermalexpansion: Add fill recipe (raw: output, input) [loop]"_s,
+                                                u"18: jei: Remove recipes and hide (raw: output) [loop,function]"_s,
+                                                u"23: jei: Remove recipes and hide (raw: output) [function]"_s,
+                                                u"26: crafttweaker: Set fuel value (form)"_s,
+                                            };
+    QTest::newRow("a global of another script, a builder over several lines")
+        << u"gregtech/ae2.zs"_s
+        << QStringList{
+               u"2: gregtech: Add recipe (form) head assembler = mods.gregtech.recipe.RecipeMap.getByName(\"assembler\")"_s,
+               u"10: gregtech: Add recipe (raw: .outputs) head assembler = mods.gregtech.recipe.RecipeMap.getByName(\"assembler\")"_s,
+           };
+    QTest::newRow("builders kept in variables")
+        << u"items.zs"_s
+        << QStringList{
+               u"5: contenttweaker: Create item (form) head VanillaFactory = mods.contenttweaker.VanillaFactory"_s,
+               u"9: contenttweaker: Create item (form) head VanillaFactory = mods.contenttweaker.VanillaFactory"_s,
+           };
+    QTest::newRow("statements over several lines") << u"refinedstorage.zs"_s
+                                                   << QStringList{
+                                                          u"1: crafttweaker: Add shaped recipe (form)"_s,
+                                                          u"6: crafttweaker: Add shaped recipe (form)"_s,
+                                                      };
     // An empty first row of a shaped recipe is part of its shape, which the grid, written trimmed, would lose.
-    QTest::newRow("CR LF, Chinese comments") << u"chinese_crlf.zs"_s << QStringList{
-        u"4: thermalexpansion: Add fill recipe (form)"_s,
-        u"7: crafttweaker: Add shaped recipe (raw: ingredients)"_s,
-        u"8: jei: Remove recipes and hide (form)"_s,
-    };
+    QTest::newRow("CR LF, Chinese comments") << u"chinese_crlf.zs"_s
+                                             << QStringList{
+                                                    u"4: thermalexpansion: Add fill recipe (form)"_s,
+                                                    u"7: crafttweaker: Add shaped recipe (raw: ingredients)"_s,
+                                                    u"8: jei: Remove recipes and hide (form)"_s,
+                                                };
 }
 
 // Each fixture in a real script's form: its statements of the catalog, where they stand, how the form holds them.
@@ -154,23 +163,26 @@ void tst_Statements::names_data()
     QTest::addColumn<QStringList>("calls"); // the chains the statements call, resolved
     QTest::newRow("an import of a class") << u"import mods.jei.JEI;\nJEI.hide(<minecraft:stone>);"_s
                                           << QStringList{u"mods.jei.JEI.hide(<minecraft:stone>)"_s};
-    QTest::newRow("an import of a package, renamed") << u"import mods.thermalexpansion as te;\nte.Pulverizer.removeRecipe(<minecraft:cobblestone>);"_s
-                                                     << QStringList{u"mods.thermalexpansion.Pulverizer.removeRecipe(<minecraft:cobblestone>)"_s};
-    QTest::newRow("a variable of a variable") << u"val r = recipes;\nval s = r;\ns.removeAll();"_s
-                                              << QStringList{u"recipes.removeAll()"_s};
-    QTest::newRow("a variable given something else") << u"var r = recipes;\nr = furnace;\nr.removeAll();\nrecipes.removeAll();"_s
-                                                     << QStringList{u"recipes.removeAll()"_s};
-    QTest::newRow("a loop's variable hides a name") << u"val recipes = 1;\nfor recipes in [furnace] { recipes.removeAll(); }"_s
-                                                    << QStringList();
+    QTest::newRow("an import of a package, renamed")
+        << u"import mods.thermalexpansion as te;\nte.Pulverizer.removeRecipe(<minecraft:cobblestone>);"_s
+        << QStringList{u"mods.thermalexpansion.Pulverizer.removeRecipe(<minecraft:cobblestone>)"_s};
+    QTest::newRow("a variable of a variable")
+        << u"val r = recipes;\nval s = r;\ns.removeAll();"_s << QStringList{u"recipes.removeAll()"_s};
+    QTest::newRow("a variable given something else")
+        << u"var r = recipes;\nr = furnace;\nr.removeAll();\nrecipes.removeAll();"_s
+        << QStringList{u"recipes.removeAll()"_s};
+    QTest::newRow("a loop's variable hides a name")
+        << u"val recipes = 1;\nfor recipes in [furnace] { recipes.removeAll(); }"_s << QStringList();
     QTest::newRow("a function's parameter hides an import")
         << u"import mods.jei.JEI;\nfunction f(JEI as string) { JEI.hide(<a:b>); }\nJEI.hide(<a:c>);"_s
         << QStringList{u"mods.jei.JEI.hide(<a:c>)"_s};
-    QTest::newRow("a block's variable ends with it") << u"{ val r = furnace; }\nr.removeAll();"_s
-                                                     << QStringList{u"r.removeAll()"_s};
+    QTest::newRow("a block's variable ends with it")
+        << u"{ val r = furnace; }\nr.removeAll();"_s << QStringList{u"r.removeAll()"_s};
     QTest::newRow("statements in a function's value")
         << u"recipes.addShaped(<a:b>, [[<c:d>]], function(out, ins, cInfo) { recipes.remove(<e:f>); return out; });"_s
-        << QStringList{u"recipes.addShaped(<a:b>,[[<c:d>]],function(out, ins, cInfo) { recipes.remove(<e:f>); return out; })"_s,
-                       u"recipes.remove(<e:f>)"_s};
+        << QStringList{
+               u"recipes.addShaped(<a:b>,[[<c:d>]],function(out, ins, cInfo) { recipes.remove(<e:f>); return out; })"_s,
+               u"recipes.remove(<e:f>)"_s};
     QTest::newRow("a statement the game cannot read is skipped")
         << u"recipes.remove(<a:b>)\nrecipes.remove(<c:d>);\nfurnace.remove(<e:f>);"_s
         << QStringList{u"recipes.remove(<c:d>)"_s, u"furnace.remove(<e:f>)"_s};
@@ -251,27 +263,33 @@ void tst_Statements::overloads_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("signature");
-    QTest::newRow("an item first") << u"recipes.addShaped(<a:b>, [[<c:d>]]);"_s
-                                   << u"recipes.addShaped(IItemStack output, IIngredient[][] ingredients, @Optional IRecipeFunction function, @Optional IRecipeAction action)"_s;
-    QTest::newRow("a name first") << u"recipes.addShaped(\"x\", <a:b>, [[<c:d>]]);"_s
-                                  << u"recipes.addShaped(String name, IItemStack output, IIngredient[][] ingredients, @Optional IRecipeFunction function, @Optional IRecipeAction action)"_s;
-    QTest::newRow("a list, not one ingredient") << u"brewing.addBrew(<a:b>, [<c:d>], <e:f>);"_s
-                                                << u"brewing.addBrew(IIngredient input, IIngredient[] ingredients, IItemStack output, @Optional boolean hidden)"_s;
-    QTest::newRow("one ingredient") << u"brewing.addBrew(<a:b>, <c:d>, <e:f>);"_s
-                                    << u"brewing.addBrew(IIngredient input, IIngredient ingredient, IItemStack output, @Optional boolean hidden)"_s;
-    QTest::newRow("a variable fits the first") << u"brewing.addBrew(<a:b>, x, <e:f>);"_s
-                                               << u"brewing.addBrew(IIngredient input, IIngredient ingredient, IItemStack output, @Optional boolean hidden)"_s;
-    QTest::newRow("by the number of arguments") << u"brewing.removeRecipe(<a:b>);"_s
-                                                << u"brewing.removeRecipe(IItemStack ingredient)"_s;
-    QTest::newRow("an ore name's own method") << u"<ore:ingotIron>.mirror(<ore:ingotSteel>);"_s
-                                              << u"<ore>.mirror(IOreDictEntry other)"_s;
-    QTest::newRow("an ingredient's, on an item") << u"<minecraft:stone>.addTooltip(\"x\");"_s
-                                                 << u"<ingredient>.addTooltip(IFormattedText tooltip)"_s;
+    QTest::newRow("an item first")
+        << u"recipes.addShaped(<a:b>, [[<c:d>]]);"_s
+        << u"recipes.addShaped(IItemStack output, IIngredient[][] ingredients, @Optional IRecipeFunction function, @Optional IRecipeAction action)"_s;
+    QTest::newRow("a name first")
+        << u"recipes.addShaped(\"x\", <a:b>, [[<c:d>]]);"_s
+        << u"recipes.addShaped(String name, IItemStack output, IIngredient[][] ingredients, @Optional IRecipeFunction function, @Optional IRecipeAction action)"_s;
+    QTest::newRow("a list, not one ingredient")
+        << u"brewing.addBrew(<a:b>, [<c:d>], <e:f>);"_s
+        << u"brewing.addBrew(IIngredient input, IIngredient[] ingredients, IItemStack output, @Optional boolean hidden)"_s;
+    QTest::newRow("one ingredient")
+        << u"brewing.addBrew(<a:b>, <c:d>, <e:f>);"_s
+        << u"brewing.addBrew(IIngredient input, IIngredient ingredient, IItemStack output, @Optional boolean hidden)"_s;
+    QTest::newRow("a variable fits the first")
+        << u"brewing.addBrew(<a:b>, x, <e:f>);"_s
+        << u"brewing.addBrew(IIngredient input, IIngredient ingredient, IItemStack output, @Optional boolean hidden)"_s;
+    QTest::newRow("by the number of arguments")
+        << u"brewing.removeRecipe(<a:b>);"_s << u"brewing.removeRecipe(IItemStack ingredient)"_s;
+    QTest::newRow("an ore name's own method")
+        << u"<ore:ingotIron>.mirror(<ore:ingotSteel>);"_s << u"<ore>.mirror(IOreDictEntry other)"_s;
+    QTest::newRow("an ingredient's, on an item")
+        << u"<minecraft:stone>.addTooltip(\"x\");"_s << u"<ingredient>.addTooltip(IFormattedText tooltip)"_s;
     QTest::newRow("on an item with NBT") << u"<minecraft:stone>.withTag({a: 1}).addTooltip(\"x\");"_s
                                          << u"<ingredient>.addTooltip(IFormattedText tooltip)"_s;
-    QTest::newRow("a setter") << u"<minecraft:stone>.displayName = \"岩石\";"_s << u"<item>.displayName = String name"_s;
-    QTest::newRow("no such overload") << u"mods.thermalexpansion.Transposer.addFillRecipe(400, <a:b>, <c:d>, <liquid:e> * 100);"_s
-                                      << QString();
+    QTest::newRow("a setter") << u"<minecraft:stone>.displayName = \"岩石\";"_s
+                              << u"<item>.displayName = String name"_s;
+    QTest::newRow("no such overload")
+        << u"mods.thermalexpansion.Transposer.addFillRecipe(400, <a:b>, <c:d>, <liquid:e> * 100);"_s << QString();
     QTest::newRow("a fluid is no item") << u"recipes.remove(<liquid:water>);"_s
                                         << u"recipes.remove(IIngredient output, @Optional boolean nbtMatch)"_s;
     QTest::newRow("an item is no fluid") << u"<minecraft:stone>.definition.temperature = 5;"_s << QString();
@@ -341,15 +359,18 @@ void tst_Statements::valuesOfArguments_data()
         << u"mods.thermalexpansion.Transposer.addFillRecipe(<appliedenergistics2:material:7>*2, <aurorianitems:crystalcompound>.withTag({a: {b: \"c\"}}), <liquid:redstone>*100, 4000);"_s
         << u"appliedenergistics2:material:7|2| ; aurorianitems:crystalcompound||{a: {b: \"c\"}} ; redstone|100 ; 4000"_s
         << QStringList();
-    QTest::newRow("fluid is liquid") << u"mods.thermalexpansion.Transposer.addFillRecipe(<a:b>, <c:d>, <fluid:water> * 1000, 4000);"_s
-                                     << u"a:b|| ; c:d|| ; water|1000 ; 4000"_s << QStringList();
+    QTest::newRow("fluid is liquid")
+        << u"mods.thermalexpansion.Transposer.addFillRecipe(<a:b>, <c:d>, <fluid:water> * 1000, 4000);"_s
+        << u"a:b|| ; c:d|| ; water|1000 ; 4000"_s << QStringList();
     QTest::newRow("a list row by row, a string's value")
         << u"recipes.addShapeless(\"纸\", <minecraft:paper> * 4, [<ore:lumber>,<ore:lumber>]);"_s
         << u"纸 ; minecraft:paper|4| ; ore:lumber||/ore:lumber|| ;  ; "_s << QStringList();
-    QTest::newRow("a grid cell by cell, its empty cells") << u"recipes.addShaped(<a:b>, [[null, <c:d>], [<e:f>, null]]);"_s
-                                                          << u"a:b|| ; |c:d/e:f| ;  ; "_s << QStringList();
-    QTest::newRow("a grid's comma after its last row") << u"recipes.addShaped(<a:b>, [[<c:d>, <c:d>,], [<e:f>, <e:f>]]);"_s
-                                                       << u"a:b|| ; c:d|c:d/e:f|e:f ;  ; "_s << QStringList();
+    QTest::newRow("a grid cell by cell, its empty cells")
+        << u"recipes.addShaped(<a:b>, [[null, <c:d>], [<e:f>, null]]);"_s << u"a:b|| ; |c:d/e:f| ;  ; "_s
+        << QStringList();
+    QTest::newRow("a grid's comma after its last row")
+        << u"recipes.addShaped(<a:b>, [[<c:d>, <c:d>,], [<e:f>, <e:f>]]);"_s << u"a:b|| ; c:d|c:d/e:f|e:f ;  ; "_s
+        << QStringList();
     QTest::newRow("a variable, a call, arithmetic: as written")
         << u"mods.thermalexpansion.Transposer.addFillRecipe(logicP * 12, <a:b>.anyDamage(), <liquid:water> * (250 * 4), energy);"_s
         << u"logicP * 12 ; <a:b>.anyDamage() ; <liquid:water> * (250 * 4) ; energy"_s
@@ -357,14 +378,15 @@ void tst_Statements::valuesOfArguments_data()
     QTest::newRow("one element as written: the whole list")
         << u"recipes.addShapeless(<a:b>, [<c:d>, item]);"_s << u"a:b|| ; [<c:d>, item] ;  ; "_s
         << QStringList{u"ingredients"_s};
-    QTest::newRow("varargs as written, one a row") << u"<ore:ingotCopper>.add(<a:b>, x);"_s << u"ingotCopper ; <a:b>/x"_s
-                                                   << QStringList{u"items"_s};
-    QTest::newRow("an optional null left empty") << u"mods.thermalexpansion.Insolator.addRecipe(<a:b>*3, <c:d>, <e:f>, 4000, null, 100, 500);"_s
-                                                 << u"a:b|3| ; c:d|| ; e:f|| ; 4000 ;  ; 100 ; 500"_s << QStringList();
-    QTest::newRow("a float with its letter") << u"furnace.addRecipe(<a:b>, <c:d>, 0.5f);"_s << u"a:b|| ; c:d|| ; 0.5f"_s
-                                             << QStringList{u"xp"_s};
-    QTest::newRow("a string in single quotes") << u"mods.jei.JEI.hideCategory('threng.agg');"_s << u"threng.agg"_s
-                                               << QStringList();
+    QTest::newRow("varargs as written, one a row")
+        << u"<ore:ingotCopper>.add(<a:b>, x);"_s << u"ingotCopper ; <a:b>/x"_s << QStringList{u"items"_s};
+    QTest::newRow("an optional null left empty")
+        << u"mods.thermalexpansion.Insolator.addRecipe(<a:b>*3, <c:d>, <e:f>, 4000, null, 100, 500);"_s
+        << u"a:b|3| ; c:d|| ; e:f|| ; 4000 ;  ; 100 ; 500"_s << QStringList();
+    QTest::newRow("a float with its letter")
+        << u"furnace.addRecipe(<a:b>, <c:d>, 0.5f);"_s << u"a:b|| ; c:d|| ; 0.5f"_s << QStringList{u"xp"_s};
+    QTest::newRow("a string in single quotes")
+        << u"mods.jei.JEI.hideCategory('threng.agg');"_s << u"threng.agg"_s << QStringList();
 }
 
 // What each parameter's boxes hold, and which parameters are given as written.
@@ -393,28 +415,40 @@ void tst_Statements::valuesOfArguments()
 void tst_Statements::replacedInPlace_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<int>("statement"); // which statement of the catalog
+    QTest::addColumn<int>("statement");     // which statement of the catalog
     QTest::addColumn<QStringList>("typed"); // box, text, ... into its form
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("LF file, the form's CR LF not taken")
-        << QByteArray("import mods.jei.JEI.removeAndHide as rh;\n\nrh(<a:b>);\nrh(<c:d>); // 注释\n")
-        << 1 << QStringList{u"output"_s, u"e:f"_s}
+        << QByteArray("import mods.jei.JEI.removeAndHide as rh;\n\nrh(<a:b>);\nrh(<c:d>); // 注释\n") << 1
+        << QStringList{u"output"_s, u"e:f"_s}
         << QByteArray("import mods.jei.JEI.removeAndHide as rh;\n\nrh(<a:b>);\nrh(<e:f>); // 注释\n");
     QTest::newRow("CR LF file, Chinese comments")
-        << QByteArray("//粘土\r\nmods.thermalexpansion.Transposer.addFillRecipe(<minecraft:clay>,<minecraft:dirt>, <liquid:water>*1000, 4000);\r\n//传送带\r\n")
+        << QByteArray("//粘土\r\nmods.thermalexpansion.Transposer.addFillRecipe(<minecraft:clay>,<minecraft:dirt>, "
+                      "<liquid:water>*1000, 4000);\r\n//传送带\r\n")
         << 0 << QStringList{u"energy"_s, u"8000"_s}
-        << QByteArray("//粘土\r\nmods.thermalexpansion.Transposer.addFillRecipe(<minecraft:clay>,<minecraft:dirt>,<liquid:water>*1000,8000);\r\n//传送带\r\n");
+        << QByteArray("//"
+                      "粘土\r\nmods.thermalexpansion.Transposer.addFillRecipe(<minecraft:clay>,<minecraft:dirt>,<"
+                      "liquid:water>*1000,8000);\r\n//传送带\r\n");
     QTest::newRow("a statement over several lines, no line break at the end")
-        << QByteArray("    recipes.addShaped(\"Cable\", <refinedstorage:cable> * 8,\n    [[<ore:itemSilicon>],\n    [<ore:blockGlass>]]);")
+        << QByteArray("    recipes.addShaped(\"Cable\", <refinedstorage:cable> * 8,\n    [[<ore:itemSilicon>],\n    "
+                      "[<ore:blockGlass>]]);")
         << 0 << QStringList{u"output.amount"_s, u"16"_s}
-        << QByteArray("    recipes.addShaped(\"Cable\",<refinedstorage:cable>*16,[[<ore:itemSilicon>],[<ore:blockGlass>]]);");
+        << QByteArray(
+               "    recipes.addShaped(\"Cable\",<refinedstorage:cable>*16,[[<ore:itemSilicon>],[<ore:blockGlass>]]);");
     QTest::newRow("a builder kept in a variable, its lines indented as its first")
-        << QByteArray("#loader contenttweaker\nimport mods.contenttweaker.VanillaFactory;\n  var casings = VanillaFactory.createItem(\"casing_mold\");\n  casings.maxStackSize = 1;\n  casings.register();\nprint(\"done\");\n")
+        << QByteArray("#loader contenttweaker\nimport mods.contenttweaker.VanillaFactory;\n  var casings = "
+                      "VanillaFactory.createItem(\"casing_mold\");\n  casings.maxStackSize = 1;\n  "
+                      "casings.register();\nprint(\"done\");\n")
         << 0 << QStringList{u"maxStackSize.maxStackSize"_s, u"16"_s}
-        << QByteArray("#loader contenttweaker\nimport mods.contenttweaker.VanillaFactory;\n  var casings = VanillaFactory.createItem(\"casing_mold\");\n  casings.maxStackSize = 16;\n  casings.register();\nprint(\"done\");\n");
-    QTest::newRow("a global's name kept") << fixture(u"gregtech/ae2.zs"_s).first(322) << 0
-                                          << QStringList{u"EUt.voltage"_s, u"30"_s}
-                                          << QByteArray("        # Quartz Fixture\n            assembler.recipeBuilder().inputs(<ore:gemCertusQuartz>*2,<ore:stickSteel>).fluidInputs(<liquid:glowstone>*144).outputs(<appliedenergistics2:quartz_fixture>*8).duration(100).EUt(30).buildAndRegister();\n");
+        << QByteArray("#loader contenttweaker\nimport mods.contenttweaker.VanillaFactory;\n  var casings = "
+                      "VanillaFactory.createItem(\"casing_mold\");\n  casings.maxStackSize = 16;\n  "
+                      "casings.register();\nprint(\"done\");\n");
+    QTest::newRow("a global's name kept")
+        << fixture(u"gregtech/ae2.zs"_s).first(322) << 0 << QStringList{u"EUt.voltage"_s, u"30"_s}
+        << QByteArray("        # Quartz Fixture\n            "
+                      "assembler.recipeBuilder().inputs(<ore:gemCertusQuartz>*2,<ore:stickSteel>).fluidInputs(<liquid:"
+                      "glowstone>*144).outputs(<appliedenergistics2:quartz_fixture>*8).duration(100).EUt(30)."
+                      "buildAndRegister();\n");
 }
 
 // The form's statement written over the old one's bytes, the rest of the file byte for byte; then put back.
@@ -434,7 +468,8 @@ void tst_Statements::replacedInPlace()
     QVERIFY(statement < found.size());
     const std::optional<Filling> filling = fillingOf(found[statement], builtinMatcher());
     QVERIFY(filling);
-    const FormTemplate form = methodForm(*filling, {path, file, found[statement].begin, found[statement].end}, u"a.zs"_s);
+    const FormTemplate form =
+        methodForm(*filling, {path, file, found[statement].begin, found[statement].end}, u"a.zs"_s);
     FormInstance window(form, run.session);
     window.runCreated();
     type(window, typed);
@@ -498,8 +533,9 @@ void tst_Statements::packFiles()
         files.append({fixtureFolder + u"/scripts/"_s + name, u"scripts/"_s + name});
     QList<FileStatements> read(files.size());
     Names globals;
-    readFiles(files, builtinMatcher(), [&](qsizetype i, FileStatements statements) { read[i] = std::move(statements); },
-              &globals);
+    readFiles(
+        files, builtinMatcher(), [&](qsizetype i, FileStatements statements) { read[i] = std::move(statements); },
+        &globals);
     QCOMPARE(read[0].found.size(), 6);
     QCOMPARE(read[1].found.size(), 2);
     QCOMPARE(read[2].found.size(), 0);

@@ -66,7 +66,8 @@ inline void fillEverything(FormInstance &window)
                                                    control.is(ControlFlag::MultiLine)));
             break;
         case ControlKind::ComboBox:
-            window.setText(control.name, control.is(ControlFlag::EditableCombo) ? control.items.constFirst() : u"true"_s);
+            window.setText(control.name,
+                           control.is(ControlFlag::EditableCombo) ? control.items.constFirst() : u"true"_s);
             break;
         case ControlKind::CheckBox:
             window.setChecked(control.name, true);

@@ -37,8 +37,8 @@ void copyPack(const QString &to)
 FormWindow *shownOf(FormInstance &instance)
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<FormWindow *>(widget); window && window->objectName() == instance.form().id
-                                                               && window->isVisible())
+        if (auto *window = qobject_cast<FormWindow *>(widget);
+            window && window->objectName() == instance.form().id && window->isVisible())
             return window;
     }
     return nullptr;
@@ -98,8 +98,7 @@ void tst_StatementsWindow::listSearchOpenReplaceUndo()
         auto *search = qobject_cast<QLineEdit *>(window->control(u"搜索框"_s));
         QTest::keyClicks(search, u"machine_casing"_s);
         QCOMPARE(shownRows(list), (QList<QStringList>{{QDir::toNativeSeparators(u"scripts/aliases.zs"_s), u"8"_s,
-                                                       u"JEI物品管理器"_s,
-                                                       u"JEI · 移除配方并隐藏"_s, QString(),
+                                                       u"JEI物品管理器"_s, u"JEI · 移除配方并隐藏"_s, QString(),
                                                        u"rh(<refinedstorage:machine_casing>);"_s}}));
         QCOMPARE(statements.text(u"标签3"), u"显示 1 条：JEI物品管理器 1"_s);
 
@@ -143,8 +142,7 @@ void tst_StatementsWindow::listSearchOpenReplaceUndo()
             QVERIFY(shown);
             QCOMPARE(qobject_cast<MultiLineBox *>(shown->control(u"output"_s))->text(), u"item"_s);
             QCOMPARE(form.text(u"原样"), u"这些参数的写法表单放不下，原样放在它们的文本框里：output"_s);
-            QCOMPARE(form.text(u"来源"),
-                     u"%1 第 9 行的语句"_s.arg(QDir::toNativeSeparators(u"scripts/loops.zs"_s)));
+            QCOMPARE(form.text(u"来源"), u"%1 第 9 行的语句"_s.arg(QDir::toNativeSeparators(u"scripts/loops.zs"_s)));
         });
         list->setFocus();
         list->setCurrentItem(list->topLevelItem(0));

@@ -564,7 +564,7 @@ void tst_Pack::theStatementsOfThePack()
 
     run.makePack();
     writeFixture(run.pack(u"scripts/sub/jei.zs"_s), "import mods.jei.JEI.removeAndHide as rh;\n\nfor i in [1] {\n"
-                                                     "    rh(<minecraft:stone>);\n}\nrh(<minecraft:dirt>); // 泥土\n");
+                                                    "    rh(<minecraft:stone>);\n}\nrh(<minecraft:dirt>); // 泥土\n");
     run.choose(run.pack());
     run.host.expect(u"PackWindow"_s, [&run](FormInstance &window) {
         run.host.expect(u"StatementsWindow"_s, [&run](FormInstance &statements) {
@@ -572,18 +572,18 @@ void tst_Pack::theStatementsOfThePack()
             QCOMPARE(statements.text(u"标签1"), u"4 个脚本里有 6 条语句调用方法目录里的方法。"_s);
             // In the files' order, each file's in its lines'.
             const QList<QStringList> expected = {
-                {QDir::toNativeSeparators(u"scripts/broken.zs"_s), u"1"_s, u"CraftTweaker"_s, u"工作台 · 按产物移除合成"_s, QString(),
-                 u"recipes.remove(<minecraft:stone>);"_s},
-                {QDir::toNativeSeparators(u"scripts/broken.zs"_s), u"4"_s, u"CraftTweaker"_s, u"工作台 · 按产物移除合成"_s, QString(),
-                 u"recipes.remove(<minecraft:iron_ingto>);"_s},
-                {QDir::toNativeSeparators(u"scripts/clean.zs"_s), u"1"_s, u"CraftTweaker"_s, u"工作台 · 按产物移除合成"_s, QString(),
-                 u"recipes.remove(<minecraft:stone>);"_s},
-                {QDir::toNativeSeparators(u"scripts/sub/jei.zs"_s), u"4"_s, u"JEI物品管理器"_s, u"JEI · 移除配方并隐藏"_s, u"循环里"_s,
-                 u"rh(<minecraft:stone>);"_s},
-                {QDir::toNativeSeparators(u"scripts/sub/jei.zs"_s), u"6"_s, u"JEI物品管理器"_s, u"JEI · 移除配方并隐藏"_s, QString(),
-                 u"rh(<minecraft:dirt>);"_s},
-                {QDir::toNativeSeparators(u"scripts/sub/late.zs"_s), u"1"_s, u"CraftTweaker"_s, u"熔炉 · 移除熔炼配方"_s, QString(),
-                 u"furnace.remove(<minecraft:stone>);"_s},
+                {QDir::toNativeSeparators(u"scripts/broken.zs"_s), u"1"_s, u"CraftTweaker"_s,
+                 u"工作台 · 按产物移除合成"_s, QString(), u"recipes.remove(<minecraft:stone>);"_s},
+                {QDir::toNativeSeparators(u"scripts/broken.zs"_s), u"4"_s, u"CraftTweaker"_s,
+                 u"工作台 · 按产物移除合成"_s, QString(), u"recipes.remove(<minecraft:iron_ingto>);"_s},
+                {QDir::toNativeSeparators(u"scripts/clean.zs"_s), u"1"_s, u"CraftTweaker"_s,
+                 u"工作台 · 按产物移除合成"_s, QString(), u"recipes.remove(<minecraft:stone>);"_s},
+                {QDir::toNativeSeparators(u"scripts/sub/jei.zs"_s), u"4"_s, u"JEI物品管理器"_s,
+                 u"JEI · 移除配方并隐藏"_s, u"循环里"_s, u"rh(<minecraft:stone>);"_s},
+                {QDir::toNativeSeparators(u"scripts/sub/jei.zs"_s), u"6"_s, u"JEI物品管理器"_s,
+                 u"JEI · 移除配方并隐藏"_s, QString(), u"rh(<minecraft:dirt>);"_s},
+                {QDir::toNativeSeparators(u"scripts/sub/late.zs"_s), u"1"_s, u"CraftTweaker"_s,
+                 u"熔炉 · 移除熔炼配方"_s, QString(), u"furnace.remove(<minecraft:stone>);"_s},
             };
             QCOMPARE(statements.rows(u"列表1"), expected);
             // A search on an item, any case, counted per mod.
@@ -603,19 +603,20 @@ void tst_Pack::theStatementsOfThePack()
                 form.setText(u"output"_s, u"minecraft:gravel"_s);
                 form.click(u"替换原语句");
                 QCOMPARE(form.text(u"状态"), u"已把 %1 第 6 行的语句换成表单写出的语句。"_s.arg(
-                                                  QDir::toNativeSeparators(u"scripts/sub/jei.zs"_s)));
+                                                 QDir::toNativeSeparators(u"scripts/sub/jei.zs"_s)));
             });
             statements.setCurrentRow(u"列表1", 0);
             statements.activated(u"列表1");
-            QCOMPARE(fileBytes(run.pack(u"scripts/sub/jei.zs"_s)),
-                     QByteArray("import mods.jei.JEI.removeAndHide as rh;\n\nfor i in [1] {\n    rh(<minecraft:stone>);\n"
-                                "}\nrh(<minecraft:gravel>); // 泥土\n"));
+            QCOMPARE(
+                fileBytes(run.pack(u"scripts/sub/jei.zs"_s)),
+                QByteArray("import mods.jei.JEI.removeAndHide as rh;\n\nfor i in [1] {\n    rh(<minecraft:stone>);\n"
+                           "}\nrh(<minecraft:gravel>); // 泥土\n"));
             QCOMPARE(statements.rows(u"列表1").size(), 0);
             statements.setText(u"搜索框", u"gravel"_s);
             statements.edited(u"搜索框");
             QCOMPARE(statements.rows(u"列表1"),
-                     (QList<QStringList>{{QDir::toNativeSeparators(u"scripts/sub/jei.zs"_s), u"6"_s, u"JEI物品管理器"_s, u"JEI · 移除配方并隐藏"_s, QString(),
-                                          u"rh(<minecraft:gravel>);"_s}}));
+                     (QList<QStringList>{{QDir::toNativeSeparators(u"scripts/sub/jei.zs"_s), u"6"_s, u"JEI物品管理器"_s,
+                                          u"JEI · 移除配方并隐藏"_s, QString(), u"rh(<minecraft:gravel>);"_s}}));
             // Nothing chosen: the button says so.
             statements.setCurrentRow(u"列表1", -1);
             statements.click(u"打开");

@@ -43,24 +43,46 @@ QByteArray item(int i)
 QByteArray stretch(int n)
 {
     const QByteArray a = item(n), b = item(n + 1), c = item(n + 2), number = QByteArray::number(n);
-    return "// 配方 " + number + "\n"
-           "recipes.remove(" + a + ");\n"
-           "recipes.addShaped(\"r" + number + "\", " + a + " * 4,\n"
-           "    [[<ore:plankWood>, null, " + b + "],\n"
-           "    [null, " + c + ", null]]);\n"
-           "furnace.addRecipe(" + b + ", " + c + ", 0.7);\n"
-           "rh(" + c + ");\n"
-           "Transposer.addFillRecipe(" + a + ", " + b + ", <liquid:water> * 1000, 4000);\n"
-           "for item in [" + a + ", " + b + "] {\n"
-           "    recipes.remove(item);\n"
-           "}\n"
-           "assembler.recipeBuilder()\n"
-           "    .inputs(" + a + " * 2, <ore:plateIron>)\n"
-           "    .outputs(" + b + ")\n"
-           "    .duration(100)\n"
-           "    .EUt(30)\n"
-           "    .buildAndRegister();\n"
-           "print(\"" + number + "\");\n";
+    return "// 配方 " + number
+           + "\n"
+             "recipes.remove("
+           + a
+           + ");\n"
+             "recipes.addShaped(\"r"
+           + number + "\", " + a
+           + " * 4,\n"
+             "    [[<ore:plankWood>, null, "
+           + b
+           + "],\n"
+             "    [null, "
+           + c
+           + ", null]]);\n"
+             "furnace.addRecipe("
+           + b + ", " + c
+           + ", 0.7);\n"
+             "rh("
+           + c
+           + ");\n"
+             "Transposer.addFillRecipe("
+           + a + ", " + b
+           + ", <liquid:water> * 1000, 4000);\n"
+             "for item in ["
+           + a + ", " + b
+           + "] {\n"
+             "    recipes.remove(item);\n"
+             "}\n"
+             "assembler.recipeBuilder()\n"
+             "    .inputs("
+           + a
+           + " * 2, <ore:plateIron>)\n"
+             "    .outputs("
+           + b
+           + ")\n"
+             "    .duration(100)\n"
+             "    .EUt(30)\n"
+             "    .buildAndRegister();\n"
+             "print(\""
+           + number + "\");\n";
 }
 
 void writePack(const QString &folder)
@@ -72,7 +94,7 @@ void writePack(const QString &folder)
             qFatal("cannot write the pack");
     };
     write(folder + u"/scripts/globals.zs"_s, "#priority 100\nimport mods.gregtech.recipe.RecipeMap;\n"
-                                            "global assembler as RecipeMap = RecipeMap.getByName(\"assembler\");\n");
+                                             "global assembler as RecipeMap = RecipeMap.getByName(\"assembler\");\n");
     int next = 0;
     for (int file = 0; file < scriptCount; ++file) {
         QByteArray bytes = "import mods.jei.JEI.removeAndHide as rh;\nimport mods.thermalexpansion.Transposer;\n\n";
@@ -126,13 +148,14 @@ int main(int argc, char *argv[])
         return 0;
 
     // One statement opened: its arguments read back into the form's values, checked by writing them again.
-    const qm::statements::Found &builder = *std::find_if(read[1].found.cbegin(), read[1].found.cend(),
-                                                          [](const auto &found) { return bool(found.form.method->builder); });
+    const qm::statements::Found &builder =
+        *std::find_if(read[1].found.cbegin(), read[1].found.cend(),
+                      [](const auto &found) { return bool(found.form.method->builder); });
     QList<double> opens;
     for (int run = 0; run < 20; ++run)
         opens.append(qm::bench::timed([&] { (void)qm::statements::fillingOf(builder, matcher); }, false));
-    std::printf("one statement's form values (%s): median %.2f ms\n",
-                qPrintable(builder.form.method->action.en), qm::bench::median(opens));
+    std::printf("one statement's form values (%s): median %.2f ms\n", qPrintable(builder.form.method->action.en),
+                qm::bench::median(opens));
 
     // The window, filled on a real event loop.
     qm::ui::QtHost host;
