@@ -2,6 +2,7 @@
 // The statements of scripts read back: where they stand, what they call once names are resolved, the catalog's
 // method and overload, the form's values (every form of the catalog written, read back and written again to the
 // same bytes), and a statement written over in place with every other byte of its file kept.
+#include "fixture_files.h"
 #include "method_samples.h"
 #include "methods/catalog.h"
 #include "mods/mod_windows.h"
@@ -460,10 +461,7 @@ void tst_Statements::replacedInPlace()
     QFETCH(QByteArray, expected);
     Run run;
     const QString path = run.path(u"a.zs"_s);
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(file);
-    out.close();
+    writeFixture(path, file);
     const QList<Found> found = builtinMatcher().find(readScript(file, fixtureGlobals()));
     QVERIFY(statement < found.size());
     const std::optional<Filling> filling = fillingOf(found[statement], builtinMatcher());
@@ -492,12 +490,7 @@ void tst_Statements::changedOnDisk()
     Run run;
     const QString path = run.path(u"a.zs"_s);
     const QByteArray read = "recipes.remove(<a:b>);\n";
-    const auto write = [&](const QByteArray &bytes) {
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    };
-    write(read);
+    writeFixture(path, read);
     const QList<Found> found = builtinMatcher().find(readScript(read));
     const std::optional<Filling> filling = fillingOf(found[0], builtinMatcher());
     QVERIFY(filling);
@@ -507,7 +500,7 @@ void tst_Statements::changedOnDisk()
     type(window, {u"output"_s, u"c:d"_s});
 
     // Cancelled: nothing written.
-    write("// 新的一行\nrecipes.remove(<a:b>);\n");
+    writeFixture(path, "// 新的一行\nrecipes.remove(<a:b>);\n");
     run.host.answerNextMessage(MessageAnswer::Cancel);
     window.click(u"替换原语句");
     QCOMPARE(run.host.messages.size(), 1);
@@ -518,7 +511,7 @@ void tst_Statements::changedOnDisk()
     QCOMPARE(run.host.messages.size(), 2);
     QCOMPARE(fileBytes(path), QByteArray("// 新的一行\nrecipes.remove(<c:d>);\n"));
     // Changed again, and no longer there: nothing written.
-    write("furnace.removeAll();\n");
+    writeFixture(path, "furnace.removeAll();\n");
     window.click(u"撤销");
     QCOMPARE(run.host.messages.size(), 4);
     QCOMPARE(run.host.messages[3].message, Message(Msg::StatementGone, {u"a.zs"_s}));

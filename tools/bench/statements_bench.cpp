@@ -167,22 +167,11 @@ int main(int argc, char *argv[])
     qm::ui::FormWindow window(instance);
     window.show();
     QApplication::processEvents();
-    QElapsedTimer sinceLast;
-    double longestStall = 0;
-    QTimer ticks;
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        longestStall = std::max(longestStall, double(sinceLast.nsecsElapsed()) / 1e6);
-        sinceLast.restart();
-    });
-    ticks.start(1);
-    sinceLast.start();
-    const double filled = qm::bench::timed([&] { instance.runShown(); });
-    ticks.stop();
+    const qm::bench::Watched filled = qm::bench::watched([&] { instance.runShown(); });
     const int rows = window.findChild<QTreeWidget *>()->topLevelItemCount();
-    std::printf("statements window: %d rows in %.0f ms; longest time without handling events: %.0f ms\n", rows, filled,
-                longestStall);
+    std::printf("statements window: %d rows in %.0f ms; longest time without handling events: %.0f ms\n", rows,
+                filled.elapsed, filled.longestStall);
     // A search typed: the list shows what it lets through.
-    longestStall = 0;
     const double searched = qm::bench::timed([&] {
         instance.setText(u"搜索框", u"item_3000>"_s);
         instance.edited(u"搜索框");
