@@ -3,6 +3,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -173,8 +174,10 @@ ControlSpec comboBox(const char *name, QRect geometry, ComboStyle style, std::in
     ControlSpec control = spec(name, ControlKind::ComboBox, geometry, designText);
     for (const char *item : items)
         control.items.append(utf8(item));
-    if (style == ComboStyle::Editable)
+    if (style != ComboStyle::ListOnly)
         control.flags |= ControlFlag::EditableCombo;
+    if (style == ComboStyle::EditableItemsOnly)
+        control.flags |= ControlFlag::ItemsOnly;
     return control;
 }
 
@@ -216,6 +219,35 @@ ControlSpec IdBoxRow::operator()(const char *name, QRect geometry, const char *t
     ControlSpec control = editBox(name, geometry, text);
     control.idBox = {kind, form};
     return control;
+}
+
+ControlSpec NumberBoxRow::operator()(const char *name, QRect geometry, const char *text) const
+{
+    ControlSpec control = editBox(name, geometry, text);
+    control.number = form;
+    return control;
+}
+
+bool isNumberOfForm(QStringView text, NumberForm form)
+{
+    QStringView number = text.trimmed();
+    if (form == NumberForm::SignedWhole && number.startsWith(u'-'))
+        number = number.sliced(1);
+    const auto digits = [](QStringView part) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    switch (form) {
+    case NumberForm::None:
+        return true;
+    case NumberForm::Whole:
+    case NumberForm::SignedWhole:
+        return digits(number);
+    case NumberForm::Decimal: {
+        const qsizetype point = number.indexOf(u'.');
+        return point < 0 ? digits(number) : digits(number.first(point)) && digits(number.sliced(point + 1));
+    }
+    }
+    return false;
 }
 
 ButtonHandler on(const char *button, Handler handler)
@@ -442,6 +474,15 @@ void FormInstance::setChooserFolder(QStringView chooser, const Text &folder)
     const int i = index(chooser, ControlKind::CommonDlg);
     if (i >= 0)
         m_chooserFolders[i] = folder;
+}
+
+void FormInstance::focus(QStringView control)
+{
+    const int i = index(control);
+    if (i < 0)
+        return;
+    m_focused = control.toString();
+    m_backend->focus(i);
 }
 
 void FormInstance::click(QStringView button)

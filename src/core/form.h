@@ -40,6 +40,12 @@ enum class ControlFlag : unsigned {
     EditableCombo = 1u << 2,
     TerminalColours = 1u << 3, // green text on black
     OutsideView = 1u << 4,     // deliberately placed beyond the window's visible area
+    // A multi-line box that holds a script, or the fusion document, as it will be written: it is checked as its
+    // text changes, and a statement for it that the game could not read is not written.
+    HoldsScript = 1u << 5,
+    HoldsFusionDocument = 1u << 6,
+    // An editable combo box whose text a statement takes only when it is one of its items (or nothing).
+    ItemsOnly = 1u << 7,
 };
 Q_DECLARE_FLAGS(ControlFlags, ControlFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ControlFlags)
@@ -79,6 +85,10 @@ struct IdBoxSpec
     IdForm form = IdForm::Bare;
 };
 
+// How a box's text stands in a statement that writes it as a number: digits, digits after an optional minus
+// sign, or digits with an optional decimal part ("0.5"). Blanks around the number are allowed.
+enum class NumberForm { None, Whole, SignedWhole, Decimal };
+
 struct ControlSpec
 {
     Text name;
@@ -90,13 +100,15 @@ struct ControlSpec
     Text picture; // resource path of a PicBox
     FileChooserSpec chooser;
     IdBoxSpec idBox;
+    NumberForm number = NumberForm::None;
 
     bool is(ControlFlag flag) const { return flags.testFlag(flag); }
     bool isVisibleControl() const { return kind != ControlKind::CommonDlg && !is(ControlFlag::OutsideView); }
 };
 
 enum class ScrollBar { None, Vertical };
-enum class ComboStyle { Editable, ListOnly };
+// EditableItemsOnly: the user may type, but a statement takes only one of the items (or nothing).
+enum class ComboStyle { Editable, ListOnly, EditableItemsOnly };
 
 // Table rows. Names and texts are UTF-8 in the source.
 ControlSpec label(const char *name, QRect geometry, const char *text);
@@ -131,6 +143,18 @@ inline constexpr IdBoxRow bracketedBlockBox{ids::BoxKind::Block, IdForm::Bracket
 inline constexpr IdBoxRow bracketedFluidBox{ids::BoxKind::Fluid, IdForm::Bracketed};
 inline constexpr IdBoxRow bracketedGasBox{ids::BoxKind::Gas, IdForm::Bracketed};
 inline constexpr IdBoxRow bracketedEntityBox{ids::BoxKind::Entity, IdForm::Bracketed};
+// Edit boxes whose text a statement writes as a number: a count, a time, an energy. A press that reads one while
+// it holds no such number writes nothing and says so.
+struct NumberBoxRow
+{
+    NumberForm form;
+    ControlSpec operator()(const char *name, QRect geometry, const char *text = "") const;
+};
+inline constexpr NumberBoxRow intBox{NumberForm::Whole};
+inline constexpr NumberBoxRow signedIntBox{NumberForm::SignedWhole};
+inline constexpr NumberBoxRow numberBox{NumberForm::Decimal};
+// Whether the text (blanks around it aside) is a number of this form.
+bool isNumberOfForm(QStringView text, NumberForm form);
 
 struct ButtonHandler
 {
@@ -195,6 +219,8 @@ public:
     virtual QList<QStringList> rows(int) const { return {}; }
     virtual void appendRows(int, const QList<MessageRow> &) {}
     virtual void clearRows(int) {}
+    // The user's attention goes to the control: the keyboard focus, its text selected.
+    virtual void focus(int) {}
 };
 
 enum class MessageButtons { Ok = 0, OkCancel = 1 };
@@ -319,6 +345,9 @@ public:
     bool openChooser(QStringView chooser);
     // The folder the chooser opens in from now on, instead of its template's.
     void setChooserFolder(QStringView chooser, const Text &folder);
+    // Puts the keyboard focus on the control, its text selected; focused() names the control focused last.
+    void focus(QStringView control);
+    const Text &focused() const { return m_focused; }
 
     void click(QStringView button);
     void runCreated();
@@ -340,6 +369,7 @@ private:
     QHash<int, Text> m_chooserFolders;
     QHash<int, Message> m_captions;
     QHash<int, Message> m_toolTips;
+    Text m_focused;
 };
 
 // Opens the window modally over the current one and returns when the user has closed it.

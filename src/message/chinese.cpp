@@ -57,6 +57,23 @@ constexpr Wording chinese[] = {
     {Msg::EmptyCollectedLines, u"清空已收集的 %1 行代码？"},
     {Msg::FusionFileName, u"文件名称必须为CustomFusionRecipes.json！"},
 
+    {Msg::EmptyWholeNumber, u"这一句没有写入：这一栏是空的，要填一个整数（只用数字0–9）。"},
+    {Msg::NotAWholeNumber, u"这一句没有写入：“%1”不是整数，这一栏只能填数字0–9。"},
+    {Msg::EmptySignedNumber, u"这一句没有写入：这一栏是空的，要填一个整数（数字0–9，前面可以有负号）。"},
+    {Msg::NotASignedNumber, u"这一句没有写入：“%1”不是整数，这一栏只能填数字0–9，前面可以有负号。"},
+    {Msg::EmptyDecimalNumber, u"这一句没有写入：这一栏是空的，要填一个数（数字0–9，可以有小数点，如0.5）。"},
+    {Msg::NotADecimalNumber, u"这一句没有写入：“%1”不是数，这一栏只能填数字0–9，可以有小数点（如0.5）。"},
+    {Msg::StillRequired, u"这一句没有写入：这一栏还是“必填”，请先填好它。"},
+    {Msg::NotAnItem, u"这一句没有写入：“%1”不是这个列表里的选项，请从列表里选一个：%2。"},
+    {Msg::NotANamePart, u"这一句没有写入：“%1”不能用在脚本的名字里，只能用英文字母、数字和下划线（_）。"},
+    {Msg::NameStartsWithDigit, u"这一句没有写入：“%1”不能作为名字的开头，名字不能以数字开头。"},
+    {Msg::StatementNotReadable, u"这一句没有写入，游戏读不了它：%1"},
+    {Msg::ImportedIdNotReadable, u"这一次没有写入：批量导入的“%1”写进语句后，游戏读不了：%2"},
+
+    {Msg::LiveScriptClean, u"检查：游戏能读取这些代码。"},
+    {Msg::LiveFusionClean, u"检查：龙之研究能读取这个文件（导出时补上结尾的“]”）。"},
+    {Msg::LiveProblemCount, u"%1（共 %2 处问题）"},
+
     {Msg::ExportFusionProblems, u"检查发现 %1 处问题，龙之研究读取这个文件时会出错："},
     {Msg::ExportScriptProblems, u"检查发现 %1 处问题，游戏加载这个脚本时会出错："},
     {Msg::ProblemAtLineColumn, u"第 %1 行第 %2 列：%3"},

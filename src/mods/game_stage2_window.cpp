@@ -25,15 +25,15 @@ const FormTemplate &gameStage2Window()
             button("添加维度限制3", {8, 120, 96, 40}, "导入阶段"),
             button("修改工作台配方7", {320, 120, 256, 40}, "完成并导出为zs文件"),
             editBox("编辑框8", {112, 128, 168, 24}),
-            multiLineBox("编辑框2", {8, 176, 704, 136}, ScrollBar::None),
+            multiLineBox("编辑框2", {8, 176, 704, 136}, ScrollBar::None, ControlFlag::HoldsScript),
         },
         {
             on("修改工作台配方6",
                batched("选择框2", "编辑框1", "编辑框2",
-                       {{"mods.orestages.OreStages.addReplacement('", ctl("编辑框6"), "',<", batchId(), ">);\r\n"}})),
+                       {{"mods.orestages.OreStages.addReplacement('", escaped("编辑框6"), "',<", batchId(), ">);\r\n"}})),
             on("修改工作台配方1",
                batched("选择框1", "编辑框3", "编辑框2",
-                       {{"mods.ItemStages.setUnfamiliarName('", ctl("编辑框4"), "',<", batchId(), ">);\r\n"}})),
+                       {{"mods.ItemStages.setUnfamiliarName('", escaped("编辑框4"), "',<", batchId(), ">);\r\n"}})),
             on("添加维度限制3", appendToBox("编辑框2", stageImport("编辑框8"))),
             on("修改工作台配方7", finishAndExport("编辑框2")),
         });

@@ -100,12 +100,25 @@ void tst_Vanilla::craftingAddWithEmptyName()
 {
     Run run;
     FormInstance window(craftingWindow(), run.session);
+    // The output box still says "必填": nothing is written, no suffix is drawn, and the box has the focus.
+    window.click(u"添加一个配方1");
+    QCOMPARE(window.text(u"编辑框1"), QString());
+    QCOMPARE(window.text(u"编辑框4"), QString());
+    QCOMPARE(run.session.state.RandomSuffix, 0);
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].message, Message(Msg::StillRequired));
+    QCOMPARE(run.host.messages[0].title, u"提醒"_s);
+    QCOMPARE(window.focused(), u"编辑框13"_s);
+    // An empty name is a name: with the output filled in, the recipe is written.
+    window.setText(u"编辑框13", u"minecraft:stick"_s);
     window.click(u"添加一个配方1");
     QCOMPARE(window.text(u"编辑框1"),
-             u"recipes.addShaped('CTa42',<必填>*1,[[null,null,null],[null,null,null],[null,null,null]]);\r\n"_s);
+             u"recipes.addShaped('CTa42',<minecraft:stick>*1,[[null,null,null],[null,null,null],[null,null,null]]);"
+             "\r\n"_s);
     QCOMPARE(window.text(u"编辑框4"), QString());
 }
 
+// Whatever is typed stays in its box as typed; a statement the game could not read is not written.
 void tst_Vanilla::oddInputIsTakenAsTyped()
 {
     Run run;
@@ -114,7 +127,22 @@ void tst_Vanilla::oddInputIsTakenAsTyped()
     window.setText(u"编辑框7", odd);
     window.setText(u"编辑框8", QString(100000, u'9'));
     window.click(u"修改工作台配方2");
-    QCOMPARE(window.text(u"编辑框2"), u"furnace.setFuel(<"_s + odd + u">,"_s + QString(100000, u'9') + u");\r\n"_s);
+    QCOMPARE(window.text(u"编辑框2"), QString());
+    QCOMPARE(window.text(u"编辑框7"), odd);
+    QCOMPARE(window.text(u"编辑框8"), QString(100000, u'9'));
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].message.id(), Msg::StatementNotReadable);
+    QCOMPARE(window.focused(), u"编辑框7"_s);
+    // The burn time alone is too large for the game to read as a number.
+    window.setText(u"编辑框7", u"minecraft:stick"_s);
+    window.click(u"修改工作台配方2");
+    QCOMPARE(window.text(u"编辑框2"), QString());
+    QCOMPARE(run.host.messages.size(), 2);
+    QCOMPARE(run.host.messages[1].message.id(), Msg::StatementNotReadable);
+    QCOMPARE(window.focused(), u"编辑框8"_s);
+    window.setText(u"编辑框8", u"9"_s.repeated(18));
+    window.click(u"修改工作台配方2");
+    QCOMPARE(window.text(u"编辑框2"), u"furnace.setFuel(<minecraft:stick>,"_s + u"9"_s.repeated(18) + u");\r\n"_s);
     window.click(u"添加一个配方2");
     QCOMPARE(run.session.state.ExportPayload, window.text(u"编辑框2").toUtf8());
 }
@@ -158,6 +186,7 @@ void tst_Vanilla::furnaceSessionToFile()
         window.setText(u"编辑框5", u"minecraft:iron_ore"_s);
         window.setText(u"编辑框6", u"0.7"_s);
         window.click(u"修改工作台配方1");
+        // Without the experience nothing is written: the game would not read "...,);".
         window.setText(u"编辑框6", QString());
         window.click(u"修改工作台配方1");
         window.setText(u"编辑框7", u"minecraft:stick"_s);
@@ -170,8 +199,9 @@ void tst_Vanilla::furnaceSessionToFile()
     const QString expected = u"furnace.remove(<minecraft:iron_ingot>);\r\n"
                              "furnace.remove(<minecraft:iron_ingot>,<minecraft:iron_ore>);\r\n"
                              "furnace.addRecipe(<minecraft:iron_ingot>,<minecraft:iron_ore>,0.7);\r\n"
-                             "furnace.addRecipe(<minecraft:iron_ingot>,<minecraft:iron_ore>,);\r\n"
                              "furnace.setFuel(<minecraft:stick>,100);\r\n"_s;
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].message, Message(Msg::EmptyDecimalNumber));
     run.exportAs(u"furnace"_s);
     QCOMPARE(fileBytes(run.path(u"furnace.zs"_s)), (expected + expected).toUtf8());
 }
