@@ -3,6 +3,7 @@
 
 #include "check/check.h"
 #include "core/bulk_import.h"
+#include "core/check_report.h"
 #include "core/export_window.h"
 
 #include <algorithm>
@@ -616,7 +617,7 @@ Written write(const QList<Statement> &statements, FormInstance &window, const Ta
     for (const Reading &reading : readings)
         reading.writeTo(again, id, &spans);
     const Segment *segment = segmentAt(spans, again, offset);
-    const Message what = check::describe(*problem);
+    const Message what = problemShort(*problem);
     written.text.clear();
     if (segment && segment->batch && batch.idBox.isEmpty())
         written.refusal = Refusal{Message(Msg::ImportedIdNotReadable, {id, what}), {}};
