@@ -119,6 +119,17 @@ void tst_More::buttons_data()
         << crafting << recipe + QStringList{u"e"_s, u"<minecraft:planks>"_s} << QStringList{u"添加一个配方3"_s}
         << u"recipes.addShapedMirrored('CTastick42',<minecraft:stick>*4,[[null,null,null],[null,<minecraft:planks>,"
            "null],[null,null,null]]);\r\n"_s;
+    QTest::newRow("mirrored: emptied cells are null")
+        << crafting << recipe + QStringList{u"a"_s, u""_s, u"e"_s, u"<minecraft:planks>"_s, u"i"_s, u" "_s}
+        << QStringList{u"添加一个配方3"_s}
+        << u"recipes.addShapedMirrored('CTastick42',<minecraft:stick>*4,[[null,null,null],[null,<minecraft:planks>,"
+           "null],[null,null,null]]);\r\n"_s;
+    QTest::newRow("the output typed in brackets")
+        << crafting << QStringList{u"编辑框4"_s, u"stick"_s, u"编辑框13"_s, u" <minecraft:stick> "_s}
+        << QStringList{u"添加一个配方1"_s} << u"recipes.addShapeless('CTastick42',<minecraft:stick>*1,[]);\r\n"_s;
+    QTest::newRow("hide an item typed in brackets")
+        << u"JeiWindow"_s << QStringList{u"编辑框3"_s, u"<minecraft:bedrock>"_s} << QStringList{u"按钮2"_s}
+        << u"mods.jei.JEI.hide(<minecraft:bedrock>);\r\n"_s;
     QTest::newRow("two names differ in their suffixes")
         << crafting << recipe << QStringList{u"添加一个配方1"_s, u"添加一个配方3"_s}
         << u"recipes.addShapeless('CTastick42',<minecraft:stick>*4,[]);\r\n"
