@@ -118,11 +118,17 @@ Text zenStringBody(const Text &text)
     static constexpr std::pair<char16_t, const char16_t *> escapes[] = {
         {u'\\', u"\\\\"}, {u'"', u"\\\""}, {u'\'', u"\\'"}, {u'\r', u"\\r"}, {u'\n', u"\\n"},
     };
+    const auto escapeOf = [](QChar c) {
+        return std::find_if(std::begin(escapes), std::end(escapes),
+                            [c](const auto &entry) { return entry.first == c.unicode(); });
+    };
+    // Most texts need no escape: they are taken as they are, without a copy.
+    if (std::none_of(text.begin(), text.end(), [&](QChar c) { return escapeOf(c) != std::end(escapes); }))
+        return text;
     Text body;
-    body.reserve(text.size());
+    body.reserve(text.size() + 8);
     for (const QChar c : text) {
-        const auto *escape = std::find_if(std::begin(escapes), std::end(escapes),
-                                          [c](const auto &entry) { return entry.first == c.unicode(); });
+        const auto *escape = escapeOf(c);
         if (escape != std::end(escapes))
             body += QStringView(escape->second);
         else
@@ -365,6 +371,7 @@ struct Segment
     const ControlSpec *box = nullptr; // the box or combo box the user typed it into
     bool batch = false;
     std::optional<Text> bracket; // the kind of the bracket the statement writes around it
+    Text written;                // made ready for its place; a batch id's is made for each id
 };
 
 // Where a piece's text lies in what was written, and where it came from.
@@ -453,11 +460,21 @@ public:
             if ((segment.box || segment.batch) && i + 1 < m_segments.size() && !m_segments[i + 1].batch)
                 segment.bracket = bracketKind(before, m_segments[i + 1].text);
             if (!segment.batch) {
-                before += finished(segment, segment.text);
+                segment.written = finished(segment, segment.text);
+                before += segment.written;
                 if (before.size() > 256)
                     before = before.right(64);
             }
         }
+    }
+
+    // Whether every batch id stands in a bracket or a string of its own, where one id of plain letters and digits
+    // reads as any other does.
+    bool idsStandApart() const
+    {
+        return std::all_of(m_segments.begin(), m_segments.end(), [](const Segment &segment) {
+            return !segment.batch || segment.bracket || segment.piece->escape() != Piece::Escape::None;
+        });
     }
 
     // The first box whose text cannot stand where the statement puts it.
@@ -469,8 +486,8 @@ public:
                 if (std::optional<Message> why = boxProblem(segment, before))
                     return Refusal{*why, segment.box->name};
             }
-            if (const Text text = segment.batch ? Text() : finished(segment, segment.text); !text.isEmpty())
-                before = text.right(1);
+            if (!segment.batch && !segment.written.isEmpty())
+                before = segment.written.right(1);
         }
         return std::nullopt;
     }
@@ -486,7 +503,7 @@ public:
     {
         for (const Segment &segment : m_segments) {
             const qsizetype begin = out.size();
-            out += finished(segment, segment.batch ? id : segment.text);
+            out += segment.batch ? finished(segment, id) : segment.written;
             if (spans && (segment.box || segment.batch))
                 spans->append({begin, out.size(), &segment});
         }
@@ -571,6 +588,15 @@ std::optional<check::Problem> firstProblem(const Text &statement)
     return problems.first();
 }
 
+// An id that reads in a bracket or a string of a statement as any other such id does: letters, digits, "_", ":"
+// and "*", beginning with a letter or "_", not ending with ":".
+bool isPlainId(QStringView id)
+{
+    if (id.isEmpty() || id.back() == u':' || !(id.front().isLetter() || id.front() == u'_'))
+        return false;
+    return std::all_of(id.begin(), id.end(), [](QChar c) { return isNameCharacter(c) || c == u':' || c == u'*'; });
+}
+
 // A batch of statements as a press writes them: every statement once for each id, in order.
 struct Batch
 {
@@ -605,25 +631,41 @@ Written write(const QList<Statement> &statements, FormInstance &window, const Ta
     const bool typed = std::any_of(readings.begin(), readings.end(), [](const Reading &r) { return r.hasTypedText(); });
     if (!typed || !target.holdsScript(window))
         return written;
-    const std::optional<check::Problem> problem = firstProblem(written.text);
-    if (!problem)
-        return written;
-    // Which id's statements hold the problem, and which typed piece of them.
-    const qsizetype offset = offsetOf(written.text, *problem);
-    const qsizetype k = std::upper_bound(idStarts.begin(), idStarts.end(), offset) - idStarts.begin() - 1;
-    const Text &id = batch.ids[std::max<qsizetype>(0, k)];
-    Text again = written.text.left(idStarts.value(k));
-    QList<Span> spans;
-    for (const Reading &reading : readings)
-        reading.writeTo(again, id, &spans);
-    const Segment *segment = segmentAt(spans, again, offset);
-    const Message what = problemShort(*problem);
-    written.text.clear();
-    if (segment && segment->batch && batch.idBox.isEmpty())
-        written.refusal = Refusal{Message(Msg::ImportedIdNotReadable, {id, what}), {}};
-    else
-        written.refusal = Refusal{Message(Msg::StatementNotReadable, {what}),
-                                  segment ? (segment->batch ? batch.idBox : segment->box->name) : Text()};
+    // The statements of one id are checked apart from the others'. Where every id stands in a bracket or a string
+    // of its own, the statements of one plain id stand for those of every plain id; the rest are checked one by one.
+    const bool apart = std::all_of(readings.begin(), readings.end(), [](const Reading &r) { return r.idsStandApart(); });
+    bool plainChecked = false;
+    for (qsizetype k = 0; k < batch.ids.size(); ++k) {
+        if (apart && isPlainId(batch.ids[k])) {
+            if (plainChecked)
+                continue;
+            plainChecked = true;
+        } else if (!apart) {
+            // Ids that could change the statements around them: the whole text at once.
+            k = batch.ids.size() - 1;
+        }
+        const qsizetype begin = apart ? idStarts[k] : 0;
+        const qsizetype end = k + 1 < idStarts.size() ? idStarts[k + 1] : written.text.size();
+        const Text chunk = written.text.sliced(begin, end - begin);
+        const std::optional<check::Problem> problem = firstProblem(chunk);
+        if (!problem)
+            continue;
+        // Which id's statements hold the problem, and which typed piece of them.
+        const qsizetype offset = begin + offsetOf(chunk, *problem);
+        const qsizetype at = std::upper_bound(idStarts.begin(), idStarts.end(), offset) - idStarts.begin() - 1;
+        const Text &id = batch.ids[std::max<qsizetype>(0, at)];
+        Text again;
+        QList<Span> spans;
+        for (const Reading &reading : readings)
+            reading.writeTo(again, id, &spans);
+        const Segment *segment = segmentAt(spans, again, offset - idStarts.value(at));
+        const Message what = problemShort(*problem);
+        if (segment && segment->batch && batch.idBox.isEmpty())
+            return {{}, Refusal{Message(Msg::ImportedIdNotReadable, {id, what}), {}}};
+        return {{},
+                Refusal{Message(Msg::StatementNotReadable, {what}),
+                        segment ? (segment->batch ? batch.idBox : segment->box->name) : Text()}};
+    }
     return written;
 }
 

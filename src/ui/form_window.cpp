@@ -606,7 +606,8 @@ FormWindow::~FormWindow()
 
 bool FormWindow::checksSettled() const
 {
-    return std::all_of(m_liveChecks.begin(), m_liveChecks.end(), [](const LiveCheck *check) { return check->isSettled(); });
+    return std::all_of(m_liveChecks.begin(), m_liveChecks.end(),
+                       [](const LiveCheck *check) { return check->isSettled(); });
 }
 
 QWidget *FormWindow::control(QStringView name) const

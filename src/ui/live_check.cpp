@@ -79,9 +79,10 @@ void LiveCheck::start()
     m_running = true;
     m_changedMeanwhile = false;
     m_worker.start([this, text = m_box->text(), fusion = m_fusionDocument] {
-        const QList<check::Problem> problems = text.trimmed().isEmpty() ? QList<check::Problem>()
-                                                                        : checkAsWritten(text, fusion);
-        QMetaObject::invokeMethod(this, [this, text, problems] { finished(text, problems); }, Qt::QueuedConnection);
+        const QList<check::Problem> problems =
+            text.trimmed().isEmpty() ? QList<check::Problem>() : checkAsWritten(text, fusion);
+        QMetaObject::invokeMethod(
+            this, [this, text, problems] { finished(text, problems); }, Qt::QueuedConnection);
     });
 }
 

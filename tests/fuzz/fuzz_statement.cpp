@@ -25,8 +25,8 @@ const FormTemplate &rowWindow()
                      multiLineBox("out", {0, 0, 10, 10}, ScrollBar::Vertical),
                      button("add", {0, 0, 10, 10}, "add"),
                  },
-                 {on("add", appendToBox("out", {"mods.x.add(<", ctl("a"), ">,\"", ctl("b"), "\",", ctl("c"), ",", ctl("a"),
-                                                ",", buf(&RunState::SavedRecipeName), ");\r\n"}))});
+                 {on("add", appendToBox("out", {"mods.x.add(<", ctl("a"), ">,\"", ctl("b"), "\",", ctl("c"), ",",
+                                                ctl("a"), ",", buf(&RunState::SavedRecipeName), ");\r\n"}))});
     return form;
 }
 

@@ -99,7 +99,8 @@ void tst_LiveCheck::afterAPressAndAHandEdit()
     QCOMPARE(strip->text(), QString());
 
     // After a press.
-    test::type(crafting, {u"编辑框4"_s, u"stick"_s, u"编辑框13"_s, u"minecraft:stick"_s, u"e"_s, u"<minecraft:planks>"_s});
+    test::type(crafting,
+               {u"编辑框4"_s, u"stick"_s, u"编辑框13"_s, u"minecraft:stick"_s, u"e"_s, u"<minecraft:planks>"_s});
     crafting.click(u"添加一个配方1");
     QTRY_COMPARE(strip->text(), u"检查：游戏能读取这些代码。"_s);
     QCOMPARE(strip->toolTip(), QString());
@@ -118,7 +119,8 @@ void tst_LiveCheck::afterAPressAndAHandEdit()
 
     // In the other language at once, and back.
     switchTo(run, window, Language::English);
-    QCOMPARE(strip->text(), u"Line 2, column 5: unexpected ';' (likely cause: a box was left empty) (2 problems in all)"_s);
+    QCOMPARE(strip->text(),
+             u"Line 2, column 5: unexpected ';' (likely cause: a box was left empty) (2 problems in all)"_s);
     QCOMPARE(strip->toolTip(), u"Line 2, column 5: unexpected ';' (likely cause: a box was left empty)\n"
                                "Line 3, column 16: empty <> (likely cause: the ID box was left empty)"_s);
     // Mended by hand, in English: the two lines typed over.
@@ -164,8 +166,7 @@ void tst_LiveCheck::largeBoxIsChecked()
     const qsizetype lines = 2'000'000 / line.size();
     crafting.setText(u"编辑框1", line.repeated(lines) + u"recipes.remove(<>);"_s);
     QTRY_VERIFY_WITH_TIMEOUT(window.checksSettled(), 60000);
-    QCOMPARE(strip->text(),
-             u"第 %1 行第 16 列：尖括号“<>”里是空的（可能的原因：ID框没有填写）"_s.arg(lines + 1));
+    QCOMPARE(strip->text(), u"第 %1 行第 16 列：尖括号“<>”里是空的（可能的原因：ID框没有填写）"_s.arg(lines + 1));
 }
 
 // A press that writes nothing says why, then puts the focus on the box, its text selected.
@@ -178,8 +179,8 @@ void tst_LiveCheck::refusedPressFocusesTheBox()
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    test::type(furnace,
-               {u"编辑框4"_s, u"minecraft:iron_ingot"_s, u"编辑框5"_s, u"minecraft:iron_ore"_s, u"编辑框6"_s, u"0,7"_s});
+    test::type(furnace, {u"编辑框4"_s, u"minecraft:iron_ingot"_s, u"编辑框5"_s, u"minecraft:iron_ore"_s, u"编辑框6"_s,
+                         u"0,7"_s});
     window.control(u"编辑框4")->setFocus();
     furnace.click(u"修改工作台配方1");
     QCOMPARE(furnace.text(u"编辑框2"), QString());

@@ -214,8 +214,10 @@ void tst_Mods::exNihilo_data()
         << QStringList{u"import mods.exnihilocreatio.Sieve;\r\n"_s};
     QTest::newRow("two exports in a row")
         << QStringList{u"a=minecraft:torch"_s, u"a1=4"_s, u"修改工作台配方7"_s, u"修改工作台配方2"_s, u"修改工作台配方2"_s}
-        << QStringList{u"import mods.exnihilocreatio.Sieve;\r\nmods.exnihilocreatio.Heat.addRecipe(<minecraft:torch>,4);\r\n"_s,
-                       u"import mods.exnihilocreatio.Sieve;\r\nmods.exnihilocreatio.Heat.addRecipe(<minecraft:torch>,4);\r\n"_s};
+        << QStringList{u"import mods.exnihilocreatio.Sieve;\r\n"
+                       "mods.exnihilocreatio.Heat.addRecipe(<minecraft:torch>,4);\r\n"_s,
+                       u"import mods.exnihilocreatio.Sieve;\r\n"
+                       "mods.exnihilocreatio.Heat.addRecipe(<minecraft:torch>,4);\r\n"_s};
 }
 
 void tst_Mods::exNihilo()
@@ -314,7 +316,8 @@ void tst_Mods::inWorldCrafting_data()
     QTest::newRow("the divider does nothing; two exports in a row")
         << QStringList{u"编辑框13=minecraft:coal"_s, u"编辑框14=<minecraft:log>"_s, u"编辑框12=1"_s, u"编辑框15=40"_s,
                        u"修改工作台配方3"_s, u"按钮1"_s,
-                       u"编辑框5?mods.inworldcrafting.FireCrafting.addRecipe(<minecraft:coal>, <minecraft:log> *1,40);\r\n"_s,
+                       u"编辑框5?mods.inworldcrafting.FireCrafting.addRecipe(<minecraft:coal>, <minecraft:log> *1,"
+                       "40);\r\n"_s,
                        u"修改工作台配方7"_s, u"修改工作台配方7"_s}
         << QStringList{u"mods.inworldcrafting.FireCrafting.addRecipe(<minecraft:coal>, <minecraft:log> *1,40);\r\n"_s,
                        u"mods.inworldcrafting.FireCrafting.addRecipe(<minecraft:coal>, <minecraft:log> *1,40);\r\n"_s};

@@ -46,9 +46,9 @@ const Awkward awkwardTexts[] = {
 
 // What the press step says when it writes nothing.
 const Msg refusals[] = {
-    Msg::EmptyWholeNumber,  Msg::NotAWholeNumber, Msg::EmptySignedNumber,    Msg::NotASignedNumber,
-    Msg::EmptyDecimalNumber, Msg::NotADecimalNumber, Msg::StillRequired,      Msg::NotAnItem,
-    Msg::NotANamePart,      Msg::NameStartsWithDigit, Msg::StatementNotReadable, Msg::ImportedIdNotReadable,
+    Msg::EmptyWholeNumber,   Msg::NotAWholeNumber,     Msg::EmptySignedNumber,    Msg::NotASignedNumber,
+    Msg::EmptyDecimalNumber, Msg::NotADecimalNumber,   Msg::StillRequired,        Msg::NotAnItem,
+    Msg::NotANamePart,       Msg::NameStartsWithDigit, Msg::StatementNotReadable, Msg::ImportedIdNotReadable,
 };
 
 // A box the user types into.
@@ -75,7 +75,7 @@ QString realistic(const ControlSpec &control)
     }
     if (!control.idBox.kind)
         return u"s1"_s;
-    static const char16_t *const ids[] = {u"minecraft:stone", u"minecraft:stone", u"water",
+    static const char16_t *const ids[] = {u"minecraft:stone", u"minecraft:stone",  u"water",
                                           u"hydrogen",        u"minecraft:zombie", u"ore:ingotIron"};
     const QString id = QString::fromUtf16(ids[int(*control.idBox.kind)]);
     return control.idBox.form == IdForm::Bracketed ? u'<' + id + u'>' : id;
@@ -262,7 +262,7 @@ void tst_StatementsLoad::textBoxesTakeAnyText_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("typed");
-    const char16_t *const texts[] = {u"it's a \"quoted\" name", u"C:\\path\\to\\x", u"name\\", u"阶段 一",
+    const char16_t *const texts[] = {u"it's a \"quoted\" name",      u"C:\\path\\to\\x", u"name\\", u"阶段 一",
                                      u"x\");recipes.removeAll();//", u"a\r\nb"};
     for (const FormTemplate *form : allWindows()) {
         if (form->id == u"ExportWindow")
