@@ -650,15 +650,20 @@ Written write(const QList<Statement> &statements, FormInstance &window, const Ta
         const std::optional<check::Problem> problem = firstProblem(chunk);
         if (!problem)
             continue;
-        // Which id's statements hold the problem, and which typed piece of them.
+        // Which id's statements hold the problem (where a text ends inside a string, the last one's), and which
+        // typed piece of them.
         const qsizetype offset = begin + offsetOf(chunk, *problem);
-        const qsizetype at = std::upper_bound(idStarts.begin(), idStarts.end(), offset) - idStarts.begin() - 1;
-        const Text &id = batch.ids[std::max<qsizetype>(0, at)];
+        const qsizetype at =
+            apart ? k
+                  : std::max<qsizetype>(
+                        0, std::upper_bound(idStarts.begin(), idStarts.end(), std::min(offset, end - 1)) - idStarts.begin()
+                               - 1);
+        const Text &id = batch.ids[at];
         Text again;
         QList<Span> spans;
         for (const Reading &reading : readings)
             reading.writeTo(again, id, &spans);
-        const Segment *segment = segmentAt(spans, again, offset - idStarts.value(at));
+        const Segment *segment = segmentAt(spans, again, offset - idStarts[at]);
         const Message what = problemShort(*problem);
         if (segment && segment->batch && batch.idBox.isEmpty())
             return {{}, Refusal{Message(Msg::ImportedIdNotReadable, {id, what}), {}}};
