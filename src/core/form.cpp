@@ -27,6 +27,21 @@ ControlSpec spec(const char *name, ControlKind kind, QRect geometry, const char 
     return control;
 }
 
+// Rows of texts that are data (a file's name, a cell of a grid), the same in every language.
+QList<MessageRow> verbatimRows(const QList<QStringList> &rows)
+{
+    QList<MessageRow> said;
+    said.reserve(rows.size());
+    for (const QStringList &texts : rows) {
+        MessageRow row;
+        row.reserve(texts.size());
+        for (const QString &cell : texts)
+            row.append(Message::verbatim(cell));
+        said.append(row);
+    }
+    return said;
+}
+
 // Values kept without widgets: the headless form, and a closed window's last values.
 class MemoryBackend final : public ControlBackend
 {
@@ -61,12 +76,11 @@ public:
                 value.progress = from.progress(i);
                 break;
             case ControlKind::ListView:
-                for (const QStringList &shown : from.rows(i)) {
-                    MessageRow row;
-                    for (const QString &cell : shown)
-                        row.append(Message::verbatim(cell));
-                    value.rows.append(row);
-                }
+                value.rows = verbatimRows(from.rows(i));
+                value.current = from.currentRow(i);
+                break;
+            case ControlKind::Grid:
+                value.rows = verbatimRows(from.rows(i));
                 break;
             default:
                 break;
@@ -107,7 +121,17 @@ public:
         return shown;
     }
     void appendRows(int control, const QList<MessageRow> &rows) override { m_values[size_t(control)].rows += rows; }
-    void clearRows(int control) override { m_values[size_t(control)].rows.clear(); }
+    void clearRows(int control) override
+    {
+        m_values[size_t(control)].rows.clear();
+        m_values[size_t(control)].current = -1;
+    }
+    int currentRow(int control) const override { return m_values[size_t(control)].current; }
+    void setCurrentRow(int control, int row) override
+    {
+        Value &value = m_values[size_t(control)];
+        value.current = row >= 0 && row < value.rows.size() ? row : -1;
+    }
 
 private:
     struct Value
@@ -116,6 +140,7 @@ private:
         bool checked = false;
         int progress = 0;
         QList<MessageRow> rows;
+        int current = -1;
     };
     const FormTemplate &m_form;
     const Translations &m_translations;
@@ -214,6 +239,30 @@ ControlSpec listView(const char *name, QRect geometry, std::initializer_list<con
     return control;
 }
 
+ControlSpec rowList(const Text &name, QRect geometry, QStringList headings, QList<ColumnSpec> columns)
+{
+    ControlSpec control;
+    control.name = name;
+    control.kind = ControlKind::ListView;
+    control.geometry = geometry;
+    control.items = std::move(headings);
+    control.columns = std::move(columns);
+    control.flags = ControlFlag::EditableRows;
+    return control;
+}
+
+ControlSpec grid(const Text &name, QRect geometry, QList<int> sizes, IdBoxSpec cells)
+{
+    ControlSpec control;
+    control.name = name;
+    control.kind = ControlKind::Grid;
+    control.geometry = geometry;
+    for (const int size : sizes)
+        control.items.append(QString::number(size));
+    control.idBox = cells;
+    return control;
+}
+
 ControlSpec IdBoxRow::operator()(const char *name, QRect geometry, const char *text) const
 {
     ControlSpec control = editBox(name, geometry, text);
@@ -224,35 +273,52 @@ ControlSpec IdBoxRow::operator()(const char *name, QRect geometry, const char *t
 ControlSpec NumberBoxRow::operator()(const char *name, QRect geometry, const char *text) const
 {
     ControlSpec control = editBox(name, geometry, text);
-    control.number = form;
+    control.flags |= flags;
     return control;
 }
 
-bool isNumberOfForm(QStringView text, NumberForm form)
+bool takesNumber(QStringView text, ControlFlags flags)
 {
-    QStringView number = text.trimmed();
-    if (form == NumberForm::SignedWhole && number.startsWith(u'-'))
-        number = number.sliced(1);
-    const auto digits = [](QStringView part) {
-        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    };
-    switch (form) {
-    case NumberForm::None:
+    const bool whole = flags.testFlag(ControlFlag::IntegerBox);
+    if (!whole && !flags.testFlag(ControlFlag::NumberBox))
         return true;
-    case NumberForm::Whole:
-    case NumberForm::SignedWhole:
-        return digits(number);
-    case NumberForm::Decimal: {
-        const qsizetype point = number.indexOf(u'.');
-        return point < 0 ? digits(number) : digits(number.first(point)) && digits(number.sliced(point + 1));
+    QStringView number = text.trimmed();
+    const bool negative = number.startsWith(u'-');
+    if (negative) {
+        if (flags.testFlag(ControlFlag::NotNegative))
+            return false;
+        number = number.sliced(1);
     }
+    const auto digits = [](QStringView part, bool hex = false) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [hex](QChar c) {
+            return (c >= u'0' && c <= u'9') || (hex && ((c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')));
+        });
+    };
+    // ZenScript reads "007" as "0" and then "07": a whole part is "0" or starts with another digit.
+    const auto wholePart = [&](QStringView part) { return digits(part) && (part.size() == 1 || part[0] != u'0'); };
+    if (whole) {
+        // It reads "0x1F" as a number too, but not after a minus sign.
+        if (!negative && !flags.testFlag(ControlFlag::NotNegative) && number.startsWith(u"0x"))
+            return digits(number.sliced(2), true);
+        return wholePart(number);
     }
-    return false;
+    const qsizetype point = number.indexOf(u'.');
+    return point < 0 ? wholePart(number) : wholePart(number.first(point)) && digits(number.sliced(point + 1));
 }
 
 ButtonHandler on(const char *button, Handler handler)
 {
     return {utf8(button), std::move(handler), {}};
+}
+
+ButtonHandler on(const Text &button, Handler handler)
+{
+    return {button, std::move(handler), {}};
+}
+
+ButtonHandler onEdit(const char *box, Handler handler)
+{
+    return {utf8(box), std::move(handler), {}};
 }
 
 OpenWindow opens(const char *windowId)
@@ -284,11 +350,27 @@ const Handler *FormTemplate::clickHandler(QStringView button) const
     return nullptr;
 }
 
+const Handler *FormTemplate::editHandler(QStringView box) const
+{
+    for (const ButtonHandler &edit : edits) {
+        if (edit.button == box)
+            return &edit.handler;
+    }
+    return nullptr;
+}
+
 FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
                       QList<ButtonHandler> clicks, Handler created, const char *icon)
 {
-    return {utf8(id),          utf8(caption),      outerSize, utf8(icon), std::move(controls),
-            std::move(clicks), std::move(created), {},        {}};
+    FormTemplate form;
+    form.id = utf8(id);
+    form.caption = utf8(caption);
+    form.outerSize = outerSize;
+    form.icon = utf8(icon);
+    form.controls = std::move(controls);
+    form.clicks = std::move(clicks);
+    form.created = std::move(created);
+    return form;
 }
 
 FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
@@ -434,24 +516,52 @@ void FormInstance::setToolTip(QStringView control, const Message &tip)
     m_backend->setToolTip(i, tip);
 }
 
+int FormInstance::rowsIndex(QStringView control) const
+{
+    const int i = index(control);
+    if (i >= 0 && m_form.controls[i].kind != ControlKind::ListView && m_form.controls[i].kind != ControlKind::Grid) {
+        qWarning("%s: %s has no rows", qUtf8Printable(m_form.id), qUtf8Printable(control.toString()));
+        return -1;
+    }
+    return i;
+}
+
 QList<QStringList> FormInstance::rows(QStringView list) const
 {
-    const int i = index(list, ControlKind::ListView);
+    const int i = rowsIndex(list);
     return i < 0 ? QList<QStringList>() : m_backend->rows(i);
 }
 
 void FormInstance::appendRows(QStringView list, const QList<MessageRow> &rows)
 {
-    const int i = index(list, ControlKind::ListView);
+    const int i = rowsIndex(list);
     if (i >= 0 && !rows.isEmpty())
         m_backend->appendRows(i, rows);
 }
 
+void FormInstance::appendRows(QStringView list, const QList<QStringList> &rows)
+{
+    appendRows(list, verbatimRows(rows));
+}
+
 void FormInstance::clearRows(QStringView list)
+{
+    const int i = rowsIndex(list);
+    if (i >= 0)
+        m_backend->clearRows(i);
+}
+
+int FormInstance::currentRow(QStringView list) const
+{
+    const int i = index(list, ControlKind::ListView);
+    return i < 0 ? -1 : m_backend->currentRow(i);
+}
+
+void FormInstance::setCurrentRow(QStringView list, int row)
 {
     const int i = index(list, ControlKind::ListView);
     if (i >= 0)
-        m_backend->clearRows(i);
+        m_backend->setCurrentRow(i, row);
 }
 
 bool FormInstance::openChooser(QStringView chooser)
@@ -495,6 +605,15 @@ void FormInstance::click(QStringView button)
         const BusyScope busy(m_session.host);
         (*handler)(*this);
     }
+}
+
+void FormInstance::edited(QStringView box)
+{
+    const int i = index(box, ControlKind::EditBox);
+    if (i < 0)
+        return;
+    if (const Handler *handler = m_form.editHandler(box))
+        (*handler)(*this);
 }
 
 void FormInstance::dropFile(const Text &path)

@@ -31,8 +31,11 @@ using Handler = std::function<void(FormInstance &)>;
 // What a window does with a file dropped onto it.
 using FileHandler = std::function<void(FormInstance &, const Text &path)>;
 
-// ListView: a table of rows of texts under column headings (the control's items), sortable by any column.
-enum class ControlKind { Label, Button, EditBox, ComboBox, CheckBox, ProcessBar, PicBox, CommonDlg, ListView };
+// ListView: a table of rows of texts under column headings (the control's items), sortable by any column; with
+// EditableRows, rows the user adds, removes, moves and types into.
+// Grid: a square of boxes, row by row; its items are the sizes it offers ("3", "5", ...), its value the rows of
+// the size shown.
+enum class ControlKind { Label, Button, EditBox, ComboBox, CheckBox, ProcessBar, PicBox, CommonDlg, ListView, Grid };
 
 enum class ControlFlag : unsigned {
     MultiLine = 1u << 0,
@@ -40,12 +43,19 @@ enum class ControlFlag : unsigned {
     EditableCombo = 1u << 2,
     TerminalColours = 1u << 3, // green text on black
     OutsideView = 1u << 4,     // deliberately placed beyond the window's visible area
+    EditableRows = 1u << 5,    // a list view whose rows the user edits
+    // An edit box that takes a number: a whole number, or one that may have a decimal part. A statement reads
+    // it as written, blanks around it aside; a press while it holds no such number writes nothing.
+    IntegerBox = 1u << 6,
+    NumberBox = 1u << 7,
+    // A number box that takes no minus sign: a count, a time, a chance.
+    NotNegative = 1u << 8,
     // A multi-line box that holds a script, or the fusion document, as it will be written: it is checked as its
     // text changes, and a statement for it that the game could not read is not written.
-    HoldsScript = 1u << 5,
-    HoldsFusionDocument = 1u << 6,
+    HoldsScript = 1u << 9,
+    HoldsFusionDocument = 1u << 10,
     // An editable combo box whose text a statement takes only when it is one of its items (or nothing).
-    ItemsOnly = 1u << 7,
+    ItemsOnly = 1u << 11,
 };
 Q_DECLARE_FLAGS(ControlFlags, ControlFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ControlFlags)
@@ -85,9 +95,13 @@ struct IdBoxSpec
     IdForm form = IdForm::Bare;
 };
 
-// How a box's text stands in a statement that writes it as a number: digits, digits after an optional minus
-// sign, or digits with an optional decimal part ("0.5"). Blanks around the number are allowed.
-enum class NumberForm { None, Whole, SignedWhole, Decimal };
+// A column of a list whose rows the user edits: the IDs it completes, or the words it offers.
+struct ColumnSpec
+{
+    IdBoxSpec idBox;
+    QStringList words;
+    ControlFlags flags; // IntegerBox, NumberBox
+};
 
 struct ControlSpec
 {
@@ -99,11 +113,17 @@ struct ControlSpec
     ControlFlags flags;
     Text picture; // resource path of a PicBox
     FileChooserSpec chooser;
-    IdBoxSpec idBox;
-    NumberForm number = NumberForm::None;
+    IdBoxSpec idBox; // an edit box's, or the cells' of a grid
+    QList<ColumnSpec> columns; // a list with editable rows: one for each of its columns
+    Text placeholder;          // what an empty edit box shows, greyed, until something is typed
+    Text sizedBy;              // a grid: the box whose whole number n (1, 2, ...) shows the grid's n-th size
+    // The English of the text, for a text that comes with its own (from the method catalog) rather than from
+    // the translation file.
+    Text english;
 
     bool is(ControlFlag flag) const { return flags.testFlag(flag); }
     bool isVisibleControl() const { return kind != ControlKind::CommonDlg && !is(ControlFlag::OutsideView); }
+    bool isNumberBox() const { return is(ControlFlag::IntegerBox) || is(ControlFlag::NumberBox); }
 };
 
 enum class ScrollBar { None, Vertical };
@@ -122,6 +142,10 @@ ControlSpec progressBar(const char *name, QRect geometry);
 ControlSpec pictureBox(const char *name, QRect geometry, const char *resource);
 ControlSpec fileChooser(const char *name, QRect geometry, FileChooserSpec spec);
 ControlSpec listView(const char *name, QRect geometry, std::initializer_list<const char *> columns);
+// Rows the user adds, removes, moves and types into, under these column headings.
+ControlSpec rowList(const Text &name, QRect geometry, QStringList headings, QList<ColumnSpec> columns);
+// A square of boxes that take IDs of this kind (or any text), in one of these sizes.
+ControlSpec grid(const Text &name, QRect geometry, QList<int> sizes, IdBoxSpec cells = {});
 // Edit boxes that take IDs. Each makes an editBox row otherwise, so a box is annotated by its row's first word.
 struct IdBoxRow
 {
@@ -143,18 +167,20 @@ inline constexpr IdBoxRow bracketedBlockBox{ids::BoxKind::Block, IdForm::Bracket
 inline constexpr IdBoxRow bracketedFluidBox{ids::BoxKind::Fluid, IdForm::Bracketed};
 inline constexpr IdBoxRow bracketedGasBox{ids::BoxKind::Gas, IdForm::Bracketed};
 inline constexpr IdBoxRow bracketedEntityBox{ids::BoxKind::Entity, IdForm::Bracketed};
-// Edit boxes whose text a statement writes as a number: a count, a time, an energy. A press that reads one while
-// it holds no such number writes nothing and says so.
+// Edit boxes whose text a statement writes as a number: a count, a time, an energy; a dimension, which may be
+// negative; an experience or a chance, which may have a decimal part.
 struct NumberBoxRow
 {
-    NumberForm form;
+    ControlFlags flags;
     ControlSpec operator()(const char *name, QRect geometry, const char *text = "") const;
 };
-inline constexpr NumberBoxRow intBox{NumberForm::Whole};
-inline constexpr NumberBoxRow signedIntBox{NumberForm::SignedWhole};
-inline constexpr NumberBoxRow numberBox{NumberForm::Decimal};
-// Whether the text (blanks around it aside) is a number of this form.
-bool isNumberOfForm(QStringView text, NumberForm form);
+inline constexpr NumberBoxRow intBox{ControlFlag::IntegerBox | ControlFlag::NotNegative};
+inline constexpr NumberBoxRow signedIntBox{ControlFlag::IntegerBox};
+inline constexpr NumberBoxRow numberBox{ControlFlag::NumberBox | ControlFlag::NotNegative};
+// Whether the text, blanks around it aside, is a number as a box with these flags takes it: digits, a minus sign
+// before them unless NotNegative; for an IntegerBox that may be negative also "0x" and hexadecimal digits, as
+// ZenScript reads them; for a NumberBox a decimal part after a point. Any text is, for a box that takes no number.
+bool takesNumber(QStringView text, ControlFlags flags);
 
 struct ButtonHandler
 {
@@ -163,6 +189,9 @@ struct ButtonHandler
     Text opensWindow; // the catalog id this button opens, when opening a window is all it does
 };
 ButtonHandler on(const char *button, Handler handler);
+ButtonHandler on(const Text &button, Handler handler);
+// What runs when the user changes an edit box's text (typing, pasting; not a handler's setText).
+ButtonHandler onEdit(const char *box, Handler handler);
 
 // A button that opens one window of the catalog, by id. Every target is checked against the catalog by a
 // test; at run time an id the catalog lacks is reported, never ignored.
@@ -178,10 +207,12 @@ struct FormTemplate
 {
     Text id; // the window's name in the program, e.g. "CraftingWindow"
     Text caption;
+    Text englishCaption; // the caption's English where it comes with one (see ControlSpec::english)
     QSize outerSize;
     Text icon; // resource path of the window's own icon; empty for the program's icon
     QList<ControlSpec> controls;
     QList<ButtonHandler> clicks;
+    QList<ButtonHandler> edits; // onEdit(): what a change of a box's text runs
     Handler created;
     FileHandler dropped; // a window without one takes no dropped files
     // Runs once the window is up, after created(): work the user watches, such as a check that fills a list.
@@ -189,6 +220,7 @@ struct FormTemplate
 
     int indexOf(QStringView name) const;
     const Handler *clickHandler(QStringView button) const;
+    const Handler *editHandler(QStringView box) const;
 };
 FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
                       QList<ButtonHandler> clicks, Handler created = {}, const char *icon = "");
@@ -221,6 +253,9 @@ public:
     virtual void clearRows(int) {}
     // The user's attention goes to the control: the keyboard focus, its text selected.
     virtual void focus(int) {}
+    // The row of a list view the user has chosen, in the order the rows were added; -1 for none.
+    virtual int currentRow(int) const { return -1; }
+    virtual void setCurrentRow(int, int) {}
 };
 
 enum class MessageButtons { Ok = 0, OkCancel = 1 };
@@ -248,6 +283,8 @@ public:
     virtual void chooseLanguage(Language language) { m_translations.use(language); }
     // The words of the language the desktop speaks now.
     const Translations &translations() const { return m_translations; }
+    // The language the windows speak now, for texts that come in both languages with the data they show.
+    Language language() const { return m_translations.language(); }
     // A press is at work until the matching endBusy(); pairs nest. A desktop may show a busy pointer
     // meanwhile, but never over a window or message box that opens during the press.
     virtual void beginBusy() {}
@@ -279,6 +316,7 @@ private:
 class NullHost final : public Host
 {
 public:
+    explicit NullHost(Language language = Language::Chinese) { chooseLanguage(language); }
     void present(FormInstance &, const std::function<void()> &) override {}
     MessageAnswer messageBox(const Message &, MessageButtons, const Message &) override { return MessageAnswer::Ok; }
     std::optional<Text> chooseFile(const FileChooserSpec &, const Text &) override { return std::nullopt; }
@@ -337,10 +375,16 @@ public:
     // A control's tooltip set by a handler, in Chinese; empty when none was set.
     Text toolTip(QStringView control) const;
     void setToolTip(QStringView control, const Message &tip);
-    // The rows of a list view as shown, in the order they were added (the desktop may show them sorted).
+    // The rows of a list view as shown, in the order they were added (the desktop may show them sorted); a grid's
+    // rows of cells.
     QList<QStringList> rows(QStringView list) const;
     void appendRows(QStringView list, const QList<MessageRow> &rows);
+    // Rows of texts that are data, the same in every language: file names, a grid's cells.
+    void appendRows(QStringView list, const QList<QStringList> &rows);
     void clearRows(QStringView list);
+    // The list view's chosen row, in the order the rows were added; -1 for none.
+    int currentRow(QStringView list) const;
+    void setCurrentRow(QStringView list, int row);
     // A file chooser's open operation: true and the full path as its file name when a file was chosen.
     bool openChooser(QStringView chooser);
     // The folder the chooser opens in from now on, instead of its template's.
@@ -350,6 +394,8 @@ public:
     const Text &focused() const { return m_focused; }
 
     void click(QStringView button);
+    // The user changed the box's text: runs what the window does then.
+    void edited(QStringView box);
     void runCreated();
     void runShown();
     // A file dropped onto the window.
@@ -361,6 +407,7 @@ public:
 private:
     int index(QStringView control, ControlKind expected) const;
     int index(QStringView control) const;
+    int rowsIndex(QStringView control) const;
 
     const FormTemplate &m_form;
     Session &m_session;

@@ -312,10 +312,65 @@ Text withoutImports(const Text &text, const QSet<QStringView> &imports)
     return isImportText(kept) ? kept : Text();
 }
 
+// A preprocessor line: "#loader contenttweaker", "#priority 10", "#modloaded a b" (a "#" and a word right after
+// it; a comment has a blank or nothing after its "#").
+bool isPreprocessorLine(QStringView line)
+{
+    const QStringView trimmed = line.trimmed();
+    return trimmed.size() > 1 && trimmed[0] == u'#' && trimmed[1].isLetter();
+}
+
+// The lines of a text that are not blank, each without its line break and surrounding blanks.
+QStringList filledLines(const Text &text)
+{
+    QStringList lines;
+    for (qsizetype lineStart = 0; lineStart < text.size();) {
+        const qsizetype lineEnd = endOfLine(text, lineStart);
+        const QStringView line = QStringView(text).sliced(lineStart, lineEnd - lineStart).trimmed();
+        if (!line.isEmpty())
+            lines.append(line.toString());
+        lineStart = lineEnd;
+    }
+    return lines;
+}
+
+// The end of the preprocessor lines a script opens with (0 when it opens with anything else), and those lines.
+qsizetype preprocessorEnd(const Text &script, QStringList *lines)
+{
+    qsizetype position = 0;
+    while (position < script.size()) {
+        const qsizetype lineEnd = endOfLine(script, position);
+        const QStringView line = QStringView(script).sliced(position, lineEnd - position);
+        if (!isPreprocessorLine(line))
+            break;
+        lines->append(line.trimmed().toString());
+        position = lineEnd;
+    }
+    return position;
+}
+
 } // namespace
 
 void Target::append(FormInstance &window, const Text &text) const
 {
+    // A preprocessor line works only at the top of the script: it goes there, after the ones already there, and
+    // a line the script already opens with is not written again.
+    // (A text that opens with anything else, a long batch say, is not read line by line for it.)
+    const auto opening = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
+    const QStringList lines = opening != text.cend() && *opening == u'#' ? filledLines(text) : QStringList();
+    if (!lines.isEmpty() && std::all_of(lines.cbegin(), lines.cend(), isPreprocessorLine)) {
+        const Text current = this->text(window);
+        QStringList present;
+        const qsizetype position = preprocessorEnd(current, &present);
+        Text added;
+        for (const Text &line : lines) {
+            if (!present.contains(line))
+                added += line + u"\r\n";
+        }
+        if (!added.isEmpty())
+            assign(window, current.left(position) + added + current.sliced(position));
+        return;
+    }
     // An import goes among the script's leading imports; below any other statement the game would reject the
     // whole file. Everything else, and an import that lands at the end anyway, is added to the end.
     Text appended = text;
@@ -516,18 +571,17 @@ private:
         const Text &text = segment.text;
         if (box.text == u"必填" && text.trimmed() == u"必填")
             return Message(Msg::StillRequired);
-        if (box.number != NumberForm::None && !isNumberOfForm(text, box.number)) {
-            struct Wording
-            {
-                Msg empty;
-                Msg other;
+        if (box.isNumberBox() && !takesNumber(text, box.flags)) {
+            const bool negative = !box.is(ControlFlag::NotNegative);
+            const bool whole = box.is(ControlFlag::IntegerBox);
+            const bool empty = text.trimmed().isEmpty();
+            // Whole or not, a minus sign or not: what the box takes, empty or holding something else.
+            static constexpr Msg wordings[2][2][2] = {
+                {{Msg::NotADecimalNumber, Msg::EmptyDecimalNumber}, {Msg::NotASignedDecimal, Msg::EmptySignedDecimal}},
+                {{Msg::NotAWholeNumber, Msg::EmptyWholeNumber}, {Msg::NotASignedNumber, Msg::EmptySignedNumber}},
             };
-            static constexpr Wording wordings[] = {{Msg::None, Msg::None},
-                                                   {Msg::EmptyWholeNumber, Msg::NotAWholeNumber},
-                                                   {Msg::EmptySignedNumber, Msg::NotASignedNumber},
-                                                   {Msg::EmptyDecimalNumber, Msg::NotADecimalNumber}};
-            const Wording &wording = wordings[int(box.number)];
-            return text.trimmed().isEmpty() ? Message(wording.empty) : Message(wording.other, {text});
+            const Msg wording = wordings[whole][negative][empty];
+            return empty ? Message(wording) : Message(wording, {text});
         }
         if (box.is(ControlFlag::ItemsOnly) && !text.isEmpty() && !box.items.contains(text))
             return Message(Msg::NotAnItem, {text, box.items.join(u'、')});

@@ -58,6 +58,8 @@ enum class Msg : quint16 {
     NotASignedNumber,
     EmptyDecimalNumber,
     NotADecimalNumber,
+    EmptySignedDecimal,
+    NotASignedDecimal,
     StillRequired,
     NotAnItem,
     NotANamePart,
@@ -162,6 +164,16 @@ enum class Msg : quint16 {
     Nearest,
     ItemsWithPicture,
     NoClientJar,
+
+    // The method window
+    ChooseMethodFirst,
+    BoxEmpty,
+    BoxNotInteger,
+    BoxOutOfRange,
+    BoxNotNumber,
+    BoxNotId,
+    BoxTagOnOre,
+    BoxNotExpression,
 
     // Start-up
     CannotCreateMainWindow,

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QRegularExpressionValidator>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -187,6 +188,15 @@ void CaptionButton::paintEvent(QPaintEvent *)
     const QRect area = captionArea(option);
     painter.setFont(m_font.font(font(), m_caption, area.size(), buttonFlags));
     style()->drawItemText(&painter, area, buttonFlags, palette(), isEnabled(), m_font.shown(), QPalette::ButtonText);
+}
+
+QValidator *numberValidator(ControlFlags flags, QObject *parent)
+{
+    if (flags.testFlag(ControlFlag::IntegerBox))
+        return new QRegularExpressionValidator(QRegularExpression(u"[+-]?(\\d*|0[xX][0-9A-Fa-f]*)"_s), parent);
+    if (flags.testFlag(ControlFlag::NumberBox))
+        return new QRegularExpressionValidator(QRegularExpression(u"[+-]?\\d*\\.?\\d*"_s), parent);
+    return nullptr;
 }
 
 } // namespace qm::ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/form.h"
 #include "core/text.h"
 
 #include <QIcon>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QWidget>
+
+class QValidator;
 
 namespace qm::ui {
 
@@ -99,5 +102,8 @@ private:
     QString m_caption;
     mutable FittedFont m_font;
 };
+
+// What a number box lets the user type (IntegerBox, NumberBox): a number, or the start of one; none for any other.
+QValidator *numberValidator(ControlFlags flags, QObject *parent);
 
 } // namespace qm::ui

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -149,6 +150,19 @@ bool IdCompleter::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
+}
+
+void completeIds(QLineEdit *box, Session &session, const IdBoxSpec &spec)
+{
+    ids::IdStore *gameIds = session.gameIds;
+    if (!spec.kind || !gameIds)
+        return;
+    new IdCompleter(box, session, *spec.kind, spec.form);
+    // An item's box shows the item's picture once its text is a known ID.
+    if (*spec.kind == ids::BoxKind::Item || *spec.kind == ids::BoxKind::ItemOrOre)
+        showItemPictures(box, session);
+    if (!gameIds->isLoaded())
+        QTimer::singleShot(0, box, [gameIds] { gameIds->ranker(); });
 }
 
 } // namespace qm::ui

@@ -153,6 +153,20 @@ void tst_CheckCli::run_data()
         << QStringList{u"--check"_s, u"clean.zs"_s, u"--lang"_s} << 2 << QString() << u"--lang needs a language"_s;
     QTest::newRow("--ids with an empty value")
         << QStringList{u"--check"_s, u"--ids"_s, QString(), u"clean.zs"_s} << 2 << QString() << u"--ids needs"_s;
+    QTest::newRow("--methods: the signatures whose names and labels hold every word")
+        << QStringList{u"--methods"_s, u"热力膨胀"_s, u"Transposer"_s} << 0
+        << u"mods.thermalexpansion.Transposer.addFillRecipe(IItemStack output, IItemStack input, ILiquidStack fluid, "
+           "int energy)\n"
+           "mods.thermalexpansion.Transposer.removeFillRecipe(IItemStack input, ILiquidStack fluid)\n"
+           "mods.thermalexpansion.Transposer.addExtractRecipe(ILiquidStack output, IItemStack input, int energy, "
+           "@Optional WeightedItemStack itemOut)\n"
+           "mods.thermalexpansion.Transposer.removeExtractRecipe(IItemStack input)\n"_s
+        << QString();
+    QTest::newRow("--methods: a builder, its steps below its start")
+        << QStringList{u"--methods"_s, u"createItemFood"_s} << 0
+        << u"var food = mods.contenttweaker.VanillaFactory.createItemFood(String unlocalizedName, int healAmount)\n"_s
+        << QString();
+    QTest::newRow("--methods: none") << QStringList{u"--methods"_s, u"no such method"_s} << 1 << QString() << QString();
 
     const QString unknownIds =
         u"game/scripts/items.zs:2:16: unknown item <minecraft:stnoe>; nearest <minecraft:stone>\n"
@@ -206,10 +220,17 @@ void tst_CheckCli::run()
     QCOMPARE(result.status, status);
     if (arguments.contains(u"--help"_s)) {
         QVERIFY2(stdOut.startsWith(u"Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]\n"
-                                   "       quillmere [--lang en|zh] --check-pack PACK\n"_s),
+                                   "       quillmere [--lang en|zh] --check-pack PACK\n"
+                                   "       quillmere --methods [FILTER]\n"_s),
                  qPrintable(stdOut));
-        for (const QString &option : {u"--check FILE|DIR..."_s, u"--ids FILE|PACK"_s, u"--check-pack PACK"_s})
+        for (const QString &option :
+             {u"--check FILE|DIR..."_s, u"--ids FILE|PACK"_s, u"--check-pack PACK"_s, u"--methods [FILTER]"_s})
             QVERIFY2(stdOut.contains(option), qPrintable(option));
+    } else if (arguments.contains(u"createItemFood"_s)) {
+        // Its first line, then a step a line, then the end.
+        QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
+        QVERIFY2(stdOut.contains(u"\n    .saturation = float saturation\n"_s), qPrintable(stdOut));
+        QVERIFY2(stdOut.endsWith(u"\n    .register()\n"_s), qPrintable(stdOut));
     } else {
         QCOMPARE(stdOut, out);
     }

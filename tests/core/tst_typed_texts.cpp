@@ -91,44 +91,61 @@ void tst_TypedTexts::jsonStringBody()
 void tst_TypedTexts::numbers_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("whole");
-    QTest::addColumn<bool>("signedWhole");
-    QTest::addColumn<bool>("decimal");
-    QTest::newRow("digits") << u"42"_s << true << true << true;
-    QTest::newRow("zero") << u"0"_s << true << true << true;
-    QTest::newRow("leading zeros") << u"007"_s << true << true << true;
-    QTest::newRow("blanks around") << u" 42\t"_s << true << true << true;
-    QTest::newRow("empty") << QString() << false << false << false;
-    QTest::newRow("blanks") << u"  "_s << false << false << false;
-    QTest::newRow("a space inside") << u"1 000"_s << false << false << false;
-    QTest::newRow("negative") << u"-1"_s << false << true << false;
-    QTest::newRow("a minus alone") << u"-"_s << false << false << false;
-    QTest::newRow("plus") << u"+1"_s << false << false << false;
-    QTest::newRow("a decimal") << u"0.5"_s << false << false << true;
-    QTest::newRow("a point first") << u".5"_s << false << false << false;
-    QTest::newRow("a point last") << u"5."_s << false << false << false;
-    QTest::newRow("two points") << u"1.2.3"_s << false << false << false;
-    QTest::newRow("a comma") << u"0,5"_s << false << false << false;
-    QTest::newRow("a negative decimal") << u"-0.5"_s << false << false << false;
-    QTest::newRow("an exponent") << u"1e3"_s << false << false << false;
-    QTest::newRow("hexadecimal") << u"0x10"_s << false << false << false;
-    QTest::newRow("letters") << u"abc"_s << false << false << false;
-    QTest::newRow("full-width digits") << u"４２"_s << false << false << false;
-    QTest::newRow("required") << u"必填"_s << false << false << false;
-    QTest::newRow("an expression") << u"2+1"_s << false << false << false;
-    QTest::newRow("quoted") << u"\"5\""_s << false << false << false;
+    QTest::addColumn<bool>("count");    // a whole number, not negative: intBox
+    QTest::addColumn<bool>("integer");  // a whole number: signedIntBox, a method's int
+    QTest::addColumn<bool>("decimal");  // not negative: numberBox
+    QTest::addColumn<bool>("signedDecimal"); // a method's float
+    QTest::newRow("digits") << u"42"_s << true << true << true << true;
+    QTest::newRow("zero") << u"0"_s << true << true << true << true;
+    QTest::newRow("leading zeros: the game reads 0, then 07") << u"007"_s << false << false << false << false;
+    QTest::newRow("a zero before the point") << u"0.25"_s << false << false << true << true;
+    QTest::newRow("two zeros before the point") << u"00.25"_s << false << false << false << false;
+    QTest::newRow("zeros after the point") << u"1.00"_s << false << false << true << true;
+    QTest::newRow("blanks around") << u" 42\t"_s << true << true << true << true;
+    QTest::newRow("empty") << QString() << false << false << false << false;
+    QTest::newRow("blanks") << u"  "_s << false << false << false << false;
+    QTest::newRow("a space inside") << u"1 000"_s << false << false << false << false;
+    QTest::newRow("negative") << u"-1"_s << false << true << false << true;
+    QTest::newRow("a minus alone") << u"-"_s << false << false << false << false;
+    QTest::newRow("a minus and a space") << u"- 1"_s << false << false << false << false;
+    QTest::newRow("plus") << u"+1"_s << false << false << false << false;
+    QTest::newRow("a decimal") << u"0.5"_s << false << false << true << true;
+    QTest::newRow("a point first") << u".5"_s << false << false << false << false;
+    QTest::newRow("a point last") << u"5."_s << false << false << false << false;
+    QTest::newRow("two points") << u"1.2.3"_s << false << false << false << false;
+    QTest::newRow("a comma") << u"0,5"_s << false << false << false << false;
+    QTest::newRow("a negative decimal") << u"-0.5"_s << false << false << false << true;
+    QTest::newRow("an exponent") << u"1e3"_s << false << false << false << false;
+    QTest::newRow("hexadecimal") << u"0x1F"_s << false << true << false << false;
+    QTest::newRow("hexadecimal with a capital X: the game reads 0, then X1F") << u"0X1F"_s << false << false << false
+                                                                             << false;
+    QTest::newRow("hexadecimal without digits") << u"0x"_s << false << false << false << false;
+    QTest::newRow("a negative hexadecimal") << u"-0x10"_s << false << false << false << false;
+    QTest::newRow("letters") << u"abc"_s << false << false << false << false;
+    QTest::newRow("full-width digits") << u"４２"_s << false << false << false << false;
+    QTest::newRow("required") << u"必填"_s << false << false << false << false;
+    QTest::newRow("an expression") << u"2+1"_s << false << false << false << false;
+    QTest::newRow("quoted") << u"\"5\""_s << false << false << false << false;
 }
 
 void tst_TypedTexts::numbers()
 {
     QFETCH(QString, typed);
-    QFETCH(bool, whole);
-    QFETCH(bool, signedWhole);
+    QFETCH(bool, count);
+    QFETCH(bool, integer);
     QFETCH(bool, decimal);
-    QCOMPARE(isNumberOfForm(typed, NumberForm::Whole), whole);
-    QCOMPARE(isNumberOfForm(typed, NumberForm::SignedWhole), signedWhole);
-    QCOMPARE(isNumberOfForm(typed, NumberForm::Decimal), decimal);
-    QVERIFY(isNumberOfForm(typed, NumberForm::None));
+    QFETCH(bool, signedDecimal);
+    QCOMPARE(takesNumber(typed, intBox.flags), count);
+    QCOMPARE(takesNumber(typed, signedIntBox.flags), integer);
+    QCOMPARE(takesNumber(typed, numberBox.flags), decimal);
+    QCOMPARE(takesNumber(typed, ControlFlag::NumberBox), signedDecimal);
+    QVERIFY(takesNumber(typed, {}));
+    QVERIFY(takesNumber(typed, ControlFlag::NotNegative));
+    // As the game reads it, in a statement.
+    if (integer || signedDecimal) {
+        const QString statement = u"furnace.setFuel(<minecraft:coal>,"_s + typed + u");"_s;
+        QCOMPARE(check::checkScript(textToBytes(statement)).size(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_TypedTexts)

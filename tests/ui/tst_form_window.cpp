@@ -7,6 +7,8 @@
 #include "ui/controls.h"
 #include "ui/draw_ahead.h"
 #include "ui/form_window.h"
+#include "ui/grid_editor.h"
+#include "ui/row_editor.h"
 #include "ui/multi_line_box.h"
 #include "ui/qt_host.h"
 #include "vanilla/vanilla_windows.h"
@@ -24,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -128,15 +131,18 @@ void tst_FormWindow::initTestCase()
 
 void tst_FormWindow::everyTemplateBuilds_data()
 {
-    QTest::addColumn<QString>("id");
+    QTest::addColumn<const FormTemplate *>("tabled");
     for (const FormTemplate *form : allWindows())
-        QTest::newRow(form->id.toUtf8()) << form->id;
+        QTest::newRow(form->id.toUtf8()) << form;
+    // Every form the method window builds from its catalog.
+    for (const FormTemplate &form : methodForms())
+        QTest::addRow("%s %s", qPrintable(form.caption), qPrintable(form.controls.value(1).text.left(120))) << &form;
 }
 
 void tst_FormWindow::everyTemplateBuilds()
 {
-    QFETCH(QString, id);
-    const FormTemplate &form = *windowCatalog().value(id);
+    QFETCH(const FormTemplate *, tabled);
+    const FormTemplate &form = *tabled;
     Session session(m_host, m_folder.path(), &windowCatalog());
     FormInstance instance(form, session);
     FormWindow window(instance);
@@ -159,7 +165,12 @@ void tst_FormWindow::everyTemplateBuilds()
     }
     const QRect client = window.canvas()->rect();
     const QSize frame = window.frameGeometry().size() - window.size();
-    QCOMPARE(window.frameGeometry().size(), form.outerSize.expandedTo(FormWindow::controlsExtent(form) + frame));
+    const QSize outer = form.outerSize.expandedTo(FormWindow::controlsExtent(form) + frame);
+    // A window taller than the screen (a builder's form with many steps) scrolls: largeWindowsScroll.
+    if (window.screen()->availableGeometry().size().expandedTo(outer) == window.screen()->availableGeometry().size())
+        QCOMPARE(window.frameGeometry().size(), outer);
+    else
+        QCOMPARE(window.canvas()->size(), outer - frame);
 
     for (const ControlSpec &spec : form.controls) {
         QWidget *widget = window.control(spec.name);
@@ -193,11 +204,12 @@ void tst_FormWindow::everyTemplateBuilds()
             QVERIFY2(button, name);
             QCOMPARE(button->geometry(), spec.geometry);
             QVERIFY(!button->autoDefault());
-            // Nothing covers a button where it is clicked, not even a box it overlaps.
+            // Nothing covers a button where it is clicked, not even a box it overlaps (on the client area, which
+            // a window taller than the screen scrolls).
             const QRect face = button->geometry().adjusted(2, 2, -2, -2);
             for (const QPoint point :
                  {face.center(), face.topLeft(), face.topRight(), face.bottomLeft(), face.bottomRight()})
-                QVERIFY2(window.childAt(point) == button, name);
+                QVERIFY2(window.canvas()->childAt(point) == button, name);
             QVERIFY2(captionFits(button->caption(), button, button->size() - QSize(12, 6), Qt::TextWordWrap), name);
             QVERIFY2(loneCharacters(button->caption(), button->shownLines()).isEmpty(),
                      QByteArray(name + " " + loneCharacters(button->caption(), button->shownLines())).constData());
@@ -248,7 +260,29 @@ void tst_FormWindow::everyTemplateBuilds()
         }
         case ControlKind::CommonDlg:
             break;
+        case ControlKind::Grid: {
+            auto *cells = qobject_cast<GridEditor *>(widget);
+            QVERIFY2(cells, name);
+            QCOMPARE(cells->geometry(), spec.geometry);
+            // The first size offered is shown; the boxes hold nothing and lie inside the control.
+            QCOMPARE(cells->size(), spec.items.constFirst().toInt());
+            QCOMPARE(instance.rows(spec.name), QList<QStringList>(cells->size(), QStringList(cells->size(), QString())));
+            for (QLineEdit *box : cells->findChildren<QLineEdit *>())
+                QVERIFY2(cells->rect().contains(box->geometry()), qPrintable(box->objectName()));
+            break;
+        }
         case ControlKind::ListView: {
+            if (spec.is(ControlFlag::EditableRows)) {
+                auto *editor = qobject_cast<RowEditor *>(widget);
+                QVERIFY2(editor, name);
+                QCOMPARE(editor->geometry(), spec.geometry);
+                QCOMPARE(editor->table()->columnCount(), spec.items.size());
+                for (QWidget *part : editor->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                    QVERIFY2(editor->rect().contains(part->geometry()), name);
+                // One empty row to type into.
+                QCOMPARE(instance.rows(spec.name), QList<QStringList>{QStringList(spec.items.size(), QString())});
+                break;
+            }
             auto *list = qobject_cast<QTreeWidget *>(widget);
             QVERIFY2(list, name);
             QCOMPARE(list->geometry(), spec.geometry);
@@ -257,7 +291,7 @@ void tst_FormWindow::everyTemplateBuilds()
                 headings.append(list->headerItem()->text(i));
             QCOMPARE(headings, spec.items);
             QVERIFY(list->header()->sectionsClickable());
-            QCOMPARE(list->topLevelItemCount(), 0);
+            QCOMPARE(list->topLevelItemCount(), instance.rows(spec.name).size());
             break;
         }
         }
@@ -303,6 +337,11 @@ void tst_FormWindow::largeWindowsScroll_data()
                                                },
                                                {});
     QTest::newRow("LargeWindow") << &large;
+    // The method window's tallest forms, a builder's.
+    for (const FormTemplate &form : methodForms()) {
+        if (form.outerSize.height() > 900)
+            QTest::addRow("%s", qPrintable(form.caption)) << &form;
+    }
 }
 
 void tst_FormWindow::largeWindowsScroll()

@@ -2,6 +2,7 @@
 #include "core/main_window.h"
 #include "ids/id_import.h"
 #include "ids/id_store.h"
+#include "shown_window.h"
 #include "ui/form_window.h"
 #include "ui/id_completer.h"
 #include "vanilla/vanilla_windows.h"
@@ -25,21 +26,7 @@ namespace {
 
 const QString fixtureLog = QStringLiteral(QUILLMERE_FIXTURES "/ids/crafttweaker.log");
 
-// One opening of a window, shown, with the run's store of game IDs.
-struct Shown
-{
-    Shown(const FormTemplate &form, Session &session)
-        : instance(form, session)
-        , window(instance)
-    {
-        instance.runCreated();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-    QLineEdit *box(const char *name) { return qobject_cast<QLineEdit *>(window.control(QString::fromUtf8(name))); }
-    FormInstance instance;
-    FormWindow window;
-};
+using test::Shown;
 
 QAbstractItemView *popupOf(QLineEdit *box)
 {
@@ -118,8 +105,11 @@ void tst_IdCompletion::complete_data()
     QTest::newRow("one character opens nothing")
         << furnace << u"编辑框4"_s << u"i"_s << QString() << QStringList{} << u"i"_s;
     QTest::newRow("nothing matches") << furnace << u"编辑框4"_s << u"qqqq"_s << QString() << QStringList{} << u"qqqq"_s;
+    // The experience box takes a number alone: typed letters never reach it.
     QTest::newRow("a box that takes no ID")
-        << furnace << u"编辑框6"_s << u"iron"_s << QString() << QStringList{} << u"iron"_s;
+        << furnace << u"编辑框6"_s << u"1234"_s << QString() << QStringList{} << u"1234"_s;
+    QTest::newRow("a number box takes no letters")
+        << furnace << u"编辑框6"_s << u"iron"_s << QString() << QStringList{} << QString();
 }
 
 void tst_IdCompletion::complete()

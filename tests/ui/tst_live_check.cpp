@@ -40,6 +40,7 @@ class tst_LiveCheck : public QObject
 private Q_SLOTS:
     void stripUnderEveryOutputBox_data();
     void stripUnderEveryOutputBox();
+    void stripUnderEveryMethodForm();
     void afterAPressAndAHandEdit();
     void fusionDocumentIsReadClosed();
     void largeBoxIsChecked();
@@ -84,6 +85,25 @@ void tst_LiveCheck::stripUnderEveryOutputBox()
     // What the window opens with is checked too: the imports of the stage window read.
     QTRY_VERIFY(shown.checksSettled());
     QCOMPARE(strip->text().isEmpty(), instance.text(box).trimmed().isEmpty());
+}
+
+// Every method's form of the catalog has its output box, and the strip under it covers nothing.
+void tst_LiveCheck::stripUnderEveryMethodForm()
+{
+    QVERIFY(!methodForms().isEmpty());
+    for (const FormTemplate &form : methodForms()) {
+        int boxes = 0;
+        for (const ControlSpec &box : form.controls) {
+            if (!hasCheckStrip(box))
+                continue;
+            ++boxes;
+            for (const ControlSpec &other : form.controls) {
+                if (other.isVisibleControl())
+                    QVERIFY2(!other.geometry.intersects(checkStripGeometry(box)), qPrintable(form.caption));
+            }
+        }
+        QCOMPARE(boxes, 1);
+    }
 }
 
 void tst_LiveCheck::afterAPressAndAHandEdit()

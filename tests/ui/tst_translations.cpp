@@ -60,6 +60,15 @@ QString translationFault(const QString &source, const QString &translation)
     return {};
 }
 
+// Every window, and every form the method window builds (its catalog labels come with their own English).
+QList<const FormTemplate *> everyWindow()
+{
+    QList<const FormTemplate *> windows = allWindows();
+    for (const FormTemplate &form : methodForms())
+        windows.append(&form);
+    return windows;
+}
+
 QString visible(QString text)
 {
     return text.replace(u'\n', u"\\n"_s);
@@ -90,7 +99,7 @@ Bytes pressEverything(const FormTemplate &form, std::optional<Language> language
         // empty or says "必填" is filled, as the statement would not be written otherwise.
         const bool keeps = i % 2 == 1 && !control.text.isEmpty() && control.text != u"必填";
         if (control.kind == ControlKind::EditBox && !keeps) {
-            if (control.number != NumberForm::None)
+            if (control.isNumberBox())
                 window.setText(control.name, QString::number(i));
             else if (control.idBox.form == IdForm::Bracketed)
                 window.setText(control.name, u"<minecraft:thing_%1>"_s.arg(i));
@@ -147,7 +156,8 @@ void tst_Translations::everyTextIsTranslated()
         return english.translate(context, source).value_or(QString());
     };
     QStringList faults;
-    for (const FormTemplate *form : allWindows()) {
+    const QList<const FormTemplate *> windows = everyWindow();
+    for (const FormTemplate *form : windows) {
         const QByteArray context = form->id.toUtf8();
         for (const QString &text : displayTexts(*form)) {
             QString translation = translate(context.constData(), text);
@@ -157,7 +167,7 @@ void tst_Translations::everyTextIsTranslated()
                 faults.append(u"%1 \"%2\": %3"_s.arg(form->id, visible(text), fault));
         }
     }
-    for (const FormTemplate *form : allWindows()) {
+    for (const FormTemplate *form : windows) {
         for (const QString &text : hintTexts(*form)) {
             if (const QString fault = translationFault(text, translate(EnglishTranslation::hintContext, text));
                 !fault.isEmpty())
@@ -189,7 +199,7 @@ void tst_Translations::everyTranslationFits()
     const Translations inChinese;
     const Translations inEnglish(Language::English);
     QStringList misfits;
-    for (const FormTemplate *form : allWindows()) {
+    for (const FormTemplate *form : everyWindow()) {
         FormInstance instance(*form, session);
         FormWindow window(instance);
         for (const ControlSpec &spec : form->controls) {
@@ -202,8 +212,8 @@ void tst_Translations::everyTranslationFits()
             QSize needed;
             // The caption as the control draws it at the program's font: no character left alone on a line.
             std::function<QString(const QString &)> asDrawn;
-            const QString shown = displayedCaption(inChinese.windowText(form->id, spec.text));
-            const QString translated = displayedCaption(inEnglish.windowText(form->id, spec.text));
+            const QString shown = displayedCaption(inChinese.windowText(form->id, spec.text, spec.english));
+            const QString translated = displayedCaption(inEnglish.windowText(form->id, spec.text, spec.english));
             if (auto *button = qobject_cast<CaptionButton *>(widget)) {
                 room = buttonCaptionArea(*button).size();
                 asDrawn = [&](const QString &text) {
@@ -446,7 +456,7 @@ void tst_Translations::exportsAreTheSameInBothLanguages_data()
     // Windows that collect or show statements but write none of their own.
     const QStringList writeNothing = {u"AboutWindow"_s,        u"ExportWindow"_s,           u"BulkImportWindow"_s,
                                       u"CodeTerminalWindow"_s, u"MekMachineSelectWindow"_s, u"MoreRecipesWindow"_s,
-                                      u"PackWindow"_s,         u"PackCheckWindow"_s};
+                                      u"PackWindow"_s,         u"PackCheckWindow"_s,        u"MethodWindow"_s};
     for (const FormTemplate *form : allWindows()) {
         if (form->id != u"MainWindow")
             QTest::newRow(qPrintable(form->id)) << form << !writeNothing.contains(form->id);

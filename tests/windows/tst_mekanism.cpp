@@ -38,7 +38,7 @@ void tagEveryBox(FormInstance &window)
     static const QRegularExpression number(u"\\d+$"_s);
     for (const ControlSpec &control : window.form().controls) {
         if (control.kind == ControlKind::EditBox)
-            window.setText(control.name, (control.number == NumberForm::None ? u"v"_s : QString())
+            window.setText(control.name, (control.isNumberBox() ? QString() : u"v"_s)
                                              + number.match(control.name).captured());
         else if (control.kind == ControlKind::ComboBox)
             window.setText(control.name, u'c' + number.match(control.name).captured());

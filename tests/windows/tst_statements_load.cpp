@@ -63,16 +63,10 @@ bool isTyped(const ControlSpec &control)
 // What a user would type into the box.
 QString realistic(const ControlSpec &control)
 {
-    switch (control.number) {
-    case NumberForm::Whole:
-        return u"2"_s;
-    case NumberForm::SignedWhole:
-        return u"-1"_s;
-    case NumberForm::Decimal:
-        return u"0.5"_s;
-    case NumberForm::None:
-        break;
-    }
+    if (control.is(ControlFlag::IntegerBox))
+        return control.is(ControlFlag::NotNegative) ? u"2"_s : u"-1"_s;
+    if (control.is(ControlFlag::NumberBox))
+        return control.is(ControlFlag::NotNegative) ? u"0.5"_s : u"-0.5"_s;
     if (!control.idBox.kind)
         return u"s1"_s;
     static const char16_t *const ids[] = {u"minecraft:stone", u"minecraft:stone",  u"water",
@@ -282,7 +276,7 @@ void tst_StatementsLoad::textBoxesTakeAnyText()
     QFETCH(QString, typed);
     const FormTemplate &form = *windowCatalog().value(window);
     for (const ControlSpec &box : form.controls) {
-        if (!isTyped(box) || box.kind != ControlKind::EditBox || box.idBox.kind || box.number != NumberForm::None)
+        if (!isTyped(box) || box.kind != ControlKind::EditBox || box.idBox.kind || box.isNumberBox())
             continue;
         Run run;
         FormInstance instance(form, run.session);
