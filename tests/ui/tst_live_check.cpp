@@ -25,6 +25,20 @@ QLabel *stripOf(const FormWindow &window, const QString &box)
     return window.findChild<QLabel *>(box + u"::check"_s);
 }
 
+// A window of the catalog, opened on the widgets of an offscreen desktop.
+struct Opened
+{
+    explicit Opened(const FormTemplate &form)
+        : instance(form, run.session)
+        , window(instance)
+    {
+        instance.runCreated();
+    }
+    test::Run run;
+    FormInstance instance;
+    FormWindow window;
+};
+
 void switchTo(test::Run &run, FormWindow &window, Language language)
 {
     run.host.chooseLanguage(language);
@@ -67,10 +81,8 @@ void tst_LiveCheck::stripUnderEveryOutputBox()
     const FormTemplate &form = *windowCatalog().value(window);
     const ControlSpec &spec = form.controls[form.indexOf(box)];
     QVERIFY(spec.is(ControlFlag::MultiLine));
-    test::Run run;
-    FormInstance instance(form, run.session);
-    FormWindow shown(instance);
-    instance.runCreated();
+    Opened opened(form);
+    auto &[run, instance, shown] = opened;
     QLabel *strip = stripOf(shown, box);
     QVERIFY(strip);
     QCOMPARE(strip->geometry(), checkStripGeometry(spec));
@@ -108,10 +120,8 @@ void tst_LiveCheck::stripUnderEveryMethodForm()
 
 void tst_LiveCheck::afterAPressAndAHandEdit()
 {
-    test::Run run;
-    FormInstance crafting(craftingWindow(), run.session);
-    FormWindow window(crafting);
-    crafting.runCreated();
+    Opened opened(craftingWindow());
+    auto &[run, crafting, window] = opened;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QLabel *strip = stripOf(window, u"编辑框1"_s);
@@ -157,11 +167,9 @@ void tst_LiveCheck::afterAPressAndAHandEdit()
 // The document the window builds is read as the export will close it.
 void tst_LiveCheck::fusionDocumentIsReadClosed()
 {
-    test::Run run;
-    FormInstance fusion(fusionWindow(), run.session);
-    FormWindow window(fusion);
-    fusion.runCreated();
-    QLabel *strip = stripOf(window, u"编辑框5"_s);
+    Opened opened(fusionWindow());
+    FormInstance &fusion = opened.instance;
+    QLabel *strip = stripOf(opened.window, u"编辑框5"_s);
     test::type(fusion, {u"编辑框1"_s, u"\"minecraft:egg\""_s});
     fusion.click(u"修改工作台配方5");
     fusion.setText(u"编辑框3", u"minecraft:diamond"_s);
@@ -177,25 +185,20 @@ void tst_LiveCheck::fusionDocumentIsReadClosed()
 // A box of some megabytes is checked like any other, aside from the window's thread, after a longer pause.
 void tst_LiveCheck::largeBoxIsChecked()
 {
-    test::Run run;
-    FormInstance crafting(craftingWindow(), run.session);
-    FormWindow window(crafting);
-    crafting.runCreated();
-    QLabel *strip = stripOf(window, u"编辑框1"_s);
+    Opened opened(craftingWindow());
+    QLabel *strip = stripOf(opened.window, u"编辑框1"_s);
     const QString line = u"recipes.remove(<minecraft:stick>,false);\r\n"_s;
     const qsizetype lines = 2'000'000 / line.size();
-    crafting.setText(u"编辑框1", line.repeated(lines) + u"recipes.remove(<>);"_s);
-    QTRY_VERIFY_WITH_TIMEOUT(window.checksSettled(), 60000);
+    opened.instance.setText(u"编辑框1", line.repeated(lines) + u"recipes.remove(<>);"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(opened.window.checksSettled(), 60000);
     QCOMPARE(strip->text(), u"第 %1 行第 16 列：尖括号“<>”里是空的（可能的原因：ID框没有填写）"_s.arg(lines + 1));
 }
 
 // A press that writes nothing says why, then puts the focus on the box, its text selected.
 void tst_LiveCheck::refusedPressFocusesTheBox()
 {
-    test::Run run;
-    FormInstance furnace(furnaceWindow(), run.session);
-    FormWindow window(furnace);
-    furnace.runCreated();
+    Opened opened(furnaceWindow());
+    auto &[run, furnace, window] = opened;
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
