@@ -39,6 +39,13 @@ struct Opened
     FormWindow window;
 };
 
+// The strip shows the text whole, or as much of it as its width holds, cut off with an ellipsis.
+bool shows(const QLabel *strip, const QString &text)
+{
+    const QString shown = strip->text();
+    return shown == text || (shown.size() > 16 && shown.endsWith(u'…') && text.startsWith(shown.chopped(1)));
+}
+
 void switchTo(test::Run &run, FormWindow &window, Language language)
 {
     run.host.chooseLanguage(language);
@@ -132,7 +139,7 @@ void tst_LiveCheck::afterAPressAndAHandEdit()
     test::type(crafting,
                {u"编辑框4"_s, u"stick"_s, u"编辑框13"_s, u"minecraft:stick"_s, u"e"_s, u"<minecraft:planks>"_s});
     crafting.click(u"添加一个配方1");
-    QTRY_COMPARE(strip->text(), u"检查：游戏能读取这些代码。"_s);
+    QTRY_VERIFY2(shows(strip, u"检查：游戏能读取这些代码。"_s), qPrintable(strip->text()));
     QCOMPARE(strip->toolTip(), QString());
 
     // As the author types into the box: the first problem on the strip, every one in its tooltip.
@@ -143,14 +150,15 @@ void tst_LiveCheck::afterAPressAndAHandEdit()
     QTest::keyClick(box, Qt::Key_Return);
     QTest::keyClicks(box, u"recipes.remove(<>);"_s);
     const QString first = u"第 2 行第 5 列：这里不能是“;”（可能的原因：有一个框没有填写）"_s;
-    QTRY_COMPARE(strip->text(), first + u"（共 2 处问题）"_s);
+    QTRY_VERIFY2(shows(strip, first + u"（共 2 处问题）"_s), qPrintable(strip->text()));
     QCOMPARE(strip->toolTip(), first + u"\n第 3 行第 16 列：尖括号“<>”里是空的（可能的原因：ID框没有填写）"_s);
     QVERIFY(window.checksSettled());
 
     // In the other language at once, and back.
     switchTo(run, window, Language::English);
-    QCOMPARE(strip->text(),
-             u"Line 2, column 5: unexpected ';' (likely cause: a box was left empty) (2 problems in all)"_s);
+    // Other fonts may leave the strip too narrow for the whole line: the tooltip has it all the same.
+    const QString english = u"Line 2, column 5: unexpected ';' (likely cause: a box was left empty) (2 problems in all)"_s;
+    QVERIFY2(shows(strip, english), qPrintable(strip->text()));
     QCOMPARE(strip->toolTip(), u"Line 2, column 5: unexpected ';' (likely cause: a box was left empty)\n"
                                "Line 3, column 16: empty <> (likely cause: the ID box was left empty)"_s);
     // Mended by hand, in English: the two lines typed over.
@@ -158,10 +166,10 @@ void tst_LiveCheck::afterAPressAndAHandEdit()
     QTest::keyClick(box, Qt::Key_Up, Qt::ShiftModifier);
     QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClicks(box, u"val x = 1;"_s);
-    QTRY_COMPARE(strip->text(), u"Checked: the game can read this code."_s);
+    QTRY_VERIFY2(shows(strip, u"Checked: the game can read this code."_s), qPrintable(strip->text()));
     QVERIFY(crafting.text(u"编辑框1").endsWith(u"]]);\r\nval x = 1;"_s));
     switchTo(run, window, Language::Chinese);
-    QCOMPARE(strip->text(), u"检查：游戏能读取这些代码。"_s);
+    QVERIFY2(shows(strip, u"检查：游戏能读取这些代码。"_s), qPrintable(strip->text()));
 }
 
 // The document the window builds is read as the export will close it.
@@ -176,10 +184,10 @@ void tst_LiveCheck::fusionDocumentIsReadClosed()
     fusion.click(u"修改工作台配方2");
     fusion.setText(u"组合框2", u"结尾"_s);
     fusion.click(u"修改工作台配方4");
-    QTRY_COMPARE(strip->text(), u"检查：龙之研究能读取这个文件（导出时补上结尾的“]”）。"_s);
+    QTRY_VERIFY2(shows(strip, u"检查：龙之研究能读取这个文件（导出时补上结尾的“]”）。"_s), qPrintable(strip->text()));
     // Typed before the array: the document is no array any more.
     fusion.setText(u"编辑框5", u"x"_s + fusion.text(u"编辑框5"));
-    QTRY_COMPARE(strip->text(), u"第 1 行第 1 列：文件不是一个数组（应以“[”开头）"_s);
+    QTRY_VERIFY2(shows(strip, u"第 1 行第 1 列：文件不是一个数组（应以“[”开头）"_s), qPrintable(strip->text()));
 }
 
 // A box of some megabytes is checked like any other, aside from the window's thread, after a longer pause.
@@ -191,7 +199,8 @@ void tst_LiveCheck::largeBoxIsChecked()
     const qsizetype lines = 2'000'000 / line.size();
     opened.instance.setText(u"编辑框1", line.repeated(lines) + u"recipes.remove(<>);"_s);
     QTRY_VERIFY_WITH_TIMEOUT(opened.window.checksSettled(), 60000);
-    QCOMPARE(strip->text(), u"第 %1 行第 16 列：尖括号“<>”里是空的（可能的原因：ID框没有填写）"_s.arg(lines + 1));
+    const QString problem = u"第 %1 行第 16 列：尖括号“<>”里是空的（可能的原因：ID框没有填写）"_s.arg(lines + 1);
+    QVERIFY2(shows(strip, problem), qPrintable(strip->text()));
 }
 
 // A press that writes nothing says why, then puts the focus on the box, its text selected.
