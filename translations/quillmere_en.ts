@@ -2241,6 +2241,16 @@ is wrong.
             <source>这一句没有写入：“%1”不是数，这一栏只能填数字0–9，可以有小数点（如0.5），前面可以有负号。</source>
             <translation>Nothing was written: “%1” is not a number; this box takes the digits 0–9 and a decimal point (as in 0.5), a minus sign before them allowed.</translation>
         </message>
+        <message>
+            <source>设置无法保存：%1
+原因：%2</source>
+            <translation>The settings cannot be saved: %1
+Reason: %2</translation>
+        </message>
+        <message>
+            <source>设置文件的内容无法读取</source>
+            <translation>the settings file holds something the program cannot read</translation>
+        </message>
     </context>
     <context>
         <name>Hint</name>

@@ -42,12 +42,6 @@ private:
     Translations m_translations;
 };
 
-// "quillmere: what" on standard error.
-void complain(const Speaker &say, const Message &what)
-{
-    print(Stream::Error, u"quillmere: "_s + say(what) + u'\n');
-}
-
 // "quillmere: PATH: what" on standard error.
 void complain(const Speaker &say, const QString &path, const Message &what)
 {

@@ -383,6 +383,7 @@ FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QLis
 
 ControlBackend::~ControlBackend() = default;
 Host::~Host() = default;
+BinderState::~BinderState() = default;
 
 Session::Session(Host &host, Text runDirectory, const WindowCatalog *catalog)
     : host(host)

@@ -279,7 +279,8 @@ public:
         work();
         poll();
     }
-    // The user chose the language of the windows: every window speaks it from now on, and so do later runs.
+    // The user chose the language of the windows: every window speaks it from now on; a desktop that remembers
+    // the choice (QtHost) starts later runs in it too.
     virtual void chooseLanguage(Language language) { m_translations.use(language); }
     // The words of the language the desktop speaks now.
     const Translations &translations() const { return m_translations; }
@@ -324,6 +325,14 @@ public:
 
 using WindowCatalog = QHash<QString, const FormTemplate *>;
 
+// What the binding to widgets keeps for one session's windows from one opening to the next (ui/session_windows.h).
+// Nothing in the core reads it; it goes with the session.
+class BinderState
+{
+public:
+    virtual ~BinderState();
+};
+
 // One run of the program: its buffers, its random sequence, its folder and its desktop.
 class Session
 {
@@ -343,6 +352,8 @@ public:
     ItemPictures *pictures = nullptr;
     // Every file this run has written (absolute, clean paths): replacing one of them asks nothing.
     QSet<Text> writtenFiles;
+    // Made by the binding the first time it builds a window of this run; last, so that it goes first.
+    std::unique_ptr<BinderState> binder;
 
     const FormTemplate *findWindow(QStringView id) const;
 };

@@ -57,12 +57,20 @@ void showPictureCoverage(FormInstance &window)
     window.setCaption(u"标签3", coverage->clientJarFound ? shown : Message::lines({shown, Message(Msg::NoClientJar)}));
 }
 
+// A choice of the pack window that cannot be remembered holds for the run all the same: the user is told.
+void tellUnsaved(Session &session, const Message &unsaved)
+{
+    if (!unsaved.isEmpty())
+        messageBox(session, unsaved, MessageButtons::Ok, Msg::TitleError);
+}
+
 void chooseClientJar(FormInstance &window)
 {
     Session &session = window.session();
     if (!session.pack || !window.openChooser(u"通用对话框2"))
         return;
-    session.pack->chooseClientJar(QDir::cleanPath(QDir::fromNativeSeparators(window.text(u"通用对话框2"))));
+    tellUnsaved(session, session.pack->chooseClientJar(
+                             QDir::cleanPath(QDir::fromNativeSeparators(window.text(u"通用对话框2")))));
     showPictureCoverage(window);
 }
 
@@ -100,7 +108,7 @@ void choosePack(FormInstance &window)
                    Msg::TitleError);
         return;
     }
-    session.pack->choose(folder);
+    tellUnsaved(session, session.pack->choose(folder));
     followPackIds(session);
     showPack(window);
     showPictureCoverage(window);
@@ -109,7 +117,7 @@ void choosePack(FormInstance &window)
 void clearPack(FormInstance &window)
 {
     if (window.session().pack)
-        window.session().pack->clear();
+        tellUnsaved(window.session(), window.session().pack->clear());
     showPack(window);
     showPictureCoverage(window);
 }

@@ -182,6 +182,8 @@ constexpr Wording chinese[] = {
     {Msg::BoxNotId, u"“%1”填的不是ID：%2"},
     {Msg::BoxTagOnOre, u"“%1”：矿物词典和 <*> 不能带 NBT。"},
     {Msg::BoxNotExpression, u"“%1”不是游戏能读的写法：%2"},
+    {Msg::SettingsNotSaved, u"设置无法保存：%1\n原因：%2"},
+    {Msg::SettingsFileDamaged, u"设置文件的内容无法读取"},
 
     {Msg::CannotCreateMainWindow, u"无法创建主窗口：%1"},
 

@@ -174,6 +174,9 @@ enum class Msg : quint16 {
     BoxNotId,
     BoxTagOnOre,
     BoxNotExpression,
+    // The program's settings
+    SettingsNotSaved,
+    SettingsFileDamaged,
 
     // Start-up
     CannotCreateMainWindow,

@@ -36,8 +36,6 @@ public:
     // The source's translation in the context, if it has one.
     std::optional<QString> translate(const char *context, const QString &source,
                                      const char *disambiguation = nullptr) const;
-    // The translator itself, for Qt to use (QCoreApplication::installTranslator).
-    QTranslator &translator() { return m_translator; }
 
     Language language() const override { return Language::English; }
     // A message's English pattern; the Chinese one where the translation has none.

@@ -3,7 +3,6 @@
 
 #include "ui/caption_breaks.h"
 
-#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -58,10 +57,6 @@ QString pictureInSize(const QString &resource, int side)
 
 QIcon pictureIcon(const QString &resource)
 {
-    static QHash<QString, QIcon> icons;
-    auto known = icons.constFind(resource);
-    if (known != icons.cend())
-        return *known;
     // Each size is a small picture of its own, drawn beforehand; the full picture is decoded and scaled only for
     // a size that has none.
     QIcon icon;
@@ -75,7 +70,7 @@ QIcon pictureIcon(const QString &resource)
         }
         icon.addPixmap(QPixmap::fromImage(std::move(sized)));
     }
-    return *icons.insert(resource, icon);
+    return icon;
 }
 
 QFont fittingFont(const QFont &font, const QString &text, QSize area, int flags)

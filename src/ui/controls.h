@@ -22,9 +22,8 @@ QImage picture(const QString &resource);
 inline constexpr int iconSides[] = {16, 24, 32, 48, 64};
 QString pictureInSize(const QString &resource, int side);
 
-// A window icon from one of the program's PNG pictures, made once from its pictures in the title-bar sizes: a
-// window that opens again does not read them again, and the full picture is not decoded or handed to the window
-// manager.
+// A window icon from one of the program's PNG pictures, made from its pictures in the title-bar sizes: the full
+// picture is not decoded or handed to the window manager. The windows keep theirs (SessionWindows::icon).
 QIcon pictureIcon(const QString &resource);
 
 // The largest font, from the given one down to 7 points, in which text fits the area when wrapped.

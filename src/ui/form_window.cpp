@@ -10,6 +10,7 @@
 #include "ui/live_check.h"
 #include "ui/multi_line_box.h"
 #include "ui/row_editor.h"
+#include "ui/session_windows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -47,9 +48,6 @@ Text opensWindow(const FormTemplate &form, QStringView button)
     }
     return {};
 }
-
-// The frame the window manager put around the last window; new windows start from it.
-QMargins lastFrame;
 
 // A terminal's text keeps its columns: a fixed-pitch face at the window's own size. Chinese characters come
 // from the first face in the list that has them.
@@ -492,7 +490,7 @@ QFont FormWindow::defaultFont()
 FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
     : QDialog(parent)
     , m_instance(instance)
-    , m_frame(lastFrame)
+    , m_frame(sessionWindows(instance.session()).frame)
 {
     const FormTemplate &form = instance.form();
     setObjectName(form.id);
@@ -502,7 +500,7 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
     // The window's own icon is made once its first frame is on the screen: the frame does not wait for it.
     if (!form.icon.isEmpty())
         connect(this, &FormWindow::firstFramePainted, this,
-                [this] { setWindowIcon(pictureIcon(m_instance.form().icon)); });
+                [this] { setWindowIcon(sessionWindows(m_instance.session()).icon(m_instance.form().icon)); });
 
     // The controls sit on a canvas of the template's client size. On a screen smaller than the window the
     // canvas scrolls inside the window; on any other screen the view is exactly the canvas.
@@ -779,7 +777,7 @@ bool FormWindow::event(QEvent *event)
                             && margins.bottom() >= 0;
         if (isVisible() && framed && margins != m_frame) {
             m_frame = margins;
-            lastFrame = margins;
+            sessionWindows(m_instance.session()).frame = margins;
             fitClientArea();
             centre();
         }

@@ -137,8 +137,9 @@ void QtHost::useLanguage(Language language)
 void QtHost::chooseLanguage(Language language)
 {
     useLanguage(language);
-    if (m_settings)
-        storeLanguage(*m_settings, language);
+    // Told in the language just chosen.
+    if (const Message unsaved = m_settings ? storeLanguage(*m_settings, language) : Message(); !unsaved.isEmpty())
+        messageBox(unsaved, MessageButtons::Ok, Msg::TitleError);
 }
 
 void QtHost::runAside(const std::function<void()> &work, const std::function<void()> &poll)

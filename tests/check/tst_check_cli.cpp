@@ -5,27 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-class tst_CheckCli : public QObject
-{
-    Q_OBJECT
-private Q_SLOTS:
-    void initTestCase();
-    void run_data();
-    void run();
-    void onlyRegularFilesAreRead_data();
-    void onlyRegularFilesAreRead();
-    void unreadableBelowAFolder_data();
-    void unreadableBelowAFolder();
-
-private:
-    QTemporaryDir m_dir;
-};
 
 namespace {
 
@@ -44,10 +29,51 @@ struct Result
     QString err;
 };
 
-// Runs the program in folder; unprivileged, it runs as an ordinary user even when the test runs as root.
-Result quillmere(const QString &folder, const QStringList &arguments, bool unprivileged = false)
+// The program as a test runs it: the build's own, or a copy that an ordinary user can run.
+struct Program
 {
+    QString binary = QStringLiteral(QUILLMERE_BINARY);
+    // Runs as an ordinary user even when the test runs as root.
+    bool unprivileged = false;
+    // The sanitizers' options of the copy: the files they name are copied beside it.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+};
+
+// A copy of the program in folder, opened to every user, for an unprivileged run: with the files the sanitizers'
+// options name (a build with sanitizers reads its suppressions), copied beside it and named by the copy's options.
+Program unprivilegedCopy(const QString &folder)
+{
+    Program copy;
+    copy.unprivileged = true;
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions runnable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    if (!QFile::setPermissions(folder, runnable))
+        return {};
+    copy.binary = QDir(folder).filePath(QFileInfo(copy.binary).fileName());
+    if (!QFile::copy(QStringLiteral(QUILLMERE_BINARY), copy.binary) || !QFile::setPermissions(copy.binary, runnable))
+        return {};
+    for (const QString &variable : {u"ASAN_OPTIONS"_s, u"LSAN_OPTIONS"_s, u"UBSAN_OPTIONS"_s}) {
+        QStringList options = copy.environment.value(variable).split(u':', Qt::SkipEmptyParts);
+        for (QString &option : options) {
+            const QString name = option.section(u'=', 0, 0);
+            const QString file = option.section(u'=', 1);
+            if (name != u"suppressions" || file.isEmpty())
+                continue;
+            const QString beside = QDir(folder).filePath(variable + u'-' + QFileInfo(file).fileName());
+            if (!QFile::copy(file, beside) || !QFile::setPermissions(beside, readable))
+                return {};
+            option = name + u'=' + beside;
+        }
+        if (!options.isEmpty())
+            copy.environment.insert(variable, options.join(u':'));
+    }
+    return copy;
+}
+
+// Runs the program in folder.
+Result quillmere(const QString &folder, const QStringList &arguments, const Program &program = {})
+{
+    QProcessEnvironment environment = program.environment;
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
     environment.remove(u"QT_QPA_PLATFORM"_s);
@@ -55,12 +81,10 @@ Result quillmere(const QString &folder, const QStringList &arguments, bool unpri
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
 #ifdef Q_OS_UNIX
-    if (unprivileged)
+    if (program.unprivileged)
         process.setChildProcessModifier(qm::test::ArrangedOutsideFile::becomeUnprivileged);
-#else
-    Q_UNUSED(unprivileged);
 #endif
-    process.start(QStringLiteral(QUILLMERE_BINARY), arguments);
+    process.start(program.binary, arguments);
     // A reader that waits on a pipe or reads a device without end would not finish.
     if (!process.waitForFinished(30000)) {
         process.kill();
@@ -75,9 +99,36 @@ Result quillmere(const QString &folder, const QStringList &arguments, bool unpri
 
 } // namespace
 
+class tst_CheckCli : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void run_data();
+    void run();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void unreadableBelowAFolder_data();
+    void unreadableBelowAFolder();
+
+private:
+    QTemporaryDir m_dir;
+    // Where the unprivileged user can reach the program: the build's own folder may be one only its owner can
+    // enter (a clone in a private home, or in a folder made by mktemp -d).
+    QTemporaryDir m_reachable;
+    Program m_unprivileged;
+};
+
 void tst_CheckCli::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QVERIFY(m_reachable.isValid());
+#ifdef Q_OS_UNIX
+    // The copy runs for an ordinary user, wherever the build is.
+    m_unprivileged = unprivilegedCopy(m_reachable.path());
+    QVERIFY2(m_unprivileged.unprivileged, qPrintable(u"cannot copy the program to "_s + m_reachable.path()));
+    QCOMPARE(quillmere(m_reachable.path(), {u"--help"_s}, m_unprivileged).status, 0);
+#endif
     write(m_dir.filePath(u"clean.zs"_s), "recipes.remove(<minecraft:stone>,false);\r\n");
     write(m_dir.filePath(u"broken.zs"_s), "recipes.remove(<>,false);\r\nfurnace.addRecipe(<a:b>,<c:d>,);\r\n");
     write(m_dir.filePath(u"pack/scripts/a.zs"_s), "print(1)\r\n");
@@ -270,7 +321,7 @@ void tst_CheckCli::onlyRegularFilesAreRead()
                                                  "print(1)\r\n");
     if (!arranged.unavailable.isEmpty())
         QSKIP(qPrintable(arranged.unavailable));
-    const Result result = quillmere(folder.path(), {u"--check"_s, u"x.zs"_s}, true);
+    const Result result = quillmere(folder.path(), {u"--check"_s, u"x.zs"_s}, m_unprivileged);
     QCOMPARE(result.status, status);
     QCOMPARE(result.out, status == 1 ? u"x.zs:2:1: unexpected end of file\n"_s : QString());
     QCOMPARE(result.err, err);
@@ -309,7 +360,7 @@ void tst_CheckCli::unreadableBelowAFolder()
     for (const QString &path : {u""_s, u"pack"_s, u"pack/scripts"_s, u"pack/scripts/sub"_s})
         QVERIFY(QFile::setPermissions(folder.filePath(path), open));
     QVERIFY(QFile::setPermissions(folder.filePath(locked), QFile::Permissions(permissions)));
-    const Result result = quillmere(folder.path(), {u"--check"_s, u"pack"_s}, true);
+    const Result result = quillmere(folder.path(), {u"--check"_s, u"pack"_s}, m_unprivileged);
     // Put back, so that the folder can be removed.
     QFile::setPermissions(folder.filePath(locked), open);
     // Clean as far as it was read, but not called clean.

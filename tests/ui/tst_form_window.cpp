@@ -11,6 +11,7 @@
 #include "ui/row_editor.h"
 #include "ui/multi_line_box.h"
 #include "ui/qt_host.h"
+#include "ui/session_windows.h"
 #include "vanilla/vanilla_windows.h"
 
 #include <QAccessible>
@@ -118,6 +119,8 @@ private Q_SLOTS:
     void workAsideKeepsTheWindowAlive();
     void buttonsDrawTheirWindowAhead();
     void drawingAheadTouchesNothing();
+    void drawingAheadEndsWithItsSession();
+    void iconsAreKeptBySession();
 
 private:
     NullHost m_host;
@@ -161,7 +164,7 @@ void tst_FormWindow::everyTemplateBuilds()
         QVERIFY2(!QIcon(form.icon).pixmap(32).isNull(), qPrintable(form.icon));
         // Set once the first frame is painted, in the sizes a title bar shows.
         QTRY_VERIFY(window.hasPainted());
-        QTRY_COMPARE(window.windowIcon().cacheKey(), pictureIcon(form.icon).cacheKey());
+        QTRY_COMPARE(window.windowIcon().cacheKey(), sessionWindows(session).icon(form.icon).cacheKey());
     }
     const QRect client = window.canvas()->rect();
     const QSize frame = window.frameGeometry().size() - window.size();
@@ -742,14 +745,15 @@ void tst_FormWindow::buttonsDrawTheirWindowAhead()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QWidget *inWorld = window.control(u"修改工作台配方9");
-    QVERIFY(!isDrawnAhead(u"InWorldCraftingWindow"));
+    QVERIFY(!isDrawnAhead(session, u"InWorldCraftingWindow"));
     const QPointF inside(4, 4);
     QEnterEvent enter(inside, inside, inWorld->mapToGlobal(inside));
     QApplication::sendEvent(inWorld, &enter);
-    QTRY_VERIFY(isDrawnAhead(u"InWorldCraftingWindow"));
-    QVERIFY(!isDrawnAhead(u"Ae2Window"));
+    QTRY_VERIFY(isDrawnAhead(session, u"InWorldCraftingWindow"));
+    QVERIFY(!isDrawnAhead(session, u"Ae2Window"));
     window.control(u"修改工作台配方8")->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(isDrawnAhead(u"Ae2Window"));
+    QTRY_VERIFY(isDrawnAhead(session, u"Ae2Window"));
+    QVERIFY(!isDrawingAhead(session));
 }
 
 // Every window drawn ahead of its first opening: no handler runs, nothing is shown or asked, the table is not
@@ -759,14 +763,50 @@ void tst_FormWindow::drawingAheadTouchesNothing()
     test::Run run;
     run.session.state.ExportPayload = "kept";
     const QList<QWidget *> before = QApplication::topLevelWidgets();
-    const QPointer<QObject> drawing = drawAhead(run.session, allWindows());
-    QTRY_VERIFY_WITH_TIMEOUT(drawing.isNull(), 30000);
+    drawAhead(run.session, allWindows());
+    QVERIFY(isDrawingAhead(run.session));
+    QTRY_VERIFY_WITH_TIMEOUT(!isDrawingAhead(run.session), 30000);
+    for (const FormTemplate *form : allWindows())
+        QVERIFY2(isDrawnAhead(run.session, form->id), qPrintable(form->id));
     QCOMPARE(run.host.opened, QStringList());
     QCOMPARE(run.host.messages.size(), 0);
     QVERIFY(!run.gameIds.isLoaded());
     QCOMPARE(run.session.state.ExportPayload, Bytes("kept"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(QApplication::topLevelWidgets(), before);
+}
+
+// A session that goes while its windows wait to be drawn ahead takes them along: nothing is drawn over it later.
+// (Its desktop goes with it here: a window drawn later would ask it for its words, which the sanitizer build
+// catches.)
+void tst_FormWindow::drawingAheadEndsWithItsSession()
+{
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    {
+        test::Run run;
+        drawAhead(run.session, allWindows());
+        QVERIFY(isDrawingAhead(run.session));
+        QCoreApplication::processEvents();
+        QVERIFY(isDrawnAhead(run.session, allWindows().constFirst()->id));
+        QVERIFY(isDrawingAhead(run.session));
+    }
+    QTest::qWait(200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(QApplication::topLevelWidgets(), before);
+}
+
+// The icon of a window is made once a session, and again for another session.
+void tst_FormWindow::iconsAreKeptBySession()
+{
+    // The program's logo, which no window table names: a window's own icon would do as well.
+    const QString resource = u":/quillmere/quillmere.png"_s;
+    Session first(m_host, m_folder.path(), &windowCatalog());
+    Session second(m_host, m_folder.path(), &windowCatalog());
+    const qint64 kept = sessionWindows(first).icon(resource).cacheKey();
+    QCOMPARE(sessionWindows(first).icon(resource).cacheKey(), kept);
+    QVERIFY(sessionWindows(second).icon(resource).cacheKey() != kept);
+    QCOMPARE(sessionWindows(second).icon(resource).availableSizes(),
+             sessionWindows(first).icon(resource).availableSizes());
 }
 
 QTEST_MAIN(tst_FormWindow)

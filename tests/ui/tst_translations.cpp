@@ -13,6 +13,7 @@
 #include "ui/language.h"
 #include "ui/qt_host.h"
 #include "vanilla/vanilla_windows.h"
+#include "write_faults.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,11 +21,13 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 Q_DECLARE_METATYPE(const qm::FormTemplate *)
@@ -137,6 +140,7 @@ private Q_SLOTS:
     void startupLanguage_data();
     void startupLanguage();
     void aboutWindowSwitchesAtOnceAndRemembers();
+    void aLanguageThatCannotBeSavedHolds();
     void exportsAreTheSameInBothLanguages_data();
     void exportsAreTheSameInBothLanguages();
 };
@@ -325,7 +329,7 @@ void tst_Translations::packCheckRowsInEnglish()
     // the lines as written stay as they are.
     test::Run run;
     PackChoice choice(run.path(u"settings.ini"_s));
-    choice.choose(QStringLiteral(QUILLMERE_FIXTURES "/pack"));
+    QVERIFY(choice.choose(QStringLiteral(QUILLMERE_FIXTURES "/pack")).isEmpty());
     run.session.pack = &choice;
     followPackIdsOnFirstUse(run.session);
     run.host.chooseLanguage(Language::English);
@@ -440,13 +444,57 @@ void tst_Translations::aboutWindowSwitchesAtOnceAndRemembers()
     QCOMPARE(aboutWindow.windowTitle(), u"About"_s);
     QCOMPARE(qobject_cast<CaptionButton *>(aboutWindow.control(u"中文"))->caption(), u"中文"_s);
     QCOMPARE(storedLanguage(QSettings(file, QSettings::IniFormat)), Language::English);
+    // In the file at once, not only in the settings the program holds (Qt writes CR LF on Windows).
+    const auto fileHolds = [&file](const QByteArray &line) {
+        return test::fileBytes(file).replace("\r\n", "\n").split('\n').contains(line);
+    };
+    QVERIFY2(fileHolds("language=en"), test::fileBytes(file).constData());
 
     about.click(u"中文");
     QCOMPARE(caption("修改工作台配方"), u"修改工作台配方"_s);
     QCOMPARE(caption("修改工作台配方14"), u"整合包"_s);
     QCOMPARE(aboutWindow.windowTitle(), u"关于"_s);
     QCOMPARE(storedLanguage(QSettings(file, QSettings::IniFormat)), Language::Chinese);
+    QVERIFY2(fileHolds("language=zh"), test::fileBytes(file).constData());
     QCOMPARE(host.translations().language(), Language::Chinese);
+}
+
+// A language chosen when the settings cannot be written holds for the run; a message box in that language says
+// that it is not remembered, and why.
+void tst_Translations::aLanguageThatCannotBeSavedHolds()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"settings.ini"_s);
+    {
+        QFile earlier(file);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("[General]\nlanguage=zh\n");
+    }
+    QSettings settings(file, QSettings::IniFormat);
+    QtHost host(&settings);
+    Session session(host, folder.path(), &windowCatalog());
+    FormInstance about(aboutWindow(), session);
+    FormWindow window(about);
+    test::ArrangedFault fault(test::WriteFault::PermissionDenied, file);
+    if (!fault.unavailable.isEmpty())
+        QSKIP(qPrintable(fault.unavailable));
+    QString title;
+    QString shown;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        shown = box->text();
+        box->close();
+    });
+    about.click(u"English");
+    QCOMPARE(title, u"Error"_s);
+    QCOMPARE(shown,
+             u"The settings cannot be saved: %1\nReason: permission denied"_s.arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(host.translations().language(), Language::English);
+    QCOMPARE(window.windowTitle(), u"About"_s);
+    QCOMPARE(fault.damage(), QString());
+    QCOMPARE(test::fileBytes(file), QByteArray("[General]\nlanguage=zh\n"));
 }
 
 void tst_Translations::exportsAreTheSameInBothLanguages_data()

@@ -113,7 +113,8 @@ bool renderPack(const QString &pack, const QString &folder)
     }
     qm::ids::IdStore store(data.path());
     qm::PackChoice choice(data.filePath(u"settings.ini"_s));
-    choice.choose(copy);
+    // Held for the run, saved or not.
+    (void)choice.choose(copy);
     qm::NullHost host;
     host.chooseLanguage(shownLanguage);
     qm::Session session(host, QDir::tempPath(), &qm::windowCatalog());
