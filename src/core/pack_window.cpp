@@ -139,11 +139,19 @@ Text placeText(const pack::PackProblem &problem)
     return problem.column > 0 ? u"%1:%2"_s.arg(problem.line).arg(problem.column) : QString::number(problem.line);
 }
 
+// What a row says of the problem: a warning and an unreadable file say so.
+Message problemText(const pack::PackProblem &problem)
+{
+    if (problem.unreadable)
+        return Message(Msg::CannotRead, {problem.problem});
+    return problem.warning ? Message(Msg::WarningProblem, {problem.problem}) : problem.problem;
+}
+
 MessageRow problemRow(const pack::PackProblem &problem, qsizetype problemsOfFile)
 {
     return {Message::verbatim(problem.file),
             Message::verbatim(placeText(problem)),
-            problem.problem,
+            problemText(problem),
             Message::verbatim(problem.nearest),
             problem.fromGame ? Msg::FromGame : Msg::FromCheck,
             Message::verbatim(QString::number(problemsOfFile)),
@@ -168,6 +176,7 @@ void runPackCheck(FormInstance &window)
     window.setProgress(u"进度条1", 0);
     window.setCaption(u"标签1", Message(Msg::CheckingPack, {QDir::toNativeSeparators(folder)}));
     const pack::PackLayout layout = pack::readPackLayout(folder);
+    const pack::ScriptRules rules = pack::packRules(layout);
     const QList<pack::PackFile> files = pack::packFiles(layout);
     const ids::IdTable table = session.gameIds ? session.gameIds->table() : ids::IdTable();
 
@@ -175,12 +184,15 @@ void runPackCheck(FormInstance &window)
     QList<MessageRow> ready;
     qsizetype done = 0;
     qsizetype found = 0;
+    qsizetype warnings = 0;
     qsizetype shownDone = -1;
     qsizetype gameErrors = 0;
+    bool newerLog = false;
     session.host.runAside(
         [&] {
             // The game's own errors first: they are few, and what the user met last.
-            const QList<pack::PackProblem> game = pack::gameProblems(layout, pack::readPackGameErrors(layout));
+            const pack::GameLog log = pack::readPackGameLog(layout);
+            const QList<pack::PackProblem> game = pack::gameProblems(layout, log.errors);
             QHash<QString, qsizetype> gameCounts;
             for (const pack::PackProblem &problem : game)
                 ++gameCounts[problem.file];
@@ -191,16 +203,19 @@ void runPackCheck(FormInstance &window)
                 const std::lock_guard lock(mutex);
                 ready += std::move(gameRows);
                 gameErrors = game.size();
+                newerLog = log.newerCraftTweaker;
             }
-            const ids::IdChecker checker(table);
-            pack::checkPackFiles(files, table.isEmpty() ? nullptr : &checker,
-                                 [&](qsizetype, QList<pack::PackProblem> problems) {
-                                     QList<MessageRow> rows = problemRows(problems);
-                                     const std::lock_guard lock(mutex);
-                                     ready += std::move(rows);
-                                     found += problems.size();
-                                     ++done;
-                                 });
+            pack::checkFiles(files, table, rules.dialect, true, [&](qsizetype, QList<pack::PackProblem> problems) {
+                QList<MessageRow> rows = problemRows(problems);
+                const qsizetype warned =
+                    std::count_if(problems.cbegin(), problems.cend(),
+                                  [](const pack::PackProblem &problem) { return problem.warning; });
+                const std::lock_guard lock(mutex);
+                ready += std::move(rows);
+                found += problems.size() - warned;
+                warnings += warned;
+                ++done;
+            });
         },
         [&] {
             QList<MessageRow> rows;
@@ -218,19 +233,24 @@ void runPackCheck(FormInstance &window)
         });
     window.setProgress(u"进度条1", 100);
     Message summary;
-    if (found == 0 && gameErrors == 0)
+    if (found == 0 && gameErrors == 0 && !newerLog)
         summary = Message(Msg::PackClean, {files.size()});
     else if (found == 0)
         summary = Message(Msg::PackCleanHere, {files.size()});
     else
         summary = Message(Msg::PackProblems, {files.size(), found});
-    if (gameErrors > 0)
+    if (warnings > 0)
+        summary = Message(Msg::Sentences, {summary, Message(Msg::PackWarnings, {warnings})});
+    if (newerLog)
+        summary = Message(Msg::Sentences, {summary, Message(Msg::NewerGameLog)});
+    else if (gameErrors > 0)
         summary =
             Message(Msg::Sentences,
                     {summary, Message(Msg::GameReported,
                                       {gameErrors, layout.logDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s)})});
     else if (layout.hasLog)
         summary = Message(Msg::Sentences, {summary, Message(Msg::GameClean)});
+    summary = Message::lines({summary, Message(Msg::RulesLine, {pack::rulesText(rules)})});
     window.setCaption(u"标签1", summary);
 }
 
@@ -273,9 +293,9 @@ const FormTemplate &packCheckWindow()
         FormTemplate window =
             makeForm("PackCheckWindow", "检查整合包脚本", {960, 560},
                      {
-                         label("标签1", {8, 8, 752, 40}, ""),
+                         label("标签1", {8, 8, 752, 56}, ""),
                          progressBar("进度条1", {768, 20, 176, 16}),
-                         listView("列表1", {8, 56, 936, 464},
+                         listView("列表1", {8, 72, 936, 448},
                                   {"文件", "行:列", "问题", "最接近的ID", "来源", "本文件问题数", "该行内容"}),
                      },
                      {});

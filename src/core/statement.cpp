@@ -633,13 +633,15 @@ const Segment *segmentAt(const QList<Span> &spans, const Text &text, qsizetype o
     return before;
 }
 
-// The first problem the game's reader would have with the statement, if any.
+// The first problem the game's reader would have with the statement, if any; a warning leaves it loading.
 std::optional<check::Problem> firstProblem(const Text &statement)
 {
     const QList<check::Problem> problems = check::checkScript(textToBytes(statement));
-    if (problems.isEmpty())
+    const auto fault = std::find_if(problems.begin(), problems.end(),
+                                    [](const check::Problem &problem) { return !check::isWarning(problem); });
+    if (fault == problems.end())
         return std::nullopt;
-    return problems.first();
+    return *fault;
 }
 
 // An id that reads in a bracket or a string of a statement as any other such id does: letters, digits, "_", ":"

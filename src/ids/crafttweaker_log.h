@@ -12,4 +12,8 @@ namespace qm::ids {
 // own status lines and every other line are passed over; a list printed twice counts once.
 IdTable readCraftTweakerLog(QByteArrayView log);
 
+// Whether the text is a crafttweaker.log, of CraftTweaker for 1.12 ("[INITIALIZATION][CLIENT][INFO] ...") or of a
+// later one ("[21:35:13.381][...") by its first lines, whether or not it holds any ID.
+bool looksLikeCraftTweakerLog(QByteArrayView log);
+
 } // namespace qm::ids

@@ -50,6 +50,25 @@ bool isBelow(const QString &path, const QString &folder)
     return file.compare(root, cs) == 0 || file.startsWith(root.endsWith(u'/') ? root : root + u'/', cs);
 }
 
+QString serverWorldName(const QString &pack)
+{
+    const OutsideFile properties = readOutsideFile(QDir(pack).filePath(u"server.properties"_s));
+    if (properties.ok()) {
+        for (const QByteArray &row : properties.bytes.split('\n')) {
+            const QByteArrayView line = QByteArrayView(row).trimmed();
+            if (!line.startsWith("level-name"))
+                continue;
+            QByteArrayView value = line.sliced(10).trimmed();
+            if (value.startsWith('=') || value.startsWith(':')) {
+                value = value.sliced(1).trimmed();
+                if (!value.isEmpty())
+                    return QString::fromUtf8(value);
+            }
+        }
+    }
+    return u"world"_s;
+}
+
 PackLayout readPackLayout(const QString &folder)
 {
     PackLayout layout;
@@ -77,6 +96,10 @@ PackLayout readPackLayout(const QString &folder)
         if (level.isFile())
             layout.worlds.append({world.fileName(), level.filePath(), level.lastModified()});
     }
+    const QString server = serverWorldName(pack.path());
+    const QFileInfo serverLevel(QDir(pack.filePath(server)).filePath(u"level.dat"_s));
+    if (serverLevel.isFile())
+        layout.worlds.append({server, serverLevel.filePath(), serverLevel.lastModified()});
     std::stable_sort(layout.worlds.begin(), layout.worlds.end(),
                      [](const World &a, const World &b) { return a.date > b.date; });
     layout.hasFusionFile = QFileInfo(fusionFile(folder)).isFile();
@@ -110,6 +133,32 @@ ids::IdImport importPackFile(const QString &path, const QDateTime &date)
     return ids::importIdBytes(file.bytes, path, date);
 }
 
+// Every world's registries together: a world holds what was registered when it was last saved, so one
+// world may lack a mod's IDs that another has. A world that cannot be read is passed over while another can.
+ids::IdImport importWorlds(const QList<World> &worlds)
+{
+    ids::IdTableBuilder all;
+    ids::IdImport newest;
+    std::optional<ids::IdImport> failed;
+    for (const World &world : worlds) {
+        ids::IdImport one = importPackFile(world.levelDat, world.date);
+        if (!one.table) {
+            if (!failed)
+                failed = std::move(one);
+            continue;
+        }
+        all.add(*one.table);
+        if (!newest.table)
+            newest = std::move(one);
+    }
+    if (!newest.table)
+        return failed.value_or(ids::IdImport());
+    ids::IdTable table = all.take();
+    table.sourceFile = newest.table->sourceFile;
+    table.sourceDate = newest.table->sourceDate;
+    return {std::move(table), {}};
+}
+
 } // namespace
 
 ids::IdImport followPackTable(const PackLayout &layout, const ids::IdTable &stored)
@@ -126,7 +175,7 @@ ids::IdImport followPackTable(const PackLayout &layout, const ids::IdTable &stor
             return imported;
     }
     if (!layout.worlds.isEmpty() && !storedFromLog && newer(layout.worlds.front().date))
-        return importPackFile(layout.worlds.front().levelDat, layout.worlds.front().date);
+        return importWorlds(layout.worlds);
     return {};
 }
 

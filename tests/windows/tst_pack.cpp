@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pack folder: choosing it, exporting into it, the ID table that follows it, and the check of all of it.
 #include "core/pack_choice.h"
+#include "fixture_files.h"
 #include "ids/id_import.h"
 #include "ids/id_store.h"
 #include "level_dat_writer.h"
@@ -18,17 +19,6 @@ using namespace qm::test;
 
 namespace {
 
-void write(const QString &path, const QByteArray &bytes, const QDateTime &date = {})
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-    QVERIFY(file.flush());
-    if (date.isValid())
-        QVERIFY(file.setFileTime(date, QFileDevice::FileModificationTime));
-}
-
 const QByteArray logWithIds = "[PREINITIALIZATION][CLIENT][INFO] CraftTweaker: Building registry\n"
                               "List of all registered Items:\n"
                               "\"REGISTRY_NAME\",\"DISPLAY_NAME\"\n"
@@ -38,9 +28,12 @@ const QByteArray logWithIds = "[PREINITIALIZATION][CLIENT][INFO] CraftTweaker: B
                               "[INITIALIZATION][CLIENT][ERROR] [crafttweaker | SIDE_CLIENT]: Error parsing "
                               "broken.zs:2 -- ; expected\n"
                               "[INITIALIZATION][CLIENT][ERROR] [crafttweaker]: Error executing "
-                              "[0:crafttweaker]: sub/late.zs: java.lang.NullPointerException\n"
+                              "{[0:crafttweaker]: sub/late.zs}: null\n"
+                              "java.lang.NullPointerException\n"
+                              "\tat Late.__script__(sub/late.zs:1)\n"
+                              "\tat __ZenMain__.run(Late)\n"
                               "[INITIALIZATION][CLIENT][WARNING] clean.zs:1 > a warning is no script error\n"
-                              "[INITIALIZATION][CLIENT][ERROR] CraftTweaker: an error that names no script\n";
+                              "[INITIALIZATION][CLIENT][ERROR] Cannot remove recipes for a null item!\n";
 
 // A run with a pack remembered in the run's own settings file (or in this one), never the user's.
 struct PackRun : Run
@@ -55,13 +48,24 @@ struct PackRun : Run
     // A pack as the game leaves it: scripts clean and broken, a log with IDs and errors, a world.
     void makePack()
     {
-        write(pack(u"scripts/clean.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
-        write(pack(u"scripts/broken.zs"_s), "recipes.remove(<minecraft:stone>);\r\nprint(1)\r\nprint(2);\r\n"
-                                            "recipes.remove(<minecraft:iron_ingto>);\r\n");
-        write(pack(u"scripts/sub/late.zs"_s), "furnace.remove(<minecraft:stone>);\r\n");
-        write(pack(u"crafttweaker.log"_s), logWithIds);
-        write(pack(u"saves/World 1/level.dat"_s), levelDat({u"minecraft:dirt"_s}, {}, {}));
+        writeFixture(pack(u"scripts/clean.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
+        writeFixture(pack(u"scripts/broken.zs"_s), "recipes.remove(<minecraft:stone>);\r\nprint(1)\r\nprint(2);\r\n"
+                                                   "recipes.remove(<minecraft:iron_ingto>);\r\n");
+        writeFixture(pack(u"scripts/sub/late.zs"_s), "furnace.remove(<minecraft:stone>);\r\n");
+        writeFixture(pack(u"crafttweaker.log"_s), logWithIds);
+        writeFixture(pack(u"saves/World 1/level.dat"_s), levelDat({u"minecraft:dirt"_s}, {}, {}));
         QVERIFY(QDir().mkpath(pack(u"mods"_s)));
+    }
+    // Chooses the pack, opens its check and looks at it.
+    void check(const std::function<void(FormInstance &)> &inspect)
+    {
+        choose(pack());
+        host.expect(u"PackWindow"_s, [&](FormInstance &window) {
+            host.expect(u"PackCheckWindow"_s, inspect);
+            window.click(u"按钮3");
+        });
+        main.click(u"修改工作台配方14");
+        QVERIFY(host.pending().isEmpty());
     }
     void choose(const QString &folder)
     {
@@ -106,6 +110,8 @@ private Q_SLOTS:
     void theCheckWindowListsEveryProblem();
     void aCleanPackSaysSo_data();
     void aCleanPackSaysSo();
+    void warningsAndZenUtils();
+    void aNewerCraftTweakersLog();
 };
 
 void tst_Pack::choosingAPack()
@@ -180,10 +186,10 @@ void tst_Pack::aChoiceThatCannotBeSavedHolds()
     QFETCH(QString, reason);
     QTemporaryDir settingsFolder;
     const QString settings = settingsFolder.filePath(u"settings.ini"_s);
-    write(settings, "[pack]\nfolder=/earlier\n");
+    writeFixture(settings, "[pack]\nfolder=/earlier\n");
     PackRun run(settings);
     // A pack without IDs to import: nothing else is written.
-    write(run.pack(u"scripts/a.zs"_s), "print(1);\r\n");
+    writeFixture(run.pack(u"scripts/a.zs"_s), "print(1);\r\n");
     // An unprivileged user reads the pack too.
     QVERIFY(QFile::setPermissions(run.path(QString()), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                            | QFile::ReadOther | QFile::ExeOther));
@@ -217,15 +223,15 @@ void tst_Pack::aDamagedSettingsFileIsReported()
     QTemporaryDir settingsFolder;
     const QString settings = settingsFolder.filePath(u"settings.ini"_s);
     const QByteArray damaged("[pack\n=\0\xff", 10);
-    write(settings, damaged);
+    writeFixture(settings, damaged);
     PackRun run(settings);
-    write(run.pack(u"scripts/a.zs"_s), "print(1);\r\n");
+    writeFixture(run.pack(u"scripts/a.zs"_s), "print(1);\r\n");
     run.choose(run.pack());
     QCOMPARE(run.host.messages.size(), 0);
     QVERIFY2(fileBytes(settings).contains(QByteArray("folder=" + run.pack().toUtf8())),
              fileBytes(settings).constData());
 
-    write(settings, damaged + "\n[[");
+    writeFixture(settings, damaged + "\n[[");
     run.host.expect(u"PackWindow"_s, [](FormInstance &window) { window.click(u"按钮2"); });
     run.main.click(u"修改工作台配方14");
     QCOMPARE(run.choice.folder(), QString());
@@ -284,7 +290,7 @@ void tst_Pack::replacingAFileOfThePackAsks()
     PackRun run;
     run.makePack();
     run.choose(run.pack());
-    write(run.pack(u"scripts/foo.zs"_s), "hand-written\r\n");
+    writeFixture(run.pack(u"scripts/foo.zs"_s), "hand-written\r\n");
     run.session.state.ExportPayload = "print(1);\r\n";
     run.host.answerNextMessage(answer);
     run.exportTyped(u"foo"_s);
@@ -308,7 +314,7 @@ void tst_Pack::withoutAPackExportStaysAsItWas()
 {
     PackRun run;
     run.makePack();
-    write(run.path(u"foo.zs"_s), "old\r\n");
+    writeFixture(run.path(u"foo.zs"_s), "old\r\n");
     run.session.state.ExportPayload = "print(1);\r\n";
     run.exportAs(u"foo"_s);
     QCOMPARE(fileBytes(run.path(u"foo.zs"_s)), Bytes("print(1);\r\n"));
@@ -347,18 +353,18 @@ void tst_Pack::theTableFollowsThePack()
     // An earlier run chose the pack and imported from it; the world was saved five days ago.
     PackRun earlier;
     QVERIFY(earlier.choice.choose(earlier.pack()).isEmpty());
-    write(earlier.pack(u"scripts/a.zs"_s), "");
-    write(earlier.pack(u"saves/World 1/level.dat"_s), levelDat({u"minecraft:dirt"_s}, {}, {}), now.addDays(-5));
+    writeFixture(earlier.pack(u"scripts/a.zs"_s), "");
+    writeFixture(earlier.pack(u"saves/World 1/level.dat"_s), levelDat({u"minecraft:dirt"_s}, {}, {}), now.addDays(-5));
     if (storedFrom == u"log") {
-        write(earlier.pack(u"crafttweaker.log"_s), logWithIds, now.addDays(-3));
+        writeFixture(earlier.pack(u"crafttweaker.log"_s), logWithIds, now.addDays(-3));
         QVERIFY(earlier.gameIds.replace(*ids::importIdFile(earlier.pack(u"crafttweaker.log"_s)).table));
     } else if (storedFrom == u"world") {
         QVERIFY(earlier.gameIds.replace(*ids::importIdFile(earlier.pack(u"saves/World 1/level.dat"_s)).table));
     }
     if (logAge >= 0)
-        write(earlier.pack(u"crafttweaker.log"_s),
-              logHasIds ? logWithIds : QByteArray("[INITIALIZATION][CLIENT][INFO] Loading scripts\n"),
-              now.addDays(-logAge));
+        writeFixture(earlier.pack(u"crafttweaker.log"_s),
+                     logHasIds ? logWithIds : QByteArray("[INITIALIZATION][CLIENT][INFO] Loading scripts\n"),
+                     now.addDays(-logAge));
 
     // This run: nothing is read at start; the first use of the table brings it up to the pack.
     ids::IdStore store(earlier.path(u"data"_s));
@@ -384,9 +390,11 @@ void tst_Pack::theCheckWindowListsEveryProblem()
             const QList<QStringList> expected = {
                 // The game's errors first, marked as the game's.
                 {u"scripts/broken.zs"_s, u"2"_s, u"; expected"_s, QString(), u"游戏上次启动"_s, u"1"_s, u"print(1)"_s},
-                {u"scripts/sub/late.zs"_s, QString(),
-                 u"Error executing [0:crafttweaker]: sub/late.zs: java.lang.NullPointerException"_s, QString(),
-                 u"游戏上次启动"_s, u"1"_s, QString()},
+                {u"scripts/sub/late.zs"_s, u"1"_s, u"Error executing {[0:crafttweaker]: sub/late.zs}: null"_s,
+                 QString(), u"游戏上次启动"_s, u"1"_s, u"furnace.remove(<minecraft:stone>);"_s},
+                // An error that names no script has a row without a file.
+                {QString(), QString(), u"Cannot remove recipes for a null item!"_s, QString(), u"游戏上次启动"_s,
+                 u"1"_s, QString()},
                 // Then this program's, one file at a time.
                 {u"scripts/broken.zs"_s, u"3:6"_s, u"这里缺少“;”"_s, QString(), u"本程序检查"_s, u"2"_s,
                  u"print(2);"_s},
@@ -394,9 +402,10 @@ void tst_Pack::theCheckWindowListsEveryProblem()
                  u"<minecraft:iron_ingot>"_s, u"本程序检查"_s, u"2"_s, u"recipes.remove(<minecraft:iron_ingto>);"_s},
             };
             QCOMPARE(check.rows(u"列表1"), expected);
-            QCOMPARE(check.text(u"标签1"),
-                     u"检查了 3 个文件，发现 2 处问题。游戏上次启动时报告了 2 处脚本错误（%1）。"_s.arg(
-                         QFileInfo(run.pack(u"crafttweaker.log"_s)).lastModified().toString(u"yyyy-MM-dd HH:mm"_s)));
+            QCOMPARE(
+                check.text(u"标签1"),
+                u"检查了 3 个文件，发现 2 处问题。游戏上次启动时报告了 3 处脚本错误（%1）。\r\n规则：CraftTweaker 1.12"_s
+                    .arg(QFileInfo(run.pack(u"crafttweaker.log"_s)).lastModified().toString(u"yyyy-MM-dd HH:mm"_s)));
         });
         window.click(u"按钮3");
     });
@@ -424,22 +433,62 @@ void tst_Pack::aCleanPackSaysSo()
     QFETCH(int, gameRows);
     QFETCH(QString, summary);
     PackRun run;
-    write(run.pack(u"scripts/clean.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
-    write(run.pack(u"config/brandon3055/CustomFusionRecipes.json"_s), "[]");
+    writeFixture(run.pack(u"scripts/clean.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
+    writeFixture(run.pack(u"config/brandon3055/CustomFusionRecipes.json"_s), "[]");
     if (!log.isEmpty())
-        write(run.pack(u"crafttweaker.log"_s), log);
+        writeFixture(run.pack(u"crafttweaker.log"_s), log);
     const QString date =
         QFileInfo(run.pack(u"crafttweaker.log"_s)).lastModified().toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s);
     run.choose(run.pack());
     run.host.expect(u"PackWindow"_s, [&](FormInstance &window) {
         run.host.expect(u"PackCheckWindow"_s, [&](FormInstance &check) {
             QCOMPARE(check.rows(u"列表1").size(), gameRows);
-            QCOMPARE(check.text(u"标签1"), summary.contains(u"%1") ? summary.arg(date) : summary);
+            QCOMPARE(check.text(u"标签1"),
+                     (summary.contains(u"%1") ? summary.arg(date) : summary) + u"\r\n规则：CraftTweaker 1.12"_s);
         });
         window.click(u"按钮3");
     });
     run.main.click(u"修改工作台配方14");
     QVERIFY(run.host.pending().isEmpty());
+}
+
+// A pack with ZenUtils: its scripts are read by its rules, and the window says so; a script saved in GBK is loaded
+// with its comment garbled, which is a warning, not a problem.
+void tst_Pack::warningsAndZenUtils()
+{
+    PackRun run;
+    writeFixture(run.pack(u"scripts/fuels.zs"_s),
+                 "// \xCC\xFA\xB6\xA7\r\nstatic fuels as int[string]$orderly = {};\r\n");
+    writeFixture(run.pack(u"mods/zenutils-1.12.2-1.20.7.jar"_s), "PK");
+    run.check([](FormInstance &check) {
+        const QList<QStringList> expected = {
+            {u"scripts/fuels.zs"_s, u"1:4"_s,
+             u"警告：这里的字节不是UTF-8编码：游戏照样加载这个文件，只是这段文字会显示成乱码"_s, QString(),
+             u"本程序检查"_s, u"1"_s, u"// \uFFFD\uFFFD\uFFFD\uFFFD"_s},
+        };
+        QCOMPARE(check.rows(u"列表1"), expected);
+        QCOMPARE(
+            check.text(u"标签1"),
+            u"检查了 1 个文件，没有发现问题，整合包是干净的。另有 1 处警告：游戏照样加载，只是文字会显示成乱码。\r\n"
+            "规则：CraftTweaker 1.12 加 ZenUtils（mods/zenutils-1.12.2-1.20.7.jar）"_s);
+    });
+}
+
+// A log of CraftTweaker for Minecraft 1.14 or later holds errors this program does not read: it says so rather
+// than call the pack clean.
+void tst_Pack::aNewerCraftTweakersLog()
+{
+    PackRun run;
+    writeFixture(run.pack(u"scripts/clean.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
+    writeFixture(run.pack(u"crafttweaker.log"_s),
+                 "[21:35:27.128][INFO]: Started loading scripts for loader 'crafttweaker'\n"
+                 "[21:35:27.241][ERROR]: Scripts are invalid!\n");
+    run.check([](FormInstance &check) {
+        QCOMPARE(check.rows(u"列表1"), QList<QStringList>());
+        QCOMPARE(check.text(u"标签1"),
+                 u"检查了 1 个文件，本程序没有发现问题。这个 crafttweaker.log 来自 Minecraft 1.14 以后的 "
+                 "CraftTweaker，本程序只读得懂 1.12 的日志，没有列出其中的错误。\r\n规则：CraftTweaker 1.12"_s);
+    });
 }
 
 QTEST_GUILESS_MAIN(tst_Pack)
