@@ -9,6 +9,7 @@
 #include "platform/outside_file.h"
 #include "platform/platform.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 
@@ -42,10 +43,16 @@ private:
     Translations m_translations;
 };
 
+// A path as the output names it (as given, or a pattern of the texts), in the system's notation.
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
 // "quillmere: PATH: what" on standard error.
 void complain(const Speaker &say, const QString &path, const Message &what)
 {
-    print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, say(what)));
+    print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(shown(path), say(what)));
 }
 
 bool isFusionDocument(const QString &path)
@@ -68,7 +75,8 @@ void report(const Speaker &say, const qm::pack::PackProblem &problem, const QStr
         problem.nearest.isEmpty() ? problem.problem : Message(Msg::Nearest, {problem.problem, problem.nearest});
     if (problem.warning)
         what = Message(Msg::WarningProblem, {what});
-    *out += u"%1:%2:%3: %4\n"_s.arg(path, QString::number(problem.line), QString::number(problem.column), say(what));
+    *out += u"%1:%2:%3: %4\n"_s.arg(shown(path), QString::number(problem.line), QString::number(problem.column),
+                                    say(what));
     if (!problem.warning)
         *status = std::max(*status, 1);
 }
@@ -91,7 +99,7 @@ std::optional<qm::ids::IdTable> readIdTable(const QString &source, Message *erro
     if (QFileInfo(source).isDir()) {
         imported = qm::pack::followPackTable(qm::pack::readPackLayout(source), {});
         if (!imported.table && imported.error.isEmpty())
-            imported.error = Msg::NoIdsInPackFolder;
+            imported.error = Message(Msg::NoIdsInPackFolder, {shown(u"saves/*/level.dat"_s)});
     } else {
         imported = qm::ids::importIdFile(source);
         if (!imported.table && imported.error.isEmpty())
@@ -115,7 +123,7 @@ int checkPack(const Speaker &say, const QString &folder)
 {
     const qm::pack::PackLayout layout = qm::pack::readPackLayout(folder);
     if (!layout.isPack()) {
-        complain(say, folder, Msg::NotAPackFolderShort);
+        complain(say, folder, Message(Msg::NotAPackFolderShort, {shown(u"scripts/"_s)}));
         return 2;
     }
     const qm::pack::ScriptRules rules = qm::pack::packRules(layout);
@@ -129,14 +137,15 @@ int checkPack(const Speaker &say, const QString &folder)
             report(say, problem, pack.filePath(problem.file), &out, &status);
     }
     const qm::pack::GameLog log = qm::pack::readPackGameLog(layout);
-    const QString logPath = pack.filePath(u"crafttweaker.log"_s);
+    const QString logPath = shown(pack.filePath(u"crafttweaker.log"_s));
     for (const qm::pack::GameError &error : log.errors) {
         if (error.file.isEmpty())
             out += u"%1: game: %2\n"_s.arg(logPath, error.message);
         else if (error.line == 0)
-            out += u"%1: game: %2\n"_s.arg(pack.filePath(error.file), error.message);
+            out += u"%1: game: %2\n"_s.arg(shown(pack.filePath(error.file)), error.message);
         else
-            out += u"%1:%2: game: %3\n"_s.arg(pack.filePath(error.file), QString::number(error.line), error.message);
+            out += u"%1:%2: game: %3\n"_s.arg(shown(pack.filePath(error.file)), QString::number(error.line),
+                                              error.message);
     }
     if (log.newerCraftTweaker)
         out += u"%1: game: %2\n"_s.arg(logPath, say(Msg::NewerGameLog));
@@ -194,7 +203,7 @@ int printMethods(const QString &filter)
 
 // quillmere --check [--zenutils] [--ids FILE|PACK] FILE|DIR..., --check-pack PACK, --methods [FILTER] and --help:
 // no window, no display; --lang goes with each.
-int runCommandLine(const QStringList &arguments)
+int runCommandLine(const QStringList &arguments, Program program)
 {
     // The language first: every later word of the run is in it.
     Language language = Language::English;
@@ -207,8 +216,10 @@ int runCommandLine(const QStringList &arguments)
             language = Language::Chinese;
     }
     const Speaker say(language);
+    const Message usage(program == Program::Check ? Msg::CheckUsage : Msg::Usage,
+                        {Message(Msg::UsageCheckPack, {shown(u"/"_s)}), Message(Msg::UsageExitStatus)});
     if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
-        print(Stream::Output, say(Msg::Usage));
+        print(Stream::Output, say(usage));
         return 0;
     }
     if (arguments.contains(u"--methods"_s)) {
@@ -266,9 +277,9 @@ int runCommandLine(const QStringList &arguments)
     if (!pack.isEmpty() && (!paths.isEmpty() || !idSource.isEmpty() || zenUtils))
         wrongOnce(Msg::CheckPackAlone);
     if (pack.isEmpty() && paths.isEmpty())
-        wrongOnce(Msg::CheckNeedsPath);
+        wrongOnce(program == Program::Check ? Msg::NeedsPath : Msg::CheckNeedsPath);
     if (!wrong.isEmpty()) {
-        print(Stream::Error, u"quillmere: %1\n\n"_s.arg(say(wrong)) + say(Msg::Usage));
+        print(Stream::Error, u"quillmere: %1\n\n"_s.arg(say(wrong)) + say(usage));
         return 2;
     }
     if (!pack.isEmpty())

@@ -26,7 +26,8 @@ Text composeExportPath(const Text &chosenFile, const Text &name, const Text &ext
     Text path = name;
     if (!chosenFile.isEmpty() && QDir::isRelativePath(name))
         path = joinPath(QFileInfo(chosenFile).absolutePath(), name);
-    if (!path.endsWith(extension))
+    // On Windows "r.ZS" is r.zs; elsewhere it is a name the author chose as it is.
+    if (!path.endsWith(extension, Qt::CaseInsensitive))
         path += extension;
     return path;
 }
@@ -84,16 +85,26 @@ bool isBareName(const Text &name)
     return !name.contains(u'/') && !name.contains(u'\\') && QDir::isRelativePath(name);
 }
 
+// The formats the window writes, in the order of the chooser's filters.
+const Text formats[] = {u".zs"_s, u".json"_s};
+
 Text formatOf(const FormInstance &window)
 {
     return window.text(u"组合框1") == u".json" ? u".json"_s : u".zs"_s;
 }
 
-// A file of the pack that this run did not write may be the author's own work: replacing it asks first.
-bool mayReplace(Session &session, const Text &pack, const Text &path)
+Text cleanAbsolute(const Text &path)
 {
-    const Text file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (pack.isEmpty() || !pack::isBelow(file, pack) || !QFileInfo::exists(file) || session.writtenFiles.contains(file))
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// A file of the pack that this run did not write may be the author's own work: replacing it asks first, unless
+// the author picked it in the chooser, which asked.
+bool mayReplace(Session &session, const Text &pack, const Text &path, const Text &chosen)
+{
+    const Text file = cleanAbsolute(path);
+    if (pack.isEmpty() || !pack::isBelow(file, pack) || !QFileInfo::exists(file) || session.writtenFiles.contains(file)
+        || (!chosen.isEmpty() && cleanAbsolute(chosen) == file))
         return true;
     const Text shown = QDir(QFileInfo(pack).absoluteFilePath()).relativeFilePath(file);
     return messageBox(session, Message(Msg::ReplaceFile, {shown}), MessageButtons::OkCancel) == MessageAnswer::Ok;
@@ -107,14 +118,14 @@ void writeScript(FormInstance &window)
     const Text extension = formatOf(window);
     const Text chosen = window.text(u"通用对话框1");
     const Text pack = chosenPack(window.session());
-    Text path = composeExportPath(chosen, name, extension);
+    Text path = QDir::toNativeSeparators(composeExportPath(chosen, name, extension));
     // With a pack chosen, a bare name goes where the game (or the fusion mod) reads it.
     if (!pack.isEmpty() && chosen.isEmpty() && isBareName(name)) {
         const Text folder = packFolderFor(pack, extension);
         QDir().mkpath(folder);
         path = composeExportPath({}, QDir::toNativeSeparators(joinPath(folder, name)), extension);
     }
-    if (!mayReplace(window.session(), pack, path))
+    if (!mayReplace(window.session(), pack, path, chosen))
         return;
     window.setText(u"编辑框4", path);
     window.setProgress(u"进度条1", 100);
@@ -125,7 +136,7 @@ void writeScript(FormInstance &window)
                    Msg::TitleError);
         return;
     }
-    window.session().writtenFiles.insert(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    window.session().writtenFiles.insert(cleanAbsolute(path));
     const bool fusionDocument = extension == u".json";
     // The fusion document names its items without brackets: only scripts are held against the table. The
     // table is loaded here and copied (its lists are shared, not duplicated), so the check owns what it reads.
@@ -142,25 +153,58 @@ void writeScript(FormInstance &window)
                 return syntax.isEmpty() ? unknownIds : syntax;
             return Message(Msg::Paragraphs, {syntax, unknownIds});
         });
-    messageBox(window.session(), Msg::Written);
+    messageBox(window.session(), Message(Msg::Written, {shownPath(path)}));
     const Message report = checked.get();
     if (!report.isEmpty())
         messageBox(window.session(), report, MessageButtons::Ok, Msg::TitleCheck);
 }
 
-// With a pack chosen, the chooser opens where the chosen format goes in the pack.
-void chooseFile(FormInstance &window)
+Text withoutFormat(const Text &name)
 {
-    const Text pack = chosenPack(window.session());
-    if (!pack.isEmpty())
-        window.setChooserFolder(u"通用对话框1", QDir::toNativeSeparators(packFolderFor(pack, formatOf(window))));
-    window.openChooser(u"通用对话框1");
+    for (const Text &format : formats) {
+        if (name.endsWith(format, Qt::CaseInsensitive))
+            return name.chopped(format.size());
+    }
+    return name;
 }
 
+// The chooser opens on the format chosen, with the typed name where a write would put it (with a pack chosen, a
+// bare name goes into the pack). The chosen file then stands in the name box, without its extension, and its
+// extension in the format list: the write goes exactly there.
+void chooseFile(FormInstance &window)
+{
+    const Text extension = formatOf(window);
+    const Text name = window.text(u"编辑框4");
+    ChooserStart start;
+    start.filter = extension == u".json" ? 1 : 0;
+    const Text pack = chosenPack(window.session());
+    if (!pack.isEmpty() && (name.isEmpty() || isBareName(name)))
+        start.folder = QDir::toNativeSeparators(packFolderFor(pack, extension));
+    // A name written before carries its format's extension: the chooser offers the one picked now.
+    if (!name.isEmpty())
+        start.fileName = composeExportPath({}, withoutFormat(name), extension);
+    if (!window.openChooser(u"通用对话框1", start))
+        return;
+    const Text chosen = window.text(u"通用对话框1");
+    for (const Text &format : formats) {
+        if (!chosen.endsWith(format, Qt::CaseInsensitive))
+            continue;
+        window.setText(u"组合框1", format);
+        // An extension in other letters stays in the name, which then needs none added.
+        window.setText(u"编辑框4", chosen.endsWith(format) ? chosen.chopped(format.size()) : chosen);
+        return;
+    }
+    window.setText(u"编辑框4", chosen);
+}
+
+// A save chooser of the two formats; the extension a typed name lacks is the chosen filter's.
 FileChooserSpec scriptChooser()
 {
     FileChooserSpec chooser;
-    chooser.filter = u"*.zs,*.json"_s;
+    chooser.saveChooser = true;
+    chooser.title = u"导出到文件"_s;
+    chooser.filter = u"CraftTweaker 脚本|*.zs|龙之研究配方|*.json"_s;
+    chooser.defaultExtension = u"zs"_s;
     chooser.overwritePrompt = true;
     chooser.pathMustExist = true;
     return chooser;

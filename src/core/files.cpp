@@ -23,6 +23,9 @@ bool writeFile(const Text &path, const Bytes &bytes, Message *reason)
     };
     if (path.isEmpty())
         return fail(Msg::EmptyFileName);
+    // On Windows "con.zs" is the console, whatever folder it is in.
+    if (const Message reserved = reservedNameReason(path); !reserved.isEmpty())
+        return fail(reserved);
     const QFileInfo target(path);
     if (target.isDir())
         return fail(Msg::IsFolder);
@@ -35,12 +38,12 @@ bool writeFile(const Text &path, const Bytes &bytes, Message *reason)
     QSaveFile file(path);
     platform::clearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(fileErrorReason(file));
+        return fail(writeErrorReason(file));
     for (qsizetype written = 0; written < bytes.size();) {
         platform::clearSystemError();
         const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
         if (step <= 0) {
-            const Message why = fileErrorReason(file);
+            const Message why = writeErrorReason(file);
             file.cancelWriting();
             return fail(why);
         }
@@ -48,7 +51,7 @@ bool writeFile(const Text &path, const Bytes &bytes, Message *reason)
     }
     platform::clearSystemError();
     if (!file.commit())
-        return fail(fileErrorReason(file));
+        return fail(writeErrorReason(file));
     return true;
 }
 
@@ -70,8 +73,9 @@ Message saveSetting(const QSettings &settings, const QString &key, const QVarian
     case QSettings::AccessError:
         // Qt refuses a folder in the file's place before the system is asked.
         return Message(Msg::SettingsNotSaved,
-                       {where, QFileInfo(file.fileName()).isDir() ? Message(Msg::IsFolder)
-                                                                  : systemErrorReason(Msg::NoPermission)});
+                       {where, QFileInfo(file.fileName()).isDir()
+                                   ? Message(Msg::IsFolder)
+                                   : saveErrorReason(file.fileName(), Msg::NoPermission)});
     case QSettings::FormatError:
         // Qt keeps what it could read of the file and writes it back with the setting, unless that fails too:
         // which of the two, it does not tell.

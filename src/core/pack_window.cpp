@@ -149,7 +149,7 @@ Message problemText(const pack::PackProblem &problem)
 
 MessageRow problemRow(const pack::PackProblem &problem, qsizetype problemsOfFile)
 {
-    return {Message::verbatim(problem.file),
+    return {Message::verbatim(QDir::toNativeSeparators(problem.file)),
             Message::verbatim(placeText(problem)),
             problemText(problem),
             Message::verbatim(problem.nearest),
@@ -306,6 +306,18 @@ const FormTemplate &packCheckWindow()
 }
 // clang-format on
 
+Text folderName(const Text &folder)
+{
+    // Either separator: a path in Windows' notation reads the same on every system.
+    Text path = folder;
+    path.replace(u'\\', u'/');
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    const Text name = path.mid(path.lastIndexOf(u'/') + 1);
+    // The root of the file system has no name of its own; a drive's ("D:") is its letter.
+    return name.isEmpty() ? QDir::toNativeSeparators(path) : name;
+}
+
 void showChosenPack(FormInstance &main, QStringView button)
 {
     const Text folder = chosenPack(main.session());
@@ -314,7 +326,7 @@ void showChosenPack(FormInstance &main, QStringView button)
         main.setToolTip(button, Msg::NoPackChosenShort);
         return;
     }
-    main.setCaption(button, Message(Msg::PackButtonFolder, {QFileInfo(folder).fileName()}));
+    main.setCaption(button, Message(Msg::PackButtonFolder, {folderName(folder)}));
     main.setToolTip(button, Message(Msg::PackFolderIs, {QDir::toNativeSeparators(folder)}));
 }
 

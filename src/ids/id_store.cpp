@@ -59,10 +59,10 @@ bool IdStore::replace(IdTable table, Message *reason)
     QSaveFile file(m_path);
     platform::clearSystemError();
     if (!file.open(QIODevice::WriteOnly))
-        return fail(fileErrorReason(file));
+        return fail(writeErrorReason(file));
     const QByteArray bytes = table.toBytes();
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return fail(fileErrorReason(file));
+        return fail(writeErrorReason(file));
     m_ranker.reset();
     m_damage = {};
     m_table = std::move(table);

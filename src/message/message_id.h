@@ -36,6 +36,9 @@ enum class Msg : quint16 {
     TooLarge,
     NameTooLong,
     ReadOnlyDisk,
+    ReadOnlyFile,
+    FileInUse,
+    ReservedName,
     UnknownError,
 
     // The bulk import list
@@ -225,12 +228,16 @@ enum class Msg : quint16 {
 
     // The command line
     Usage,
+    CheckUsage, // quillmere-check's
+    UsageCheckPack,
+    UsageExitStatus,
     UnknownOption,
     OptionNeedsPath,
     OptionNeedsLanguage,
     UnknownLanguage,
     CheckPackAlone,
     CheckNeedsPath,
+    NeedsPath,
     NotAPackFolderShort,
     NoIdsInPackFolder,
     NoIdsInThisFile,

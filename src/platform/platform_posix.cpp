@@ -3,8 +3,10 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QStringList>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 
 namespace qm::platform {
@@ -39,33 +41,56 @@ void clearSystemError()
     errno = 0;
 }
 
-SystemError lastSystemError()
+Msg lastSystemError()
 {
     switch (errno) {
     case 0:
-        return SystemError::None;
+        return Msg::None;
     case ENOENT:
     case ENOTDIR:
-        return SystemError::Missing;
+        return Msg::Missing;
     case EACCES:
     case EPERM:
-        return SystemError::NoPermission;
+        return Msg::NoPermission;
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        return SystemError::DiskFull;
+        return Msg::DiskFull;
     case EFBIG:
-        return SystemError::TooLarge;
+        return Msg::TooLarge;
     case ENAMETOOLONG:
-        return SystemError::NameTooLong;
+        return Msg::NameTooLong;
     case EROFS:
-        return SystemError::ReadOnly;
+        return Msg::ReadOnlyDisk;
     case EISDIR:
-        return SystemError::IsFolder;
+        return Msg::IsFolder;
+    case ETXTBSY:
+        return Msg::FileInUse;
     default:
-        return SystemError::Other;
+        return Msg::UnknownError;
     }
+}
+
+// A file's permissions are the system's answer already (no permission); nothing else holds a file here.
+Msg obstacleToReplacing(const QString &)
+{
+    return Msg::None;
+}
+
+// Names are counted in bytes.
+bool nameTooLong(const QString &path)
+{
+    for (const QString &part : path.split(u'/')) {
+        if (part.toUtf8().size() > NAME_MAX)
+            return true;
+    }
+    return path.toUtf8().size() >= PATH_MAX;
+}
+
+QString reservedName(const QString &)
+{
+    return {};
 }
 
 } // namespace qm::platform
