@@ -66,6 +66,13 @@ Piece Piece::escaped() const
     return piece;
 }
 
+Piece Piece::asTypedInString() const
+{
+    Piece piece = *this;
+    piece.m_escape = Escape::ZenStringAsTyped;
+    return piece;
+}
+
 Piece Piece::jsonEscaped() const
 {
     Piece piece = *this;
@@ -135,6 +142,35 @@ Text zenStringBody(const Text &text)
             body += c;
     }
     return body;
+}
+
+Text zenStringAsTyped(const Text &text, QChar quote)
+{
+    // The escapes ZenScript's tokenizer takes after a backslash, as the check reads strings.
+    const auto escapes = [](QChar c) { return QStringView(u"'\"\\/bfnrt").contains(c); };
+    const auto isHex = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    // Whether the text reads as a string between those quotes as it is.
+    const bool loads = [&] {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == quote)
+                return false;
+            if (text[i] != u'\\')
+                continue;
+            if (i + 1 < text.size() && escapes(text[i + 1])) {
+                ++i;
+            } else if (i + 5 < text.size() && text[i + 1] == u'u'
+                       && std::all_of(text.begin() + i + 2, text.begin() + i + 6, isHex)) {
+                i += 5;
+            } else {
+                return false;
+            }
+        }
+        return true;
+    }();
+    // One that does not is written to read back as typed, every character of it.
+    return loads ? text : zenStringBody(text);
 }
 
 Text jsonStringBody(const Text &text)
@@ -412,7 +448,7 @@ Statement gridRows()
 
 Statement shapedOverGrid(const char *head, const char *name, const char *output, const char *count)
 {
-    return Statement{head, escaped(name), "',<", ctl(output), ">*", ctl(count), ","} + gridRows()
+    return Statement{head, asTypedInString(name), "',<", ctl(output), ">*", ctl(count), ","} + gridRows()
            + Statement{");\r\n"};
 }
 
@@ -422,10 +458,11 @@ namespace {
 struct Segment
 {
     const Piece *piece = nullptr;
-    Text text;                       // as read; a batch id's is given for each id
+    Text text;                        // as read; a batch id's is given for each id
     const ControlSpec *box = nullptr; // the box or combo box the user typed it into
     bool batch = false;
     std::optional<Text> bracket; // the kind of the bracket the statement writes around it
+    QChar quote = u'\'';         // the quote that closes the string literal it stands in, if it stands in one
     Text written;                // made ready for its place; a batch id's is made for each id
 };
 
@@ -443,8 +480,8 @@ const ControlSpec *typedBox(const FormInstance &window, const Text &name)
     if (i < 0)
         return nullptr;
     const ControlSpec &spec = window.form().controls[i];
-    const bool typed = (spec.kind == ControlKind::EditBox && !spec.is(ControlFlag::MultiLine))
-                       || spec.kind == ControlKind::ComboBox;
+    const bool typed =
+        (spec.kind == ControlKind::EditBox && !spec.is(ControlFlag::MultiLine)) || spec.kind == ControlKind::ComboBox;
     return typed ? &spec : nullptr;
 }
 
@@ -462,6 +499,8 @@ Text finished(const Segment &segment, const Text &read)
         return text;
     case Piece::Escape::ZenString:
         return zenStringBody(text);
+    case Piece::Escape::ZenStringAsTyped:
+        return zenStringAsTyped(text, segment.quote);
     case Piece::Escape::JsonString:
         return jsonStringBody(text);
     }
@@ -514,6 +553,9 @@ public:
             Segment &segment = m_segments[i];
             if ((segment.box || segment.batch) && i + 1 < m_segments.size() && !m_segments[i + 1].batch)
                 segment.bracket = bracketKind(before, m_segments[i + 1].text);
+            // The literal's quote is the one that closes it: the first character written after the piece.
+            if (i + 1 < m_segments.size() && !m_segments[i + 1].text.isEmpty())
+                segment.quote = m_segments[i + 1].text.front();
             if (!segment.batch) {
                 segment.written = finished(segment, segment.text);
                 before += segment.written;
@@ -689,7 +731,8 @@ Written write(const QList<Statement> &statements, FormInstance &window, const Ta
         return written;
     // The statements of one id are checked apart from the others'. Where every id stands in a bracket or a string
     // of its own, the statements of one plain id stand for those of every plain id; the rest are checked one by one.
-    const bool apart = std::all_of(readings.begin(), readings.end(), [](const Reading &r) { return r.idsStandApart(); });
+    const bool apart =
+        std::all_of(readings.begin(), readings.end(), [](const Reading &r) { return r.idsStandApart(); });
     bool plainChecked = false;
     for (qsizetype k = 0; k < batch.ids.size(); ++k) {
         if (apart && isPlainId(batch.ids[k])) {
@@ -711,9 +754,8 @@ Written write(const QList<Statement> &statements, FormInstance &window, const Ta
         const qsizetype offset = begin + offsetOf(chunk, *problem);
         const qsizetype at =
             apart ? k
-                  : std::max<qsizetype>(
-                        0, std::upper_bound(idStarts.begin(), idStarts.end(), std::min(offset, end - 1)) - idStarts.begin()
-                               - 1);
+                  : std::max<qsizetype>(0, std::upper_bound(idStarts.begin(), idStarts.end(), std::min(offset, end - 1))
+                                               - idStarts.begin() - 1);
         const Text &id = batch.ids[at];
         Text again;
         QList<Span> spans;

@@ -17,7 +17,7 @@ class Piece
 public:
     enum class Kind { Literal, Control, Buffer, BatchId, BlankChoice, Cells };
     // The string literal a piece's text stands in: none, a ZenScript string, a string of the fusion document.
-    enum class Escape { None, ZenString, JsonString };
+    enum class Escape { None, ZenString, ZenStringAsTyped, JsonString };
 
     // A fixed fragment, exact to the byte (UTF-8 in the source).
     Piece(const char *literal);
@@ -33,6 +33,9 @@ public:
     Piece unquoted() const;
     // The same piece inside a ZenScript string literal (see zenStringBody).
     Piece escaped() const;
+    // The same piece inside a ZenScript string literal, as typed but for what would break the literal (see
+    // zenStringAsTyped): the literal's quote is the first character written after the piece.
+    Piece asTypedInString() const;
     // The same piece inside a string of the fusion document (see jsonStringBody).
     Piece jsonEscaped() const;
     // The same piece, written as this fragment while its box holds nothing but blanks.
@@ -100,6 +103,10 @@ inline Piece ifBlank(const char *box, const char *blank, const char *otherwise)
 // literal, single or double: a backslash, either quote and a line break are written as escapes, so that
 // the literal ends where the statement means it to and reads back as typed.
 Text zenStringBody(const Text &text);
+// What a user types into a string argument between these quotes: unchanged where the game reads it so (its
+// backslashes all begin escapes ZenScript knows, the quote does not stand in it), else escaped as zenStringBody
+// escapes it, so that it reads back as typed. A text that loaded before it was escaped is written as it was.
+Text zenStringAsTyped(const Text &text, QChar quote);
 
 // What a user types into a string of the fusion document, made safe to stand between its double quotes: a
 // quote is escaped, and so is a backslash that would escape the closing quote or begin no escape the mod's
@@ -116,6 +123,12 @@ Text bracketBody(const Text &typed, QStringView kind = {});
 inline Piece escaped(const char *name)
 {
     return Piece::control(name).escaped();
+}
+// The control's text inside a string literal of the statement, as typed wherever the game reads it so (see
+// zenStringAsTyped).
+inline Piece asTypedInString(const char *name)
+{
+    return Piece::control(name).asTypedInString();
 }
 // The control's text inside a string of the fusion document, escaped (see jsonStringBody).
 inline Piece jsonEscaped(const char *name)

@@ -59,8 +59,9 @@ const FormTemplate &modularMachineryWindow()
             multiLineBox("编辑框1", {8, 564, 624, 144}, ScrollBar::Vertical, ControlFlag::HoldsScript),
         },
         {
-            on("修改工作台配方6", appendToBox("编辑框1", {"val craft = RecipeBuilder.newBuilder('", escaped("编辑框2"),
-                                                          "','", escaped("编辑框4"), "',", ctl("编辑框6"), ");\r\n"})),
+            on("修改工作台配方6",
+               appendToBox("编辑框1", {"val craft = RecipeBuilder.newBuilder('", asTypedInString("编辑框2"), "','",
+                                       asTypedInString("编辑框4"), "',", ctl("编辑框6"), ");\r\n"})),
             on("修改工作台配方2",
                whenText(
                    "组合框1",

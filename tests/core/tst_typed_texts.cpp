@@ -17,6 +17,8 @@ private Q_SLOTS:
     void bracketBody();
     void jsonStringBody_data();
     void jsonStringBody();
+    void zenStringAsTyped_data();
+    void zenStringAsTyped();
     void numbers_data();
     void numbers();
 };
@@ -86,6 +88,39 @@ void tst_TypedTexts::jsonStringBody()
     // The string ends where the document ends it, whatever was typed.
     const QString document = u"[{\"result\":\""_s + body + u"\",\"energy\":1}]"_s;
     QCOMPARE(check::checkFusionDocument(textToBytes(document)).size(), 0);
+}
+
+void tst_TypedTexts::zenStringAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("quote");
+    QTest::addColumn<QString>("body");
+    // What loaded before it was escaped is written as it was.
+    QTest::newRow("an id") << u"minecraft:ice"_s << u"'"_s << u"minecraft:ice"_s;
+    QTest::newRow("the other quote") << u"say \"hi\""_s << u"'"_s << u"say \"hi\""_s;
+    QTest::newRow("an apostrophe between double quotes") << u"it's"_s << u"\""_s << u"it's"_s;
+    QTest::newRow("an escape the game reads") << u"a\\tb"_s << u"'"_s << u"a\\tb"_s;
+    QTest::newRow("a quote escaped by hand") << u"it\\'s"_s << u"'"_s << u"it\\'s"_s;
+    QTest::newRow("a unicode escape") << u"\\u00e9"_s << u"'"_s << u"\\u00e9"_s;
+    QTest::newRow("Chinese and emoji") << u"阶段 一😀"_s << u"'"_s << u"阶段 一😀"_s;
+    // What did not load is written to read back as typed, every character of it.
+    QTest::newRow("its own quote") << u"it's"_s << u"'"_s << u"it\\'s"_s;
+    QTest::newRow("its own quote and the other") << u"it's \"x\""_s << u"'"_s << u"it\\'s \\\"x\\\""_s;
+    QTest::newRow("a path: even its valid escapes read back as typed")
+        << u"C:\\path\\to\\x"_s << u"'"_s << u"C:\\\\path\\\\to\\\\x"_s;
+    QTest::newRow("a backslash before the closing quote") << u"a\\"_s << u"\""_s << u"a\\\\"_s;
+    QTest::newRow("a unicode escape short of digits") << u"\\u12"_s << u"'"_s << u"\\\\u12"_s;
+}
+
+void tst_TypedTexts::zenStringAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, quote);
+    QFETCH(QString, body);
+    QCOMPARE(qm::zenStringAsTyped(typed, quote.front()), body);
+    // The literal ends where the statement ends it, and the check reads it.
+    const QString script = u"print("_s + quote + body + quote + u");\r\n"_s;
+    QCOMPARE(check::checkScript(textToBytes(script)).size(), 0);
 }
 
 void tst_TypedTexts::numbers_data()

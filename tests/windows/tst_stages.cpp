@@ -186,13 +186,13 @@ void tst_Stages::buttons_data()
                        u"添加维度限制7"_s,  u"添加一个配方2"_s,  u"添加维度限制8"_s,  u"添加维度限制9"_s,
                        u"添加维度限制11"_s, u"添加维度限制10"_s}
         << u"mods.DimensionStages.addDimensionStage('it\\'s',-1);\r\n"
-           "mods.ItemStages.addItemStage('say \\\"hi\\\"',<ore:ingotIron>);\r\n"
+           "mods.ItemStages.addItemStage('say \"hi\"',<ore:ingotIron>);\r\n"
            "removeGameStage('C:\\\\x');\r\n"
            "mods.recipestages.Recipes.setRecipeStage('a\\'b',<minecraft:stick>);\r\n"
            "mods.recipestages.Recipes.setRecipeStage('\\'','it\\'s:name');\r\n"
-           "mods.tieredtooltips.colorStage('阶段 一','2\\'5','\\\\','\\\"');\r\n"
+           "mods.tieredtooltips.colorStage('阶段 一','2\\'5','\\\\','\"');\r\n"
            "mods.TinkerStages.addGeneralCraftingStage('t\\'1');"
-           "mods.TinkerStages.addGeneralPartBuildingStage('t\\\"2');"
+           "mods.TinkerStages.addGeneralPartBuildingStage('t\"2');"
            "mods.recipestages.Recipes.setRecipeStageByMod('m\\'','tc\\\\x');\r\n"
            "mods.WailaStages.addWailaStage('w\\'');"_s;
     QTest::newRow("a stage import pressed twice is written once")
@@ -223,7 +223,7 @@ void tst_Stages::buttons_data()
                                 u"编辑框3"_s, u"<minecraft:egg>"_s}
         << QStringList{u"修改工作台配方6"_s, u"修改工作台配方1"_s}
         << u"mods.orestages.OreStages.addReplacement('ore\\'s',<ore:oreIron>);\r\n"
-           "mods.ItemStages.setUnfamiliarName('\\\"x\\\"',<minecraft:egg>);\r\n"_s;
+           "mods.ItemStages.setUnfamiliarName('\"x\"',<minecraft:egg>);\r\n"_s;
 }
 
 void tst_Stages::buttons()
