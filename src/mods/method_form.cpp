@@ -693,9 +693,12 @@ FormTemplate buildForm(const methods::FormRef &form, std::shared_ptr<FromScript>
         clicks.append(on(writeButton, [plan](FormInstance &window) { writeStatement(window, *plan); }));
     }
     layout.y += 48;
-    layout.add(multiLineBox(outputBox, {left, layout.y, right - left, 160}, ScrollBar::Vertical));
+    layout.add(
+        multiLineBox(outputBox, {left, layout.y, right - left, 160}, ScrollBar::Vertical, ControlFlag::HoldsScript));
     layout.y += 168;
     if (script) {
+        // Below the output box's check strip.
+        layout.y += 16;
         layout.add(label(statusLabel, {left, layout.y, right - left, 40}, ""));
         layout.y += 48;
     }

@@ -105,8 +105,11 @@ void tst_IdCompletion::complete_data()
     QTest::newRow("one character opens nothing")
         << furnace << u"编辑框4"_s << u"i"_s << QString() << QStringList{} << u"i"_s;
     QTest::newRow("nothing matches") << furnace << u"编辑框4"_s << u"qqqq"_s << QString() << QStringList{} << u"qqqq"_s;
+    // The experience box takes a number alone: typed letters never reach it.
     QTest::newRow("a box that takes no ID")
-        << furnace << u"编辑框6"_s << u"iron"_s << QString() << QStringList{} << u"iron"_s;
+        << furnace << u"编辑框6"_s << u"1234"_s << QString() << QStringList{} << u"1234"_s;
+    QTest::newRow("a number box takes no letters")
+        << furnace << u"编辑框6"_s << u"iron"_s << QString() << QStringList{} << QString();
 }
 
 void tst_IdCompletion::complete()
