@@ -2548,7 +2548,7 @@ Without arguments, opens the main window.
 %1  --help               显示这段说明。
 
 %2</source>
-            <translation>Usage: quillmere-check [--lang en|zh] [--zenutils] [--ids FILE|PACK] FILE|DIR...
+            <translation type="vanished">Usage: quillmere-check [--lang en|zh] [--zenutils] [--ids FILE|PACK] FILE|DIR...
        quillmere-check [--lang en|zh] --check-pack PACK
 
 Checks CraftTweaker scripts (.zs) and fusion recipe files (.json) the way the
@@ -2767,6 +2767,60 @@ Without arguments, opens the main window.
                        statements whose text, file or method labels hold every
                        word of it, in any case (an item's ID, say). Exit status 1
                        when none is found.
+  --help               Shows this text.
+
+%2</translation>
+        </message>
+        <message>
+            <source>用法：quillmere-check [--lang en|zh] [--zenutils] [--ids 文件|整合包] 文件|文件夹...
+      quillmere-check [--lang en|zh] --check-pack 整合包
+      quillmere-check [--lang en|zh] --statements 文件|文件夹|整合包 [筛选]
+
+像游戏读取它们那样检查 CraftTweaker 脚本（.zs）和龙之研究配方文件（.json）。
+文件夹代表其中所有的 .zs 和 .json 文件。每处问题输出一行：
+文件:行:列: 问题
+游戏照样加载、只是文字会显示成乱码的地方输出：
+文件:行:列: 警告：问题
+
+  --lang en|zh         输出用英文（en）或中文（zh），不加时用英文。
+  --zenutils           按 ZenUtils 的规则读脚本（这个模组扩展了 CraftTweaker 的语言：
+                       ?? ?. ?= `...` $orderly expand），就像装了它的整合包那样。
+  --ids 文件|整合包      脚本中整合包ID表里没有的每个带尖括号的ID也是问题；整合包里没有的
+                       模组的物品单独说明。ID表读自 crafttweaker.log、存档的
+                       level.dat，或整合包文件夹（带ID的 crafttweaker.log，否则它
+                       所有的存档合在一起）。
+%1  --statements 文件|文件夹|整合包 [筛选]
+                       列出脚本里调用方法目录中的方法的语句，每条一行：
+                       文件:行: 方法 (表单 | 原样：参数)（见 quillmere --help）。
+  --help               显示这段说明。
+
+%2</source>
+            <translation>Usage: quillmere-check [--lang en|zh] [--zenutils] [--ids FILE|PACK] FILE|DIR...
+       quillmere-check [--lang en|zh] --check-pack PACK
+       quillmere-check [--lang en|zh] --statements FILE|DIR|PACK [FILTER]
+
+Checks CraftTweaker scripts (.zs) and fusion recipe files (.json) the way the
+game reads them. A folder stands for every .zs and .json file below it. Prints
+one line per problem:
+FILE:LINE:COL: message
+and, where the game loads the file but shows text garbled:
+FILE:LINE:COL: warning: message
+
+  --lang en|zh         The output in English (en) or Chinese (zh); without it, in
+                       English.
+  --zenutils           Reads the scripts by the rules of ZenUtils, a mod that
+                       widens CraftTweaker's language (?? ?. ?= `...` $orderly
+                       expand), as a pack that has it does.
+  --ids FILE|PACK      Every bracketed ID of a script that the pack's ID table
+                       does not hold is a problem too; an item of a mod the pack
+                       does not have is named as such. The table is read from a
+                       crafttweaker.log, a world's level.dat, or a pack folder
+                       (its crafttweaker.log if that holds IDs, else all its
+                       worlds together).
+%1  --statements FILE|DIR|PACK [FILTER]
+                       Prints the statements of scripts that call a method of the
+                       method catalog, one a line: FILE:LINE: method (form | raw:
+                       parameters) (see quillmere --help).
   --help               Shows this text.
 
 %2</translation>

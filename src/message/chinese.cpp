@@ -298,6 +298,7 @@ constexpr Wording chinese[] = {
                  u"%2"},
     {Msg::CheckUsage, u"用法：quillmere-check [--lang en|zh] [--zenutils] [--ids 文件|整合包] 文件|文件夹...\n"
                       u"      quillmere-check [--lang en|zh] --check-pack 整合包\n"
+                      u"      quillmere-check [--lang en|zh] --statements 文件|文件夹|整合包 [筛选]\n"
                       u"\n"
                       u"像游戏读取它们那样检查 CraftTweaker 脚本（.zs）和龙之研究配方文件（.json）。\n"
                       u"文件夹代表其中所有的 .zs 和 .json 文件。每处问题输出一行：\n"
@@ -313,6 +314,9 @@ constexpr Wording chinese[] = {
                       u"                       level.dat，或整合包文件夹（带ID的 crafttweaker.log，否则它\n"
                       u"                       所有的存档合在一起）。\n"
                       u"%1"
+                      u"  --statements 文件|文件夹|整合包 [筛选]\n"
+                      u"                       列出脚本里调用方法目录中的方法的语句，每条一行：\n"
+                      u"                       文件:行: 方法 (表单 | 原样：参数)（见 quillmere --help）。\n"
                       u"  --help               显示这段说明。\n"
                       u"\n"
                       u"%2"},

@@ -509,6 +509,7 @@ void tst_CheckCli::consoleProgramDescribesItself_data()
     QTest::addColumn<QString>("err"); // the whole error output
     const QString usage = u"Usage: quillmere-check [--lang en|zh] [--zenutils] [--ids FILE|PACK] FILE|DIR...\n"
                           "       quillmere-check [--lang en|zh] --check-pack PACK\n"
+                          "       quillmere-check [--lang en|zh] --statements FILE|DIR|PACK [FILTER]\n"
                           "\n"
                           "Checks CraftTweaker scripts (.zs) and fusion recipe files (.json) the way the\n"
                           "game reads them. A folder stands for every .zs and .json file below it. Prints\n"

@@ -100,6 +100,7 @@ private Q_SLOTS:
     void replacedInPlace_data();
     void replacedInPlace();
     void changedOnDisk();
+    void commentsInsideAreAskedAbout();
     void packFiles();
 };
 
@@ -516,6 +517,31 @@ void tst_Statements::changedOnDisk()
     QCOMPARE(run.host.messages.size(), 4);
     QCOMPARE(run.host.messages[3].message, Message(Msg::StatementGone, {u"a.zs"_s}));
     QCOMPARE(fileBytes(path), QByteArray("furnace.removeAll();\n"));
+}
+
+// The form's statement has no comments: writing it over one that has some asks first.
+void tst_Statements::commentsInsideAreAskedAbout()
+{
+    Run run;
+    const QString path = run.path(u"a.zs"_s);
+    const QByteArray read = "recipes.addShaped(<a:b>, [[<c:d>], // 上\n    [<e:f>]]);\n";
+    writeFixture(path, read);
+    const QList<Found> found = builtinMatcher().find(readScript(read));
+    QCOMPARE(found.size(), 1);
+    QVERIFY(found[0].comments);
+    const std::optional<Filling> filling = fillingOf(found[0], builtinMatcher());
+    QVERIFY(filling);
+    const FormTemplate form = methodForm(*filling, {path, read, found[0].begin, found[0].end}, u"a.zs"_s);
+    FormInstance window(form, run.session);
+    window.runCreated();
+    run.host.answerNextMessage(MessageAnswer::Cancel);
+    window.click(u"替换原语句");
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].message, Message(Msg::CommentsReplaced));
+    QCOMPARE(fileBytes(path), read);
+    window.click(u"替换原语句");
+    QCOMPARE(run.host.messages.size(), 2);
+    QCOMPARE(fileBytes(path), QByteArray("recipes.addShaped(<a:b>,[[<c:d>],[<e:f>]]);\n"));
 }
 
 // The fixture pack read as the window reads it: every file, the globals of one known in the others.
