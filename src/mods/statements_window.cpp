@@ -259,13 +259,21 @@ void readAgain(FormInstance &window, qsizetype file)
     if (again.bytes == read.statements[file].bytes)
         return;
     read.statements[file] = std::move(again);
+    // The file's rows, which stand together, where they stood.
     QList<Row> rows;
     for (const Row &row : std::as_const(read.rows)) {
         if (row.file != file)
             rows.append(row);
+        else if (rows.isEmpty() || rows.constLast().file != file)
+            rows.append({file, -1, {}});
     }
-    read.rows = rows;
-    addRows(read, file);
+    read.rows.clear();
+    for (const Row &row : std::as_const(rows)) {
+        if (row.found >= 0)
+            read.rows.append(row);
+        else
+            addRows(read, file);
+    }
     showFiltered(window);
     showSummary(window, read);
 }

@@ -445,13 +445,14 @@ void tst_Statements::replacedInPlace_data()
         << QByteArray("#loader contenttweaker\nimport mods.contenttweaker.VanillaFactory;\n  var casings = "
                       "VanillaFactory.createItem(\"casing_mold\");\n  casings.maxStackSize = 16;\n  "
                       "casings.register();\nprint(\"done\");\n");
-    QTest::newRow("an ore name of oreDict kept") << QByteArray("oreDict.ingotSteel.add(<immersiveengineering:metal:8>);\n")
-                                                << 0 << QStringList()
-                                                << QByteArray("oreDict.ingotSteel.add(<immersiveengineering:metal:8>);\n");
+    QTest::newRow("an ore name of oreDict kept")
+        << QByteArray("oreDict.ingotSteel.add(<immersiveengineering:metal:8>);\n") << 0 << QStringList()
+        << QByteArray("oreDict.ingotSteel.add(<immersiveengineering:metal:8>);\n");
     QTest::newRow("a variable's name kept, a changed receiver written out")
         << QByteArray("val r = recipes;\nval plate = <ore:plateIron>;\nr.remove(<a:b>);\nplate.add(<c:d>);\n") << 1
         << QStringList{u"<ore>"_s, u"plateGold"_s}
-        << QByteArray("val r = recipes;\nval plate = <ore:plateIron>;\nr.remove(<a:b>);\n<ore:plateGold>.add(<c:d>);\n");
+        << QByteArray(
+               "val r = recipes;\nval plate = <ore:plateIron>;\nr.remove(<a:b>);\n<ore:plateGold>.add(<c:d>);\n");
     QTest::newRow("a global's name kept")
         << fixture(u"gregtech/ae2.zs"_s).first(322) << 0 << QStringList{u"EUt.voltage"_s, u"30"_s}
         << QByteArray("        # Quartz Fixture\n            "

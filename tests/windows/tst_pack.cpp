@@ -617,6 +617,12 @@ void tst_Pack::theStatementsOfThePack()
             QCOMPARE(statements.rows(u"列表1"),
                      (QList<QStringList>{{QDir::toNativeSeparators(u"scripts/sub/jei.zs"_s), u"6"_s, u"JEI物品管理器"_s,
                                           u"JEI · 移除配方并隐藏"_s, QString(), u"rh(<minecraft:gravel>);"_s}}));
+            // The file's rows where they stood.
+            statements.setText(u"搜索框", QString());
+            statements.edited(u"搜索框");
+            QList<QStringList> after = expected;
+            after[4][5] = u"rh(<minecraft:gravel>);"_s;
+            QCOMPARE(statements.rows(u"列表1"), after);
             // Nothing chosen: the button says so.
             statements.setCurrentRow(u"列表1", -1);
             statements.click(u"打开");
