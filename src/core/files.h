@@ -3,14 +3,13 @@
 
 #include "core/text.h"
 #include "message/message.h"
+#include "platform/write_file.h"
 
 namespace qm {
 
 // Files are read with readOutsideFile (outside_file.h): whatever the user names may be anything.
 
-// Replaces the file atomically: either the new bytes are all there or the old file is untouched.
-// An empty path, a folder and a symbolic link fail. On failure, reason (if given) says why.
-bool writeFile(const Text &path, const Bytes &bytes, Message *reason = nullptr);
+// Files are written with writeFile (platform/write_file.h), the one writer.
 
 // The folder of the program's executable, in the platform's notation.
 Text runDirectory();

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ids/id_store.h"
 
-#include "platform/file_errors.h"
 #include "platform/outside_file.h"
-#include "platform/platform.h"
+#include "platform/write_file.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -56,13 +54,9 @@ bool IdStore::replace(IdTable table, Message *reason)
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
         return fail(Message(Msg::CannotCreateFolder, {QDir::toNativeSeparators(folder)}));
-    QSaveFile file(m_path);
-    platform::clearSystemError();
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(fileErrorReason(file));
-    const QByteArray bytes = table.toBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return fail(fileErrorReason(file));
+    Message why;
+    if (!writeFile(m_path, table.toBytes(), &why))
+        return fail(why);
     m_ranker.reset();
     m_damage = {};
     m_table = std::move(table);

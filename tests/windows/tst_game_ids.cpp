@@ -2,6 +2,7 @@
 #include "level_dat_writer.h"
 #include "outside_files.h"
 #include "scripted_host.h"
+#include "write_faults.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void damagedStoreIsSaidOnce_data();
     void damagedStoreIsSaidOnce();
     void importOverADamagedStoreRepairsIt();
+    void aStoreThatCannotBeWrittenStaysAsItWas_data();
+    void aStoreThatCannotBeWrittenStaysAsItWas();
     void cancelledChooserChangesNothing();
     void exportNamesUnknownIds_data();
     void exportNamesUnknownIds();
@@ -278,6 +281,48 @@ void tst_GameIds::importOverADamagedStoreRepairsIt()
     for (const ShownMessage &message : std::as_const(run.host.messages))
         texts.append(message.text.section(u'：', 0, 0));
     QCOMPARE(texts, (QStringList{u"已导入游戏ID表"_s, u"写入完成！"_s}));
+}
+
+void tst_GameIds::aStoreThatCannotBeWrittenStaysAsItWas_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("reason");
+    for (const WriteFaultCase &fault : writeFaults()) {
+        // The store makes its own folder: a missing one is no fault.
+        if (fault.fault != WriteFault::MissingFolder)
+            QTest::newRow(fault.name) << int(fault.fault) << QString::fromUtf8(fault.reason);
+    }
+}
+
+// A table small enough to sit in a write buffer whole must fail on a full disk as a large one does.
+void tst_GameIds::aStoreThatCannotBeWrittenStaysAsItWas()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, reason);
+    Run run;
+    ids::IdTableBuilder earlier;
+    earlier.add(ids::IdKind::Block, u"minecraft:bedrock"_s);
+    QVERIFY(run.gameIds.replace(earlier.take()));
+    const QString log = run.path(u"crafttweaker.log"_s);
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(fixtureLog()) > 0);
+    file.close();
+    // The log stays readable to the ordinary user a permission fault runs as.
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(log, readable));
+    QVERIFY(QFile::setPermissions(run.folder.path(), readable | QFile::ExeOwner | QFile::ExeOther));
+    {
+        ArrangedFault arranged(WriteFault(fault), run.gameIds.filePath());
+        if (!arranged.unavailable.isEmpty())
+            QSKIP(qPrintable(arranged.unavailable));
+        run.main.dropFile(log);
+        QCOMPARE(arranged.damage(), QString());
+    }
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].text, u"游戏ID表无法保存到 %1\n原因：%2\n游戏ID表没有改变。"_s.arg(
+                                            QDir::toNativeSeparators(run.gameIds.filePath()), reason));
+    QCOMPARE(run.host.messages[0].title, u"错误"_s);
+    QCOMPARE(counts(run.gameIds), u"方块 1 个"_s);
 }
 
 void tst_GameIds::cancelledChooserChangesNothing()
