@@ -2033,6 +2033,10 @@ is wrong.
             <source>没有找到 Minecraft 1.12.2 的客户端 jar：原版物品没有图片。</source>
             <translation>No Minecraft 1.12.2 client jar found: the game's own items have no picture.</translation>
         </message>
+        <message>
+            <source>保存后的表会超过 %1，下次启动时无法读回</source>
+            <translation>the stored table would exceed %1 and could not be read back at the next start</translation>
+        </message>
     </context>
     <context>
         <name>Hint</name>

@@ -12,8 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace qm::ids {
 
-IdStore::IdStore(QString folder)
+IdStore::IdStore(QString folder, qint64 largestFile)
     : m_path(QDir(folder).filePath(u"game-ids.dat"_s))
+    , m_largestFile(largestFile)
 {}
 
 IdStore::~IdStore() = default;
@@ -29,7 +30,7 @@ const IdTable &IdStore::table()
         m_loaded = true;
         // Nothing stored is no damage: no table was imported yet.
         if (QFileInfo::exists(m_path)) {
-            const OutsideFile file = readOutsideFile(m_path);
+            const OutsideFile file = readOutsideFile(m_path, m_largestFile);
             Message reason = file.error;
             if (file.ok()) {
                 if (std::optional<IdTable> stored = IdTable::fromBytes(file.bytes, &reason))
@@ -54,8 +55,11 @@ bool IdStore::replace(IdTable table, Message *reason)
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
         return fail(Message(Msg::CannotCreateFolder, {QDir::toNativeSeparators(folder)}));
+    const QByteArray bytes = table.toBytes();
+    if (bytes.size() > m_largestFile)
+        return fail(Message(Msg::StoreTooLarge, {sizeText(m_largestFile)}));
     Message why;
-    if (!writeFile(m_path, table.toBytes(), &why))
+    if (!writeFile(m_path, bytes, &why))
         return fail(why);
     m_ranker.reset();
     m_damage = {};

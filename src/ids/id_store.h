@@ -3,6 +3,7 @@
 
 #include "ids/fuzzy.h"
 #include "ids/id_table.h"
+#include "platform/outside_file.h"
 
 #include <functional>
 #include <memory>
@@ -14,7 +15,9 @@ namespace qm::ids {
 class IdStore
 {
 public:
-    explicit IdStore(QString folder);
+    // The stored file is never larger than largestFile: the table is refused at import rather than stored
+    // where it could not be read back.
+    explicit IdStore(QString folder, qint64 largestFile = largestOutsideFile);
     ~IdStore();
     // The program's data folder of this user (QStandardPaths::AppDataLocation).
     static QString defaultFolder();
@@ -39,6 +42,7 @@ public:
 
 private:
     QString m_path;
+    qint64 m_largestFile;
     IdTable m_table;
     bool m_loaded = false;
     Message m_damage;

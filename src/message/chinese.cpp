@@ -77,6 +77,7 @@ constexpr Wording chinese[] = {
     {Msg::StoreVersion, u"文件的格式版本是 %1，这个程序读取的是 %2"},
     {Msg::StoreChecksum, u"校验和不符，文件内容已被改动或不完整"},
     {Msg::StoreForeign, u"这不是游戏ID表的文件"},
+    {Msg::StoreTooLarge, u"保存后的表会超过 %1，下次启动时无法读回"},
     {Msg::KindCount, u"%1 %2 个"},
     {Msg::KindCountAndMore, u"%1 %2 个，%3"},
     {Msg::KindItem, u"物品"},

@@ -73,6 +73,7 @@ enum class Msg : quint16 {
     StoreVersion,
     StoreChecksum,
     StoreForeign,
+    StoreTooLarge,
     KindCount,
     KindCountAndMore,
     KindItem,

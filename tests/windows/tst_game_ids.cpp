@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ids/id_import.h"
 #include "level_dat_writer.h"
 #include "outside_files.h"
 #include "scripted_host.h"
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void importOverADamagedStoreRepairsIt();
     void aStoreThatCannotBeWrittenStaysAsItWas_data();
     void aStoreThatCannotBeWrittenStaysAsItWas();
+    void aTableTooLargeToReadBackIsRefused();
     void cancelledChooserChangesNothing();
     void exportNamesUnknownIds_data();
     void exportNamesUnknownIds();
@@ -323,6 +325,36 @@ void tst_GameIds::aStoreThatCannotBeWrittenStaysAsItWas()
                                             QDir::toNativeSeparators(run.gameIds.filePath()), reason));
     QCOMPARE(run.host.messages[0].title, u"错误"_s);
     QCOMPARE(counts(run.gameIds), u"方块 1 个"_s);
+}
+
+// The store reads back no file larger than its limit: it writes none either, and says why at the import.
+void tst_GameIds::aTableTooLargeToReadBackIsRefused()
+{
+    Run run;
+    const QByteArray log = fixtureLog();
+    const QString source = run.path(u"crafttweaker.log"_s);
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(log) == log.size());
+    file.close();
+    const qint64 stored = ids::importIdFile(source).table->toBytes().size();
+    // A limit the fixture's table exceeds by a byte, and one it just meets.
+    ids::IdStore small(run.path(u"small"_s), stored - 1);
+    run.session.gameIds = &small;
+    run.main.dropFile(source);
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].text,
+             u"游戏ID表无法保存到 %1\n原因：保存后的表会超过 %2，下次启动时无法读回\n游戏ID表没有改变。"_s.arg(
+                 QDir::toNativeSeparators(small.filePath()), u"%1 字节"_s.arg(stored - 1)));
+    QVERIFY(!QFile::exists(small.filePath()));
+    QVERIFY(small.table().isEmpty());
+
+    ids::IdStore enough(run.path(u"enough"_s), stored);
+    run.session.gameIds = &enough;
+    run.main.dropFile(source);
+    QVERIFY(run.host.messages.value(1).text.startsWith(u"已导入游戏ID表：物品 9 个"_s));
+    ids::IdStore nextRun(run.path(u"enough"_s), stored);
+    QCOMPARE(counts(nextRun), counts(enough));
+    QCOMPARE(nextRun.takeDamage(), Message());
 }
 
 void tst_GameIds::cancelledChooserChangesNothing()
