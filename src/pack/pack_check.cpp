@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -19,37 +20,86 @@ namespace qm::pack {
 
 namespace {
 
-// A script of a pack is small; a file far larger than any is not read.
-constexpr qint64 largestScript = qint64(256) * 1024 * 1024;
-
-// The text of a 1-based line, without its line break.
-class Lines
+// The texts of some 1-based lines of a file, without their line breaks, found in one pass: no index of every
+// line, which for a file of blank lines would take eight bytes for each of its bytes.
+QHash<int, QString> lineTexts(const QByteArray &bytes, QList<int> wanted)
 {
-public:
-    explicit Lines(const QByteArray &bytes)
-        : m_bytes(bytes)
-    {
-        m_starts.push_back(0);
-        for (qsizetype i = bytes.indexOf('\n'); i >= 0; i = bytes.indexOf('\n', i + 1))
-            m_starts.push_back(i + 1);
-    }
-
-    QString line(int number) const
-    {
-        if (number < 1 || size_t(number) > m_starts.size())
-            return {};
-        const qsizetype begin = m_starts[size_t(number - 1)];
-        qsizetype end = size_t(number) < m_starts.size() ? m_starts[size_t(number)] - 1 : m_bytes.size();
-        if (end > begin && m_bytes[end - 1] == '\r')
+    QHash<int, QString> texts;
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    qsizetype begin = 0;
+    int line = 1;
+    for (const int number : std::as_const(wanted)) {
+        if (number < 1)
+            continue;
+        while (line < number && begin < bytes.size()) {
+            const qsizetype lineBreak = bytes.indexOf('\n', begin);
+            if (lineBreak < 0) {
+                begin = bytes.size() + 1; // no such line
+                break;
+            }
+            begin = lineBreak + 1;
+            ++line;
+        }
+        if (line != number || begin > bytes.size())
+            break;
+        qsizetype end = bytes.indexOf('\n', begin);
+        if (end < 0)
+            end = bytes.size();
+        if (end > begin && bytes[end - 1] == '\r')
             --end;
         // A line of a generated script can be very long: what the list shows is enough.
         constexpr qsizetype shown = 300;
-        return QString::fromUtf8(m_bytes.constData() + begin, std::min(end - begin, shown));
+        texts.insert(number, QString::fromUtf8(bytes.constData() + begin, std::min(end - begin, shown)));
+    }
+    return texts;
+}
+
+// Each problem's line as written.
+void fillLineTexts(const QByteArray &bytes, QList<PackProblem> &problems)
+{
+    QList<int> wanted;
+    for (const PackProblem &problem : std::as_const(problems))
+        wanted.append(problem.line);
+    const QHash<int, QString> texts = lineTexts(bytes, wanted);
+    for (PackProblem &problem : problems)
+        problem.lineText = texts.value(problem.line);
+}
+
+// What checking a file of this size may hold at its peak: its bytes, their text as UTF-16 for the ID check,
+// and the check's own lists, which for a pathological script can be as large as the script again.
+qint64 checkCost(qint64 size)
+{
+    return 4 * size + 64 * 1024;
+}
+
+// The memory the files checked at once may hold between them, as checkCost counts it. A file whose cost
+// alone exceeds it is checked while no other is.
+constexpr qint64 checkBudget = qint64(2) * 1024 * 1024 * 1024;
+
+// Hands out the budget: a file waits until what it may hold fits beside the files being checked.
+class Budget
+{
+public:
+    void take(qint64 cost)
+    {
+        std::unique_lock lock(m_mutex);
+        m_freed.wait(lock, [&] { return m_held == 0 || m_held + cost <= checkBudget; });
+        m_held += cost;
+    }
+    void give(qint64 cost)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_held -= cost;
+        }
+        m_freed.notify_all();
     }
 
 private:
-    const QByteArray &m_bytes;
-    std::vector<qsizetype> m_starts;
+    std::mutex m_mutex;
+    std::condition_variable m_freed;
+    qint64 m_held = 0;
 };
 
 // "<ore:ingotIron>" is an ore name, "<minecraft:stone>" an item.
@@ -81,28 +131,25 @@ QList<PackFile> packFiles(const PackLayout &layout)
 
 QList<PackProblem> checkPackFile(const PackFile &file, const ids::IdChecker *ids)
 {
-    const OutsideFile read = readOutsideFile(file.path, largestScript);
+    const OutsideFile read = readOutsideFile(file.path);
     if (!read.ok()) {
         return {{file.shown, 0, 0, Message(Msg::CannotRead, {read.error}), {}, {}, false}};
     }
-    const Lines lines(read.bytes);
     QList<PackProblem> problems;
     const QList<check::Problem> syntax =
         file.fusionDocument ? check::checkFusionDocument(read.bytes) : check::checkScript(read.bytes);
-    for (const check::Problem &problem : syntax) {
-        problems.append(
-            {file.shown, problem.line, problem.column, check::describe(problem), lines.line(problem.line), {}, false});
-    }
+    for (const check::Problem &problem : syntax)
+        problems.append({file.shown, problem.line, problem.column, check::describe(problem), {}, {}, false});
     // The fusion document names its items without brackets; only scripts are held against the table.
     if (ids && !file.fusionDocument) {
         constexpr qsizetype suggested = 20;
-        for (const ids::UnknownId &unknown : ids->find(QString::fromUtf8(read.bytes), suggested)) {
-            problems.append(unknownIdProblem(file.shown, unknown, lines.line(unknown.line)));
-        }
+        for (const ids::UnknownId &unknown : ids->find(QString::fromUtf8(read.bytes), suggested))
+            problems.append(unknownIdProblem(file.shown, unknown, {}));
         std::stable_sort(problems.begin(), problems.end(), [](const PackProblem &a, const PackProblem &b) {
             return std::pair(a.line, a.column) < std::pair(b.line, b.column);
         });
     }
+    fillLineTexts(read.bytes, problems);
     return problems;
 }
 
@@ -117,14 +164,20 @@ void checkPackFiles(const QList<PackFile> &files, const ids::IdChecker *ids,
 {
     std::atomic<qsizetype> next = 0;
     std::mutex reporting;
+    Budget budget;
     const auto work = [&] {
         for (qsizetype i = next++; i < files.size(); i = next++) {
+            const qint64 cost = checkCost(QFileInfo(files[i].path).size());
+            budget.take(cost);
             QList<PackProblem> problems = checkPackFile(files[i], ids);
+            budget.give(cost);
             const std::lock_guard lock(reporting);
             done(i, std::move(problems));
         }
     };
-    const qsizetype threads = std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1, files.size());
+    // One thread for each file at most, and one at least, also for no file.
+    const qsizetype threads =
+        std::max<qsizetype>(1, std::min<qsizetype>(qsizetype(std::thread::hardware_concurrency()), files.size()));
     std::vector<std::thread> workers;
     for (qsizetype i = 1; i < threads; ++i)
         workers.emplace_back(work);
@@ -143,17 +196,18 @@ QList<GameError> readPackGameErrors(const PackLayout &layout)
 
 QList<PackProblem> gameProblems(const PackLayout &layout, const QList<GameError> &errors)
 {
-    QHash<QString, QByteArray> scripts;
+    // The lines named, script by script: each script is read once.
+    QHash<QString, QList<int>> wanted;
+    for (const GameError &error : errors) {
+        if (error.line > 0)
+            wanted[error.file].append(error.line);
+    }
+    QHash<QString, QHash<int, QString>> texts;
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+        texts.insert(it.key(), lineTexts(readOutsideFile(QDir(layout.folder).filePath(it.key())).bytes, it.value()));
     QList<PackProblem> problems;
     for (const GameError &error : errors) {
-        QString text;
-        if (error.line > 0) {
-            auto it = scripts.find(error.file);
-            if (it == scripts.end())
-                it = scripts.insert(error.file,
-                                    readOutsideFile(QDir(layout.folder).filePath(error.file), largestScript).bytes);
-            text = Lines(*it).line(error.line);
-        }
+        const QString text = error.line > 0 ? texts.value(error.file).value(error.line) : QString();
         problems.append({error.file, error.line, 0, Message::verbatim(error.message), text, {}, true});
     }
     return problems;

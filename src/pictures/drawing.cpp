@@ -145,7 +145,9 @@ QImage drawPicture(const Drawing &drawing, const std::function<QImage(qint32)> &
         return picture;
     }
     const View view(pixels);
-    const auto &[x0, y0, z0, x1, y1, z1] = drawing.box;
+    // Plain names rather than a structured binding: clang before 16 cannot capture a binding in a lambda.
+    const float x0 = drawing.box[0], y0 = drawing.box[1], z0 = drawing.box[2];
+    const float x1 = drawing.box[3], y1 = drawing.box[4], z1 = drawing.box[5];
     const QSize size(pixels, pixels);
     // Top: u runs east, v south. North side seen from outside: u runs west, v down. West side: u runs south.
     for (const Drawing::FaceLayer &layer : drawing.faces[Recipe::Top]) {

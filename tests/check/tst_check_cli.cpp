@@ -106,6 +106,9 @@ void tst_CheckCli::initTestCase()
     write(m_dir.filePath(u"clean-game/crafttweaker.log"_s),
           "List of all registered Items:\n\"REGISTRY_NAME\",\"DISPLAY_NAME\"\n\"<minecraft:stone>\",\"Stone\"\n");
     QVERIFY(QDir(m_dir.path()).mkpath(u"not-a-pack/mods"_s));
+    // A pack started once with CraftTweaker and no script written yet.
+    QVERIFY(QDir(m_dir.path()).mkpath(u"no-scripts/scripts"_s));
+    write(m_dir.filePath(u"no-scripts/crafttweaker.log"_s), "[INITIALIZATION][CLIENT][INFO] Loading scripts\n");
     // A pack that was never started with CraftTweaker: its world names the items, without metas.
     write(m_dir.filePath(u"world-only/scripts/a.zs"_s),
           "recipes.remove(<minecraft:stone:3>);\r\nrecipes.remove(<minecraft:dirt>);\r\n");
@@ -188,6 +191,8 @@ void tst_CheckCli::run_data()
         << QString();
     QTest::newRow("--check-pack: a clean pack")
         << QStringList{u"--check-pack"_s, u"clean-game"_s} << 0 << QString() << QString();
+    QTest::newRow("--check-pack: a pack without scripts")
+        << QStringList{u"--check-pack"_s, u"no-scripts"_s} << 0 << QString() << QString();
     QTest::newRow("--check-pack: not a pack")
         << QStringList{u"--check-pack"_s, u"not-a-pack"_s} << 2 << QString() << u"not a pack folder"_s;
     QTest::newRow("--check-pack with files too")
