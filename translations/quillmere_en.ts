@@ -2037,6 +2037,10 @@ is wrong.
             <source>保存后的表会超过 %1，下次启动时无法读回</source>
             <translation>the stored table would exceed %1 and could not be read back at the next start</translation>
         </message>
+        <message>
+            <source>无法写入标准输出：%1</source>
+            <translation>cannot write to standard output: %1</translation>
+        </message>
     </context>
     <context>
         <name>Hint</name>

@@ -23,9 +23,40 @@ namespace {
 
 using qm::platform::Stream;
 
+// Why the standard output could not take what was printed, from the first failure on; empty while it took all.
+Message outputFailure;
+
 void print(Stream stream, const QString &text)
 {
-    qm::platform::writeText(stream, text.toUtf8());
+    if (text.isEmpty())
+        return;
+    qm::platform::clearSystemError();
+    if (!qm::platform::writeText(stream, text.toUtf8()) && stream == Stream::Output && outputFailure.isEmpty())
+        outputFailure = systemErrorReason(Message::verbatim(qm::platform::systemErrorText()));
+}
+
+// A file's name as a line of the output shows it: a line break or another control character in it is written as
+// an escape ("\n", "\x1b"), so that each problem stays on its line.
+QString shown(const QString &path)
+{
+    QString out;
+    out.reserve(path.size());
+    for (const QChar c : path) {
+        const char16_t code = c.unicode();
+        if (code == u'\n')
+            out += u"\\n"_s;
+        else if (code == u'\r')
+            out += u"\\r"_s;
+        else if (code == u'\t')
+            out += u"\\t"_s;
+        else if (code < 0x20 || code == 0x7F)
+            out += u"\\x%1"_s.arg(int(code), 2, 16, QLatin1Char('0'));
+        else if (code == 0x85 || code == 0x2028 || code == 0x2029)
+            out += u"\\u%1"_s.arg(int(code), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
 }
 
 // The run speaks one language: English, or Chinese with --lang zh.
@@ -50,7 +81,7 @@ void complain(const Speaker &say, const Message &what)
 // "quillmere: PATH: what" on standard error.
 void complain(const Speaker &say, const QString &path, const Message &what)
 {
-    print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(path, say(what)));
+    print(Stream::Error, u"quillmere: %1: %2\n"_s.arg(shown(path), say(what)));
 }
 
 bool isFusionDocument(const QString &path)
@@ -65,7 +96,8 @@ QString problemLines(const Speaker &say, const QString &path, const QList<qm::pa
     for (const qm::pack::PackProblem &problem : problems) {
         const Message what =
             problem.nearest.isEmpty() ? problem.problem : Message(Msg::Nearest, {problem.problem, problem.nearest});
-        out += u"%1:%2:%3: %4\n"_s.arg(path, QString::number(problem.line), QString::number(problem.column), say(what));
+        out += u"%1:%2:%3: %4\n"_s.arg(shown(path), QString::number(problem.line), QString::number(problem.column),
+                                       say(what));
     }
     return out;
 }
@@ -128,7 +160,8 @@ int checkPack(const Speaker &say, const QString &folder)
         }
     }
     for (const qm::pack::GameError &error : qm::pack::readPackGameErrors(layout))
-        out += u"%1:%2: game: %3\n"_s.arg(pack.filePath(error.file), QString::number(error.line), error.message);
+        out += u"%1:%2: game: %3\n"_s.arg(shown(pack.filePath(error.file)), QString::number(error.line),
+                                          error.message);
     print(Stream::Output, out);
     return status;
 }
@@ -145,7 +178,7 @@ int checkFile(const Speaker &say, const QString &path, const qm::ids::IdChecker 
         isFusionDocument(path) ? qm::check::checkFusionDocument(file.bytes) : qm::check::checkScript(file.bytes);
     QString out;
     for (const qm::check::Problem &problem : problems)
-        out += u"%1:%2:%3: %4\n"_s.arg(path, QString::number(problem.line), QString::number(problem.column),
+        out += u"%1:%2:%3: %4\n"_s.arg(shown(path), QString::number(problem.line), QString::number(problem.column),
                                        say(qm::check::describe(problem, false)));
     const QList<qm::ids::UnknownId> unknown =
         ids && !isFusionDocument(path) ? ids->find(QString::fromUtf8(file.bytes), 1000) : QList<qm::ids::UnknownId>();
@@ -192,22 +225,8 @@ void collect(const QString &folder, Found &found)
     }
 }
 
-} // namespace
-
-// quillmere --check [--ids FILE|PACK] FILE|DIR..., --check-pack PACK and --help: no window, no display.
-int runCommandLine(const QStringList &arguments)
+int run(const Speaker &say, const QStringList &arguments)
 {
-    // The language first: every later word of the run is in it.
-    Language language = Language::English;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == u"--")
-            break;
-        if (arguments[i] == u"--lang" && i + 1 < arguments.size() && arguments[i + 1] == u"zh")
-            language = Language::Chinese;
-        else if (arguments[i] == u"--lang=zh")
-            language = Language::Chinese;
-    }
-    const Speaker say(language);
     if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
         print(Stream::Output, say(Msg::Usage));
         return 0;
@@ -288,6 +307,32 @@ int runCommandLine(const QStringList &arguments)
             complain(say, where, why);
             status = 2;
         }
+    }
+    return status;
+}
+
+} // namespace
+
+// quillmere --check [--ids FILE|PACK] FILE|DIR..., --check-pack PACK and --help: no window, no display.
+int runCommandLine(const QStringList &arguments)
+{
+    // The language first: every later word of the run is in it.
+    Language language = Language::English;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == u"--")
+            break;
+        if (arguments[i] == u"--lang" && i + 1 < arguments.size() && arguments[i + 1] == u"zh")
+            language = Language::Chinese;
+        else if (arguments[i] == u"--lang=zh")
+            language = Language::Chinese;
+    }
+    const Speaker say(language);
+    outputFailure = {};
+    const int status = run(say, arguments);
+    // A report that did not reach its reader is no result, clean or not.
+    if (!outputFailure.isEmpty()) {
+        complain(say, Message(Msg::OutputFailed, {outputFailure}));
+        return 2;
     }
     return status;
 }

@@ -224,6 +224,7 @@ constexpr Wording chinese[] = {
     {Msg::NoIdsInThisFile, u"这个文件里没有ID"},
     {Msg::FolderUnreadable, u"无法读取这个文件夹（没有权限），里面的文件没有检查"},
     {Msg::EntryUnreadable, u"无法查看（%1），没有检查"},
+    {Msg::OutputFailed, u"无法写入标准输出：%1"},
 };
 
 // Every id has its row, in the order of the enumeration: a row left out, added twice or out of place does not

@@ -194,6 +194,7 @@ enum class Msg : quint16 {
     NoIdsInThisFile,
     FolderUnreadable,
     EntryUnreadable,
+    OutputFailed,
 
     Count // not a message: how many there are
 };

@@ -17,9 +17,11 @@ void attachParentConsole();
 
 enum class Stream { Output, Error };
 
-// Writes UTF-8 text to standard output or standard error. A Windows console is given the characters, so that
-// Chinese file names read right whatever its code page; a file, a pipe or any other system gets the bytes.
-void writeText(Stream stream, const QByteArray &utf8);
+// Writes UTF-8 text to standard output or standard error, and flushes it. A Windows console is given the
+// characters, so that Chinese file names read right whatever its code page; a file, a pipe or any other system gets
+// the bytes. False when the text did not all get there (a full disk, a stream closed): the system's error code
+// then says why.
+bool writeText(Stream stream, const QByteArray &utf8);
 
 // GBK (Windows code page 936), the encoding of the bulk-import list. Qt has it through ICU on Linux; a Windows
 // Qt has no ICU, and the system converts instead. No bytes when a character has no GBK form.
@@ -35,5 +37,7 @@ enum class SystemError { None, Other, Missing, NoPermission, DiskFull, TooLarge,
 // afterwards it tells what made that operation fail and nothing earlier.
 void clearSystemError();
 SystemError lastSystemError();
+// The system's own words for its last error code, for the reasons the program has none of its own for.
+QString systemErrorText();
 
 } // namespace qm::platform

@@ -3,17 +3,22 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QString>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace qm::platform {
 
 void attachParentConsole() {}
 
-void writeText(Stream stream, const QByteArray &utf8)
+bool writeText(Stream stream, const QByteArray &utf8)
 {
-    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stream == Stream::Output ? stdout : stderr);
+    FILE *file = stream == Stream::Output ? stdout : stderr;
+    errno = 0;
+    const size_t written = std::fwrite(utf8.constData(), 1, size_t(utf8.size()), file);
+    return std::fflush(file) == 0 && written == size_t(utf8.size()) && !std::ferror(file);
 }
 
 std::optional<QByteArray> toGbk(QStringView text)
@@ -66,6 +71,11 @@ SystemError lastSystemError()
     default:
         return SystemError::Other;
     }
+}
+
+QString systemErrorText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 } // namespace qm::platform

@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 class tst_CheckCli : public QObject
@@ -22,6 +26,9 @@ private Q_SLOTS:
     void onlyRegularFilesAreRead();
     void unreadableBelowAFolder_data();
     void unreadableBelowAFolder();
+    void outputThatCannotBeWritten_data();
+    void outputThatCannotBeWritten();
+    void oddNamesStayOnOneLine();
 
 private:
     QTemporaryDir m_dir;
@@ -44,8 +51,19 @@ struct Result
     QString err;
 };
 
+// Where the program's standard output goes: a pipe the test reads, a file, or nowhere at all.
+enum class Output { Pipe, DevFull, Closed };
+
+#ifdef Q_OS_UNIX
+void closeStandardOutput()
+{
+    close(STDOUT_FILENO);
+}
+#endif
+
 // Runs the program in folder; unprivileged, it runs as an ordinary user even when the test runs as root.
-Result quillmere(const QString &folder, const QStringList &arguments, bool unprivileged = false)
+Result quillmere(const QString &folder, const QStringList &arguments, bool unprivileged = false,
+                 Output output = Output::Pipe)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"DISPLAY"_s);
@@ -57,8 +75,13 @@ Result quillmere(const QString &folder, const QStringList &arguments, bool unpri
 #ifdef Q_OS_UNIX
     if (unprivileged)
         process.setChildProcessModifier(qm::test::ArrangedOutsideFile::becomeUnprivileged);
+    if (output == Output::DevFull)
+        process.setStandardOutputFile(u"/dev/full"_s);
+    else if (output == Output::Closed)
+        process.setChildProcessModifier(closeStandardOutput);
 #else
     Q_UNUSED(unprivileged);
+    Q_UNUSED(output);
 #endif
     process.start(QStringLiteral(QUILLMERE_BINARY), arguments);
     // A reader that waits on a pipe or reads a device without end would not finish.
@@ -300,6 +323,54 @@ void tst_CheckCli::unreadableBelowAFolder()
     QCOMPARE(result.status, 2);
     QCOMPARE(result.out, QString());
     QCOMPARE(result.err, err);
+}
+
+void tst_CheckCli::outputThatCannotBeWritten_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+    const QStringList problems{u"--check"_s, u"broken.zs"_s};
+    QTest::newRow("a full disk") << int(Output::DevFull) << problems
+                                 << u"quillmere: cannot write to standard output: the disk is full\n"_s;
+    QTest::newRow("a full disk, the pack's report") << int(Output::DevFull) << QStringList{u"--check-pack"_s, u"game"_s}
+                                                    << u"quillmere: cannot write to standard output: the disk is full\n"_s;
+    QTest::newRow("a full disk, in Chinese") << int(Output::DevFull) << QStringList{u"--lang=zh"_s} + problems
+                                             << u"quillmere: 无法写入标准输出：磁盘空间已满\n"_s;
+    QTest::newRow("no standard output") << int(Output::Closed) << problems << u"quillmere: cannot write to standard output: "_s;
+    QTest::newRow("the usage") << int(Output::DevFull) << QStringList{u"--help"_s}
+                               << u"quillmere: cannot write to standard output: the disk is full\n"_s;
+}
+
+// What the program could not put out is no clean result: the output is the check's result.
+void tst_CheckCli::outputThatCannotBeWritten()
+{
+    QFETCH(int, output);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+#ifndef Q_OS_UNIX
+    QSKIP("needs /dev/full");
+#endif
+    const Result result = quillmere(m_dir.path(), arguments, false, Output(output));
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.startsWith(err), qPrintable(result.err));
+    QVERIFY2(result.err.endsWith(u'\n') && result.err.count(u'\n') == 1, qPrintable(result.err));
+}
+
+// A line break in a file's name would cut its problem in two lines: the name is printed with escapes.
+void tst_CheckCli::oddNamesStayOnOneLine()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("Windows file names hold no line break");
+#endif
+    QTemporaryDir folder;
+    write(folder.filePath(u"odd/two\nlines.zs"_s), "print(1)\r\n");
+    write(folder.filePath(u"odd/tab\there\r.zs"_s), "print(1)\r\n");
+    const Result result = quillmere(folder.path(), {u"--check"_s, u"odd"_s});
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.out, u"odd/tab\\there\\r.zs:2:1: unexpected end of file\n"
+                         "odd/two\\nlines.zs:2:1: unexpected end of file\n"_s);
+    QCOMPARE(result.err, QString());
 }
 
 QTEST_GUILESS_MAIN(tst_CheckCli)
