@@ -2041,6 +2041,50 @@ is wrong.
             <source>无法写入标准输出：%1</source>
             <translation>cannot write to standard output: %1</translation>
         </message>
+        <message>
+            <source>路径中有一个文件在文件夹的位置上</source>
+            <translation>a file stands where the path needs a folder</translation>
+        </message>
+        <message>
+            <source>符号链接的层数过多（可能是一个循环的链接）</source>
+            <translation>too many levels of symbolic links (a link may lead to itself)</translation>
+        </message>
+        <message>
+            <source>这是一个文件，不是文件夹</source>
+            <translation>this is a file, not a folder</translation>
+        </message>
+        <message>
+            <source>文件名不是有效的 UTF-8，无法打开</source>
+            <translation>the file name is not valid UTF-8 and cannot be opened</translation>
+        </message>
+        <message>
+            <source>整合包文件夹已不能使用：%1
+原因：%2
+请在“整合包”窗口里重新选择整合包文件夹。</source>
+            <translation>The pack folder can no longer be used: %1
+Reason: %2
+Please choose the pack folder again in the Pack window.</translation>
+        </message>
+        <message>
+            <source>里面既没有 scripts 文件夹，也没有 crafttweaker.log，已不再是整合包文件夹</source>
+            <translation>it holds neither a scripts folder nor a crafttweaker.log any more: it is no pack folder now</translation>
+        </message>
+        <message>
+            <source>脚本：scripts 文件夹里有 %1 个 .zs 文件，另有 %2 处无法读取</source>
+            <translation>Scripts: %1 .zs files in the scripts folder, and %2 that cannot be read</translation>
+        </message>
+        <message>
+            <source>脚本：无法读取 scripts 文件夹：%1</source>
+            <translation>Scripts: the scripts folder cannot be read: %1</translation>
+        </message>
+        <message>
+            <source>检查了 %1 个文件，有 %2 个无法读取，其余没有发现问题。</source>
+            <translation>Checked %1 files: %2 cannot be read, the others have no problem.</translation>
+        </message>
+        <message>
+            <source>检查了 %1 个文件，有 %2 个无法读取，发现 %3 处问题。</source>
+            <translation>Checked %1 files: %2 cannot be read, and found %3 problems.</translation>
+        </message>
     </context>
     <context>
         <name>Hint</name>

@@ -8,6 +8,7 @@
 #include "platform/outside_file.h"
 #include "platform/platform.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 
@@ -222,6 +223,11 @@ void collect(const QString &folder, Found &found)
         } else if (isChecked(info.fileName())) {
             found.files.append(path);
         }
+    }
+    // Entries the listing leaves out: their names are no UTF-8 and cannot be opened.
+    for (const platform::UndecodableEntry &entry : platform::undecodableEntries(folder)) {
+        if (entry.folder || isChecked(entry.name))
+            found.unreadable.append({QDir(folder).filePath(entry.name), Message(Msg::CannotRead, {Message(Msg::NameNotUtf8)})});
     }
 }
 

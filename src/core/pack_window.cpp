@@ -167,6 +167,7 @@ void runPackCheck(FormInstance &window)
     QList<MessageRow> ready;
     qsizetype done = 0;
     qsizetype found = 0;
+    qsizetype unread = 0; // files it could not read, among the problems found
     qsizetype shownDone = -1;
     qsizetype gameErrors = 0;
     session.host.runAside(
@@ -191,6 +192,8 @@ void runPackCheck(FormInstance &window)
                                      const std::lock_guard lock(mutex);
                                      ready += std::move(rows);
                                      found += problems.size();
+                                     unread += std::count_if(problems.cbegin(), problems.cend(),
+                                                             [](const pack::PackProblem &p) { return p.line == 0; });
                                      ++done;
                                  });
         },
@@ -210,7 +213,11 @@ void runPackCheck(FormInstance &window)
         });
     window.setProgress(u"进度条1", 100);
     Message summary;
-    if (found == 0 && gameErrors == 0)
+    if (unread > 0 && unread == found)
+        summary = Message(Msg::PackUnread, {files.size(), unread});
+    else if (unread > 0)
+        summary = Message(Msg::PackUnreadAndProblems, {files.size(), unread, found - unread});
+    else if (found == 0 && gameErrors == 0)
         summary = Message(Msg::PackClean, {files.size()});
     else if (found == 0)
         summary = Message(Msg::PackCleanHere, {files.size()});

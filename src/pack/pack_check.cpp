@@ -122,15 +122,23 @@ QList<PackFile> packFiles(const PackLayout &layout)
 {
     QList<PackFile> files;
     const QDir pack(layout.folder);
+    if (!layout.scriptsUnreadable.isEmpty()) {
+        files.append({scriptsFolder(layout.folder), u"scripts"_s, false,
+                      Message(Msg::CannotRead, {layout.scriptsUnreadable})});
+    }
     for (const QString &script : layout.scripts)
-        files.append({pack.filePath(script), script, false});
+        files.append({pack.filePath(script), script, false, {}});
+    for (const Unread &unread : layout.unread)
+        files.append({pack.filePath(unread.shown), unread.shown, false, unread.problem});
     if (layout.hasFusionFile)
-        files.append({fusionFile(layout.folder), pack.relativeFilePath(fusionFile(layout.folder)), true});
+        files.append({fusionFile(layout.folder), pack.relativeFilePath(fusionFile(layout.folder)), true, {}});
     return files;
 }
 
 QList<PackProblem> checkPackFile(const PackFile &file, const ids::IdChecker *ids)
 {
+    if (!file.unread.isEmpty())
+        return {{file.shown, 0, 0, file.unread, {}, {}, false}};
     const OutsideFile read = readOutsideFile(file.path);
     if (!read.ok()) {
         return {{file.shown, 0, 0, Message(Msg::CannotRead, {read.error}), {}, {}, false}};

@@ -21,12 +21,14 @@ struct PackProblem
     bool fromGame = false;
 };
 
-// A file the pack check reads: every script below scripts/ and the fusion recipe file.
+// A file the pack check reads: every script below scripts/ and the fusion recipe file, and what below scripts/
+// could not be read.
 struct PackFile
 {
     QString path;  // where it is
     QString shown; // as the pack names it
     bool fusionDocument = false;
+    Message unread; // why it cannot be read, when the listing found that already
 };
 QList<PackFile> packFiles(const PackLayout &layout);
 

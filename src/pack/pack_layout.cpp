@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pack/pack_layout.h"
 
+#include "platform/file_errors.h"
+#include "platform/platform.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -45,22 +48,96 @@ bool isBelow(const QString &path, const QString &folder)
     return file.compare(root, cs) == 0 || file.startsWith(root.endsWith(u'/') ? root : root + u'/', cs);
 }
 
-PackLayout readPackLayout(const QString &folder)
+namespace {
+
+// Why the path cannot be looked at, from the system's code of a fresh look (a link is followed).
+Message lookReason(const QString &path, const Message &fallback)
+{
+    platform::clearSystemError();
+    if (QFileInfo(path).exists())
+        return fallback;
+    return systemErrorReason(fallback);
+}
+
+bool isScript(const QString &name)
+{
+    return name.endsWith(u".zs"_s, Qt::CaseInsensitive);
+}
+
+// Every .zs below folder, and what could not be read. Links to folders are not followed; only regular files are
+// scripts: a pipe or a device named *.zs is never opened.
+void scanScripts(const QString &folder, const QDir &pack, PackLayout &layout, const std::atomic<bool> *cancel)
+{
+    if (!QFileInfo(folder).isReadable()) {
+        layout.unread.append({pack.relativeFilePath(folder), Msg::FolderUnreadable});
+        return;
+    }
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        if (cancel && *cancel) {
+            layout.cancelled = true;
+            return;
+        }
+        const QString path = it.next();
+        const QFileInfo info(path);
+        const QString shown = pack.relativeFilePath(path);
+        if (!info.exists() && !info.isSymLink()) {
+            // Listed, but it cannot even be looked at (a folder that may be listed but not entered).
+            layout.unread.append({shown, Message(Msg::EntryUnreadable, {lookReason(path, Msg::NoPermission)})});
+        } else if (info.isDir() && !info.isSymLink()) {
+            scanScripts(path, pack, layout, cancel);
+        } else if (isScript(info.fileName())) {
+            if (info.isFile())
+                layout.scripts.append(shown);
+            else if (!info.exists())
+                layout.unread.append({shown, Message(Msg::CannotRead, {lookReason(path, Msg::Missing)})});
+            else if (!info.isDir())
+                layout.unread.append({shown, Message(Msg::CannotRead, {Message(Msg::NotRegularFile)})});
+        }
+        if (layout.cancelled)
+            return;
+    }
+    // What the listing above leaves out: a script or a folder of scripts whose name cannot be opened.
+    for (const platform::UndecodableEntry &entry : platform::undecodableEntries(folder)) {
+        if (entry.folder || isScript(entry.name))
+            layout.unread.append({pack.relativeFilePath(QDir(folder).filePath(entry.name)),
+                                  Message(Msg::CannotRead, {Message(Msg::NameNotUtf8)})});
+    }
+}
+
+} // namespace
+
+Message packFolderProblem(const QString &folder)
+{
+    const QFileInfo pack(folder);
+    Message reason;
+    if (!pack.exists())
+        reason = lookReason(folder, Msg::Missing);
+    else if (!pack.isDir())
+        reason = Msg::NotAFolder;
+    else if (!QFileInfo::exists(scriptsFolder(folder)) && !QFileInfo(scriptsFolder(folder)).isSymLink()
+             && !QFileInfo(logFile(folder)).isFile())
+        reason = Msg::NoLongerAPack;
+    return reason.isEmpty() ? Message() : Message(Msg::PackFolderUnusable, {QDir::toNativeSeparators(folder), reason});
+}
+
+PackLayout readPackLayout(const QString &folder, const std::atomic<bool> *cancel)
 {
     PackLayout layout;
     layout.folder = folder;
     const QDir pack(QFileInfo(folder).absoluteFilePath());
-    const QFileInfo scripts(scriptsFolder(pack.path()));
-    layout.hasScripts = scripts.isDir();
+    const QString scripts = scriptsFolder(pack.path());
+    const QFileInfo scriptsInfo(scripts);
+    layout.hasScripts = scriptsInfo.isDir();
     if (layout.hasScripts) {
-        // Only regular files: a pipe or a device named *.zs is never opened.
-        QDirIterator it(scripts.filePath(), {u"*.zs"_s}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo file = it.nextFileInfo();
-            if (file.isFile())
-                layout.scripts.append(pack.relativeFilePath(file.filePath()));
-        }
+        scanScripts(scripts, pack, layout, cancel);
         layout.scripts.sort();
+        std::sort(layout.unread.begin(), layout.unread.end(),
+                  [](const Unread &a, const Unread &b) { return a.shown < b.shown; });
+    } else if (scriptsInfo.exists()) {
+        layout.scriptsUnreadable = Msg::NotAFolder;
+    } else if (scriptsInfo.isSymLink()) {
+        layout.scriptsUnreadable = lookReason(scripts, Msg::Missing);
     }
     const QFileInfo log(logFile(folder));
     layout.hasLog = log.isFile();
@@ -82,8 +159,14 @@ Message describeLayout(const PackLayout &layout)
 {
     const auto date = [](const QDateTime &when) { return when.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s); };
     QList<Message> lines;
-    lines.append(layout.hasScripts ? Message(Msg::LayoutScripts, {layout.scripts.size()})
-                                   : Message(Msg::LayoutNoScripts));
+    if (!layout.scriptsUnreadable.isEmpty())
+        lines.append(Message(Msg::LayoutScriptsUnreadable, {layout.scriptsUnreadable}));
+    else if (!layout.hasScripts)
+        lines.append(Msg::LayoutNoScripts);
+    else if (layout.unread.isEmpty())
+        lines.append(Message(Msg::LayoutScripts, {layout.scripts.size()}));
+    else
+        lines.append(Message(Msg::LayoutScriptsUnread, {layout.scripts.size(), layout.unread.size()}));
     lines.append(layout.hasLog ? Message(Msg::LayoutLog, {date(layout.logDate)}) : Message(Msg::LayoutNoLog));
     if (layout.worlds.isEmpty())
         lines.append(Msg::LayoutNoWorlds);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 // A pack folder is the game instance: the folder that holds scripts/, config/, mods/, saves/ and, after a
 // start with CraftTweaker, crafttweaker.log.
 namespace qm::pack {
@@ -27,20 +29,39 @@ struct World
     QDateTime date;   // when level.dat was last written
 };
 
+// Something below scripts/ that could not be read: the check names it rather than pass over it.
+struct Unread
+{
+    QString shown;   // relative to the pack: "scripts/sub"
+    Message problem; // why: a folder that cannot be listed, an entry that cannot be looked at, a .zs that is no
+                     // regular file or whose name cannot be opened
+};
+
 struct PackLayout
 {
     QString folder;
     bool hasScripts = false;
     QStringList scripts; // every .zs below scripts/, relative to the pack ("scripts/a.zs"), sorted
+    QList<Unread> unread; // by name
+    // Why scripts/ itself cannot be read, when something of that name is there: a file, a link that leads nowhere.
+    Message scriptsUnreadable;
     bool hasLog = false;
     QDateTime logDate;
     QList<World> worlds; // those with a level.dat, newest first
     bool hasFusionFile = false;
+    bool cancelled = false; // the reading was stopped before the end: what it holds is incomplete
 
-    bool isPack() const { return hasScripts || hasLog; }
+    bool isPack() const { return hasScripts || hasLog || !scriptsUnreadable.isEmpty(); }
 };
 
-PackLayout readPackLayout(const QString &folder);
+// Reads what the pack folder holds, the scripts below scripts/ listed one by one. A cancel flag that is set
+// stops the listing (a scripts/ that leads to the whole disk takes long).
+PackLayout readPackLayout(const QString &folder, const std::atomic<bool> *cancel = nullptr);
+
+// Why the folder is not the pack folder it was chosen as, or nothing when it is one: it is gone (renamed,
+// deleted, unmounted), something else has its name, or it holds neither scripts/ nor crafttweaker.log any more.
+// Quick: nothing below the folder is listed.
+Message packFolderProblem(const QString &folder);
 
 // What the pack folder holds, in a few lines for the user.
 Message describeLayout(const PackLayout &layout);

@@ -31,6 +31,10 @@ Message reason(platform::SystemError error)
         return Msg::ReadOnlyDisk;
     case SystemError::IsFolder:
         return Msg::IsFolder;
+    case SystemError::NotFolder:
+        return Msg::PathNotFolder;
+    case SystemError::LinkLoop:
+        return Msg::LinkLoop;
     case SystemError::None:
     case SystemError::Other:
         break;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -31,12 +32,36 @@ QString fromGbk(QByteArrayView bytes, bool *valid = nullptr);
 
 // Why a file operation failed, for the reasons the program says in its own words; Other for the rest, whose
 // explanation is the system's own text.
-enum class SystemError { None, Other, Missing, NoPermission, DiskFull, TooLarge, NameTooLong, ReadOnly, IsFolder };
+// NotFolder: a file stands where the path needs a folder; LinkLoop: too many symbolic links, as a link that leads to
+// itself makes.
+enum class SystemError {
+    None,
+    Other,
+    Missing,
+    NoPermission,
+    DiskFull,
+    TooLarge,
+    NameTooLong,
+    ReadOnly,
+    IsFolder,
+    NotFolder,
+    LinkLoop
+};
 
 // The system's error code of this thread (errno, GetLastError): cleared before a file operation, so that
 // afterwards it tells what made that operation fail and nothing earlier.
 void clearSystemError();
 SystemError lastSystemError();
+// An entry of a folder whose name the system gives in bytes that are no UTF-8: Qt's listing leaves such entries
+// out, since their names cannot be given back to open them. The name is shown with replacement characters.
+struct UndecodableEntry
+{
+    QString name;
+    bool folder = false;
+};
+// Those entries of the folder; none on Windows, where every name is text.
+QList<UndecodableEntry> undecodableEntries(const QString &folder);
+
 // The system's own words for its last error code, for the reasons the program has none of its own for.
 QString systemErrorText();
 

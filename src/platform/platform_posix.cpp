@@ -5,7 +5,12 @@
 #include <QStringEncoder>
 #include <QString>
 
+#include <QFile>
+
 #include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstring>
 
@@ -50,8 +55,11 @@ SystemError lastSystemError()
     case 0:
         return SystemError::None;
     case ENOENT:
-    case ENOTDIR:
         return SystemError::Missing;
+    case ENOTDIR:
+        return SystemError::NotFolder;
+    case ELOOP:
+        return SystemError::LinkLoop;
     case EACCES:
     case EPERM:
         return SystemError::NoPermission;
@@ -71,6 +79,26 @@ SystemError lastSystemError()
     default:
         return SystemError::Other;
     }
+}
+
+QList<UndecodableEntry> undecodableEntries(const QString &folder)
+{
+    QList<UndecodableEntry> entries;
+    DIR *dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return entries;
+    while (const dirent *entry = readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        QStringDecoder decoder(QStringConverter::Utf8);
+        const QString text = decoder.decode(name);
+        if (!decoder.hasError())
+            continue;
+        struct stat status{};
+        const bool folderEntry = fstatat(dirfd(dir), entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
+        entries.append({text, folderEntry});
+    }
+    closedir(dir);
+    return entries;
 }
 
 QString systemErrorText()

@@ -135,9 +135,18 @@ SystemError lastSystemError()
         return SystemError::NameTooLong;
     case ERROR_WRITE_PROTECT:
         return SystemError::ReadOnly;
+    case ERROR_DIRECTORY:
+        return SystemError::NotFolder;
+    case ERROR_CANT_RESOLVE_FILENAME:
+        return SystemError::LinkLoop;
     default:
         return SystemError::Other;
     }
+}
+
+QList<UndecodableEntry> undecodableEntries(const QString &)
+{
+    return {};
 }
 
 QString systemErrorText()

@@ -10,6 +10,8 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void onlyRegularFilesAreRead();
     void unreadableBelowAFolder_data();
     void unreadableBelowAFolder();
+    void checkPackLeavesNothingUnread_data();
+    void checkPackLeavesNothingUnread();
     void outputThatCannotBeWritten_data();
     void outputThatCannotBeWritten();
     void oddNamesStayOnOneLine();
@@ -298,6 +302,9 @@ void tst_CheckCli::unreadableBelowAFolder_data()
         << u"quillmere: pack/scripts/sub/b.zs: cannot be looked at (permission denied); not checked\n"_s;
     QTest::newRow("a script that cannot be read")
         << u"pack/scripts/sub/b.zs"_s << none << u"quillmere: pack/scripts/sub/b.zs: permission denied\n"_s;
+    QTest::newRow("a script whose name is no UTF-8")
+        << u"bad name"_s << 0
+        << u"quillmere: pack/scripts/sub/bad\uFFFD.zs: cannot be read: the file name is not valid UTF-8 and cannot be opened\n"_s;
 }
 
 void tst_CheckCli::unreadableBelowAFolder()
@@ -315,6 +322,14 @@ void tst_CheckCli::unreadableBelowAFolder()
         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
     for (const QString &path : {u""_s, u"pack"_s, u"pack/scripts"_s, u"pack/scripts/sub"_s})
         QVERIFY(QFile::setPermissions(folder.filePath(path), open));
+    if (locked == u"bad name") {
+        const QByteArray name = QFile::encodeName(folder.filePath(u"pack/scripts/sub/"_s)) + "bad\xff.zs";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        locked = u"pack/scripts/sub/b.zs"_s; // left as it is
+        permissions = int(open);
+    }
     QVERIFY(QFile::setPermissions(folder.filePath(locked), QFile::Permissions(permissions)));
     const Result result = quillmere(folder.path(), {u"--check"_s, u"pack"_s}, true);
     // Put back, so that the folder can be removed.
@@ -323,6 +338,58 @@ void tst_CheckCli::unreadableBelowAFolder()
     QCOMPARE(result.status, 2);
     QCOMPARE(result.out, QString());
     QCOMPARE(result.err, err);
+}
+
+void tst_CheckCli::checkPackLeavesNothingUnread_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("a name that is no UTF-8")
+        << u"name"_s << u"quillmere: pack/scripts/bad\uFFFD.zs: cannot be read: the file name is not valid UTF-8 and cannot be opened\n"_s;
+    QTest::newRow("a named pipe") << u"fifo"_s
+                                  << u"quillmere: pack/scripts/pipe.zs: cannot be read: this is not a regular file\n"_s;
+    QTest::newRow("a folder the user may not open")
+        << u"folder"_s
+        << u"quillmere: pack/scripts/locked: cannot read this folder (no permission); the files in it were not checked\n"_s;
+    QTest::newRow("scripts, a link to itself")
+        << u"loop"_s << u"quillmere: pack/scripts: cannot be read: too many levels of symbolic links (a link may lead to itself)\n"_s;
+}
+
+// --check-pack reads every script or says which it could not, and exits 2 for it, as --check does for a folder.
+void tst_CheckCli::checkPackLeavesNothingUnread()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, err);
+#ifndef Q_OS_UNIX
+    QSKIP("needs POSIX file names, pipes, links and permissions");
+#else
+    QTemporaryDir folder;
+    write(folder.filePath(u"pack/crafttweaker.log"_s), "[INITIALIZATION][CLIENT][INFO] Loading scripts\n");
+    if (what != u"loop")
+        write(folder.filePath(u"pack/scripts/clean.zs"_s), "print(1);\r\n");
+    const QFile::Permissions open =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    for (const QString &path : {u""_s, u"pack"_s, u"pack/scripts"_s})
+        QFile::setPermissions(folder.filePath(path), open);
+    if (what == u"name") {
+        const QByteArray name = QFile::encodeName(folder.filePath(u"pack/scripts/"_s)) + "bad\xff.zs";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    } else if (what == u"fifo") {
+        QVERIFY(mkfifo(QFile::encodeName(folder.filePath(u"pack/scripts/pipe.zs"_s)).constData(), 0666) == 0);
+    } else if (what == u"folder") {
+        write(folder.filePath(u"pack/scripts/locked/hidden.zs"_s), "print(2);\r\n");
+        QVERIFY(QFile::setPermissions(folder.filePath(u"pack/scripts/locked"_s), {}));
+    } else {
+        QVERIFY(QFile::link(folder.filePath(u"pack/scripts"_s), folder.filePath(u"pack/scripts"_s)));
+    }
+    const Result result = quillmere(folder.path(), {u"--check-pack"_s, u"pack"_s}, true);
+    QFile::setPermissions(folder.filePath(u"pack/scripts/locked"_s), open);
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.out, QString());
+    QCOMPARE(result.err, err);
+#endif
 }
 
 void tst_CheckCli::outputThatCannotBeWritten_data()

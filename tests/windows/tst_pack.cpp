@@ -4,12 +4,18 @@
 #include "ids/id_import.h"
 #include "ids/id_store.h"
 #include "level_dat_writer.h"
+#include "outside_files.h"
 #include "scripted_host.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using namespace qm;
@@ -102,6 +108,8 @@ private Q_SLOTS:
     void theCheckWindowListsEveryProblem();
     void aCleanPackSaysSo_data();
     void aCleanPackSaysSo();
+    void whatCannotBeReadIsARow_data();
+    void whatCannotBeReadIsARow();
 };
 
 void tst_Pack::choosingAPack()
@@ -363,6 +371,79 @@ void tst_Pack::aCleanPackSaysSo()
     });
     run.main.click(u"修改工作台配方14");
     QVERIFY(run.host.pending().isEmpty());
+}
+
+void tst_Pack::whatCannotBeReadIsARow_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("file");   // its row's file
+    QTest::addColumn<QString>("reason"); // its row's problem
+    QTest::addColumn<QString>("layout"); // what the pack window says of the scripts
+    const QString one = u"脚本：scripts 文件夹里有 1 个 .zs 文件，另有 1 处无法读取"_s;
+    QTest::newRow("a name that is no UTF-8") << u"name"_s << u"scripts/bad\uFFFD.zs"_s
+                                             << u"无法读取：文件名不是有效的 UTF-8，无法打开"_s << one;
+    QTest::newRow("a named pipe") << u"fifo"_s << u"scripts/pipe.zs"_s << u"无法读取：这不是一个普通文件"_s << one;
+    QTest::newRow("a device") << u"device"_s << u"scripts/zero.zs"_s << u"无法读取：这不是一个普通文件"_s << one;
+    QTest::newRow("a script the user may not read")
+        << u"unreadable"_s << u"scripts/locked.zs"_s << u"无法读取：没有权限"_s << u"脚本：scripts 文件夹里有 2 个 .zs 文件"_s;
+    QTest::newRow("scripts, a link to itself")
+        << u"loop"_s << u"scripts"_s << u"无法读取：符号链接的层数过多（可能是一个循环的链接）"_s
+        << u"脚本：无法读取 scripts 文件夹：符号链接的层数过多（可能是一个循环的链接）"_s;
+    QTest::newRow("scripts, a file") << u"file"_s << u"scripts"_s << u"无法读取：这是一个文件，不是文件夹"_s
+                                     << u"脚本：无法读取 scripts 文件夹：这是一个文件，不是文件夹"_s;
+}
+
+// Nothing the check could not read is called clean: each such file is a row, and the summary counts it.
+void tst_Pack::whatCannotBeReadIsARow()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    QFETCH(QString, layout);
+#ifndef Q_OS_UNIX
+    QSKIP("needs POSIX file names, pipes and links");
+#else
+    PackRun run;
+    write(run.pack(u"crafttweaker.log"_s), "[INITIALIZATION][CLIENT][INFO] Loading scripts\n");
+    const bool scriptsReplaced = what == u"loop" || what == u"file";
+    if (!scriptsReplaced)
+        write(run.pack(u"scripts/clean.zs"_s), "print(1);\r\n");
+    run.choose(run.pack());
+    // Others may reach the pack: a permission fault runs as an ordinary user.
+    for (const QString &folder : {run.path({}), run.pack(), run.pack(u"scripts"_s)})
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                          | QFile::ExeOther);
+    std::optional<ArrangedOutsideFile> arranged;
+    if (what == u"name") {
+        const QByteArray name = QFile::encodeName(run.pack(u"scripts/"_s)) + "bad\xff.zs";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    } else if (what == u"loop") {
+        QVERIFY(QFile::link(run.pack(u"scripts"_s), run.pack(u"scripts"_s)));
+    } else if (what == u"file") {
+        write(run.pack(u"scripts"_s), "not a folder");
+    } else {
+        const OutsideKind kind = what == u"fifo"     ? OutsideKind::Fifo
+                                 : what == u"device" ? OutsideKind::CharDevice
+                                                     : OutsideKind::Unreadable;
+        arranged.emplace(kind, run.pack(file));
+        if (!arranged->unavailable.isEmpty())
+            QSKIP(qPrintable(arranged->unavailable));
+    }
+    run.host.expect(u"PackWindow"_s, [&](FormInstance &window) {
+        QCOMPARE(window.text(u"标签2").section(u"\r\n"_s, 0, 0), layout);
+        run.host.expect(u"PackCheckWindow"_s, [&](FormInstance &check) {
+            QCOMPARE(check.rows(u"列表1"),
+                     (QList<QStringList>{{file, QString(), reason, QString(), u"本程序检查"_s, u"1"_s, QString()}}));
+            const int files = scriptsReplaced ? 1 : 2;
+            QCOMPARE(check.text(u"标签1"), u"检查了 %1 个文件，有 1 个无法读取，其余没有发现问题。游戏上次启动时没有报告脚本错误。"_s.arg(files));
+        });
+        window.click(u"按钮3");
+    });
+    run.main.click(u"修改工作台配方14");
+    QVERIFY(run.host.pending().isEmpty());
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_Pack)
