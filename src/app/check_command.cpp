@@ -132,6 +132,11 @@ QString oneLine(const QString &text)
 // quillmere --check-pack PACK: the pack's files with its own table, then what the game said.
 int checkPack(const Speaker &say, const QString &folder)
 {
+    platform::clearSystemError();
+    if (const QFileInfo info(folder); !info.isDir()) {
+        complain(say, folder, info.exists() ? Message(Msg::NotAFolder) : systemErrorReason(Msg::Missing));
+        return 2;
+    }
     const qm::pack::PackLayout layout = qm::pack::readPackLayout(folder);
     if (!layout.isPack()) {
         complain(say, folder, Msg::NotAPackFolderShort);

@@ -113,8 +113,13 @@ void writeScript(FormInstance &window)
     const Text chosen = window.text(u"通用对话框1");
     const Text pack = chosenPack(window.session());
     Text path = composeExportPath(chosen, name, extension);
-    // With a pack chosen, a bare name goes where the game (or the fusion mod) reads it.
+    // With a pack chosen, a bare name goes where the game (or the fusion mod) reads it: into the pack folder as
+    // it is, never into one made in the place of a folder that is gone.
     if (!pack.isEmpty() && chosen.isEmpty() && isBareName(name)) {
+        if (const Message gone = pack::packFolderProblem(pack); !gone.isEmpty()) {
+            messageBox(window.session(), gone, MessageButtons::Ok, Msg::TitleError);
+            return;
+        }
         const Text folder = packFolderFor(pack, extension);
         QDir().mkpath(folder);
         path = composeExportPath({}, QDir::toNativeSeparators(joinPath(folder, name)), extension);

@@ -48,6 +48,8 @@ void showPictureCoverage(FormInstance &window)
     const ids::IdTable table = gameIdTable(session);
     if (table.entries(ids::IdKind::Item).isEmpty())
         return;
+    if (!pack::packFolderProblem(folder).isEmpty())
+        return;
     const Text clientJar = session.pack ? session.pack->clientJar() : Text();
     std::optional<PictureCoverage> coverage;
     session.host.runAside([&] { coverage = session.pictures->coverage(folder, clientJar, table); }, [] {});
@@ -76,6 +78,10 @@ void showPack(FormInstance &window)
         return;
     }
     window.setCaption(u"标签1", Message(Msg::PackFolderIs, {QDir::toNativeSeparators(folder)}));
+    if (const Message gone = pack::packFolderProblem(folder); !gone.isEmpty()) {
+        window.setCaption(u"标签2", gone);
+        return;
+    }
     QList<Message> found{pack::describeLayout(pack::readPackLayout(folder))};
     if (ids::IdStore *store = window.session().gameIds) {
         const ids::IdTable &table = store->table();
@@ -116,8 +122,13 @@ void clearPack(FormInstance &window)
 
 void openPackCheck(FormInstance &window)
 {
-    if (chosenPack(window.session()).isEmpty()) {
+    const Text folder = chosenPack(window.session());
+    if (folder.isEmpty()) {
         messageBox(window.session(), Msg::ChoosePackFirst);
+        return;
+    }
+    if (const Message gone = pack::packFolderProblem(folder); !gone.isEmpty()) {
+        messageBox(window.session(), gone, MessageButtons::Ok, Msg::TitleError);
         return;
     }
     openModal(window.session(), u"PackCheckWindow");

@@ -222,6 +222,10 @@ void tst_CheckCli::run_data()
         << QStringList{u"--check-pack"_s, u"no-scripts"_s} << 0 << QString() << QString();
     QTest::newRow("--check-pack: not a pack")
         << QStringList{u"--check-pack"_s, u"not-a-pack"_s} << 2 << QString() << u"not a pack folder"_s;
+    QTest::newRow("--check-pack: a folder that is not there")
+        << QStringList{u"--check-pack"_s, u"gone"_s} << 2 << QString() << u"quillmere: gone: the file or folder does not exist\n"_s;
+    QTest::newRow("--check-pack: a file") << QStringList{u"--check-pack"_s, u"clean.zs"_s} << 2 << QString()
+                                          << u"quillmere: clean.zs: this is a file, not a folder\n"_s;
     QTest::newRow("--check-pack with files too")
         << QStringList{u"--check-pack"_s, u"game"_s, u"clean.zs"_s} << 2 << QString() << u"--check-pack takes"_s;
 }

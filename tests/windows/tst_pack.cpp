@@ -8,6 +8,7 @@
 #include "scripted_host.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -108,6 +109,8 @@ private Q_SLOTS:
     void theCheckWindowListsEveryProblem();
     void aCleanPackSaysSo_data();
     void aCleanPackSaysSo();
+    void aPackFolderThatIsGoneIsSaidSo_data();
+    void aPackFolderThatIsGoneIsSaidSo();
     void whatCannotBeReadIsARow_data();
     void whatCannotBeReadIsARow();
 };
@@ -370,6 +373,75 @@ void tst_Pack::aCleanPackSaysSo()
         window.click(u"按钮3");
     });
     run.main.click(u"修改工作台配方14");
+    QVERIFY(run.host.pending().isEmpty());
+}
+
+void tst_Pack::aPackFolderThatIsGoneIsSaidSo_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("renamed") << u"renamed"_s << u"文件或文件夹不存在"_s;
+    QTest::newRow("deleted, or unmounted") << u"deleted"_s << u"文件或文件夹不存在"_s;
+    QTest::newRow("a file in its place") << u"file"_s << u"这是一个文件，不是文件夹"_s;
+    QTest::newRow("no longer a pack") << u"emptied"_s
+                                      << u"里面既没有 scripts 文件夹，也没有 crafttweaker.log，已不再是整合包文件夹"_s;
+    QTest::newRow("the settings name a file") << u"settings"_s << u"这是一个文件，不是文件夹"_s;
+}
+
+// The pack folder chosen earlier is not there any more: the export, the check and the pack window say so at once,
+// and nothing is made in its place.
+void tst_Pack::aPackFolderThatIsGoneIsSaidSo()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, reason);
+    PackRun run;
+    run.makePack();
+    run.choose(run.pack());
+    QDir pack(run.pack());
+    if (what == u"renamed") {
+        QVERIFY(QDir().rename(run.pack(), run.path(u"pack-old"_s)));
+    } else if (what == u"deleted") {
+        QVERIFY(pack.removeRecursively());
+    } else if (what == u"file") {
+        QVERIFY(pack.removeRecursively());
+        write(run.pack(), "a file now");
+    } else if (what == u"emptied") {
+        QVERIFY(QDir(run.pack(u"scripts"_s)).removeRecursively());
+        QVERIFY(QFile::remove(run.pack(u"crafttweaker.log"_s)));
+    } else {
+        write(run.path(u"notes.txt"_s), "not a pack");
+        run.choice.choose(run.path(u"notes.txt"_s));
+    }
+    const QString folder = run.choice.folder();
+    const QString said = u"整合包文件夹已不能使用：%1\n原因：%2\n请在“整合包”窗口里重新选择整合包文件夹。"_s.arg(
+        QDir::toNativeSeparators(folder), reason);
+    const auto listed = [](const QString &path) {
+        QStringList entries;
+        QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            entries.append(it.next());
+        entries.sort();
+        return entries;
+    };
+    const QStringList before = listed(run.path({}));
+
+    run.session.state.ExportPayload = "print(1);\r\n";
+    run.exportTyped(u"tweaks"_s);
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].text, said);
+    QCOMPARE(run.host.messages[0].title, u"错误"_s);
+    QCOMPARE(listed(run.path({})), before);
+
+    run.host.expect(u"PackWindow"_s, [&](FormInstance &window) {
+        QCOMPARE(window.text(u"标签1"), u"整合包文件夹："_s + QDir::toNativeSeparators(folder));
+        QCOMPARE(window.text(u"标签2"), QString(said).replace(u"\n"_s, u"\r\n"_s));
+        window.click(u"按钮3");
+    });
+    run.main.click(u"修改工作台配方14");
+    QCOMPARE(run.host.messages.size(), 2);
+    QCOMPARE(run.host.messages[1].text, said);
+    QVERIFY(!run.host.opened.contains(u"PackCheckWindow"_s));
+    QCOMPARE(listed(run.path({})), before);
     QVERIFY(run.host.pending().isEmpty());
 }
 
