@@ -31,6 +31,15 @@ FileChooserSpec gameIdChooser()
     return chooser;
 }
 
+bool mayReplaceGameIds(Session &session, const ids::IdTable &coming)
+{
+    const qsizetype current = session.gameIds ? session.gameIds->table().size() : 0;
+    return coming.size() * 2 >= current
+           || messageBox(session, Message(Msg::IdsFewer, {coming.size(), current}), MessageButtons::OkCancel,
+                         Msg::TitleReminder)
+                  == MessageAnswer::Ok;
+}
+
 void importGameIds(FormInstance &window, const Text &path)
 {
     Session &session = window.session();
@@ -44,14 +53,8 @@ void importGameIds(FormInstance &window, const Text &path)
         messageBox(session, imported.error, MessageButtons::Ok, error);
         return;
     }
-    // A file that lists far fewer IDs than the table in use is more likely a stray or partial log than the
-    // pack's new table: the user decides.
     // A damaged stored table is not said here: the import is what the user does about it.
-    const qsizetype current = session.gameIds->table().size();
-    const qsizetype coming = imported.table->size();
-    if (coming * 2 < current
-        && messageBox(session, Message(Msg::IdsFewer, {coming, current}), MessageButtons::OkCancel, Msg::TitleReminder)
-               == MessageAnswer::Cancel)
+    if (!mayReplaceGameIds(session, *imported.table))
         return;
     const Message summary = imported.table->countsText();
     const Text file = imported.table->sourceFile;

@@ -12,6 +12,10 @@ const ids::IdTable &gameIdTable(Session &session);
 // The chooser for a crafttweaker.log or a world's level.dat.
 FileChooserSpec gameIdChooser();
 
+// Whether a new table may replace the one in use: yes, unless it lists fewer than half as many IDs, which is more
+// likely a stray or partial log than the pack's new table. The user decides then.
+bool mayReplaceGameIds(Session &session, const ids::IdTable &coming);
+
 // Reads the file as the pack's ID table, stores it for this run and the next ones, and says what it
 // held, per kind, with the file and its date. A file that holds no IDs, or a damaged one, changes nothing;
 // one that holds fewer than half as many IDs as the table in use replaces it only if the user says so.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pack_choice.h"
 
+#include "core/game_ids.h"
 #include "ids/id_store.h"
 #include "pack/pack_layout.h"
 
@@ -72,6 +73,8 @@ void followPackIds(Session &session)
             messageBox(session, Message(Msg::CannotFollowPack, {imported.error}), MessageButtons::Ok, title);
         return;
     }
+    if (!mayReplaceGameIds(session, *imported.table))
+        return;
     Message reason;
     if (!session.gameIds->replace(std::move(*imported.table), &reason))
         messageBox(session,

@@ -106,6 +106,8 @@ private Q_SLOTS:
     void withoutAPackExportStaysAsItWas();
     void theTableFollowsThePack_data();
     void theTableFollowsThePack();
+    void aMuchSmallerLogAsksFirst_data();
+    void aMuchSmallerLogAsksFirst();
     void theCheckWindowListsEveryProblem();
     void aCleanPackSaysSo_data();
     void aCleanPackSaysSo();
@@ -305,6 +307,47 @@ void tst_Pack::theTableFollowsThePack()
     // And it is kept for the next run.
     ids::IdStore next(earlier.path(u"data"_s));
     QCOMPARE(next.table().countsText().chinese(), counts);
+}
+
+void tst_Pack::aMuchSmallerLogAsksFirst_data()
+{
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<QString>("counts"); // the table afterwards
+    QTest::newRow("OK takes the new log") << MessageAnswer::Ok << u"流体 2 个"_s;
+    QTest::newRow("Cancel keeps the table") << MessageAnswer::Cancel << u"物品 40 个，方块 10 个"_s;
+}
+
+// A start that ran only one dump command rewrites the log with a sliver of the pack's IDs: following the pack asks
+// first, as an import of such a file does.
+void tst_Pack::aMuchSmallerLogAsksFirst()
+{
+    QFETCH(MessageAnswer, answer);
+    QFETCH(QString, counts);
+    const QDateTime now = QDateTime::currentDateTime();
+    PackRun earlier;
+    earlier.choice.choose(earlier.pack());
+    write(earlier.pack(u"scripts/a.zs"_s), "");
+    QByteArray full = "List of all registered Items:\n\"REGISTRY_NAME\",\"DISPLAY_NAME\"\n";
+    for (int i = 0; i < 40; ++i)
+        full += "\"<minecraft:item_" + QByteArray::number(i) + ">\",\"Item\"\n";
+    full += "Blocks:\n";
+    for (int i = 0; i < 10; ++i)
+        full += "<block:minecraft:block_" + QByteArray::number(i) + ">, Block\n";
+    write(earlier.pack(u"crafttweaker.log"_s), full, now.addDays(-3));
+    QVERIFY(earlier.gameIds.replace(*ids::importIdFile(earlier.pack(u"crafttweaker.log"_s)).table));
+    QCOMPARE(earlier.gameIds.table().countsText().chinese(), u"物品 40 个，方块 10 个"_s);
+    // The next start ran only /ct liquids.
+    write(earlier.pack(u"crafttweaker.log"_s), "Liquids:\n<liquid:water>, Water\n<liquid:lava>, Lava\n", now);
+
+    ids::IdStore store(earlier.path(u"data"_s));
+    earlier.session.gameIds = &store;
+    followPackIdsOnFirstUse(earlier.session);
+    earlier.host.answerNextMessage(answer);
+    QCOMPARE(store.table().countsText().chinese(), counts);
+    QCOMPARE(earlier.host.messages.size(), 1);
+    QCOMPARE(earlier.host.messages[0].text, u"新的ID表只有 2 个ID，现在的表有 50 个，替换吗？"_s);
+    QCOMPARE(earlier.host.messages[0].buttons, MessageButtons::OkCancel);
+    QCOMPARE(ids::IdStore(earlier.path(u"data"_s)).table().countsText().chinese(), counts);
 }
 
 void tst_Pack::theCheckWindowListsEveryProblem()
