@@ -2085,6 +2085,10 @@ Please choose the pack folder again in the Pack window.</translation>
             <source>检查了 %1 个文件，有 %2 个无法读取，发现 %3 处问题。</source>
             <translation>Checked %1 files: %2 cannot be read, and found %3 problems.</translation>
         </message>
+        <message>
+            <source>%1 在本程序写入之后被改动过，覆盖吗？</source>
+            <translation>%1 was changed after this program wrote it. Replace it?</translation>
+        </message>
     </context>
     <context>
         <name>Hint</name>

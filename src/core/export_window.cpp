@@ -9,7 +9,9 @@
 #include "ids/id_store.h"
 #include "pack/pack_layout.h"
 #include "platform/file_errors.h"
+#include "platform/outside_file.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -94,14 +96,44 @@ Text formatOf(const FormInstance &window)
     return window.text(u"组合框1") == u".json" ? u".json"_s : u".zs"_s;
 }
 
-// A file of the pack that this run did not write may be the author's own work: replacing it asks first.
+Text cleanPath(const Text &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// Whether the file is still what this run wrote into it: its size and date, or else its bytes, are.
+bool isAsWritten(const WrittenFile &written, const Text &file)
+{
+    const QFileInfo now(file);
+    if (now.size() != written.size)
+        return false;
+    if (now.lastModified() == written.modified)
+        return true;
+    const OutsideFile bytes = readOutsideFile(file);
+    return bytes.ok() && QCryptographicHash::hash(bytes.bytes, QCryptographicHash::Sha1) == written.hash;
+}
+
+// Someone else's work is replaced only when the user says so: a file this run wrote that has changed since (an
+// editor, another instance of the program), and a file of the pack that this run did not write.
 bool mayReplace(Session &session, const Text &pack, const Text &path)
 {
-    const Text file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (pack.isEmpty() || !pack::isBelow(file, pack) || !QFileInfo::exists(file) || session.writtenFiles.contains(file))
+    const Text file = cleanPath(path);
+    if (!QFileInfo::exists(file))
         return true;
-    const Text shown = QDir(QFileInfo(pack).absoluteFilePath()).relativeFilePath(file);
-    return messageBox(session, Message(Msg::ReplaceFile, {shown}), MessageButtons::OkCancel) == MessageAnswer::Ok;
+    const bool inPack = !pack.isEmpty() && pack::isBelow(file, pack);
+    const Text shown =
+        inPack ? QDir(QFileInfo(pack).absoluteFilePath()).relativeFilePath(file) : QDir::toNativeSeparators(file);
+    Message question;
+    if (const auto written = session.writtenFiles.constFind(file); written != session.writtenFiles.cend()) {
+        if (isAsWritten(*written, file))
+            return true;
+        question = Message(Msg::ReplaceChangedFile, {shown});
+    } else if (inPack) {
+        question = Message(Msg::ReplaceFile, {shown});
+    } else {
+        return true;
+    }
+    return messageBox(session, question, MessageButtons::OkCancel) == MessageAnswer::Ok;
 }
 
 void writeScript(FormInstance &window)
@@ -135,7 +167,10 @@ void writeScript(FormInstance &window)
                    Msg::TitleError);
         return;
     }
-    window.session().writtenFiles.insert(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    const QFileInfo written(path);
+    window.session().writtenFiles.insert(
+        cleanPath(path), {written.size(), written.lastModified(),
+                          QCryptographicHash::hash(window.state().ExportPayload, QCryptographicHash::Sha1)});
     const bool fusionDocument = extension == u".json";
     // The fusion document names its items without brackets: only scripts are held against the table. The
     // table is loaded here and copied (its lists are shared, not duplicated), so the check owns what it reads.

@@ -6,6 +6,7 @@
 #include "ids/id_table.h"
 #include "message/translation.h"
 
+#include <QDateTime>
 #include <QFlags>
 #include <QHash>
 #include <QList>
@@ -260,6 +261,14 @@ public:
 
 using WindowCatalog = QHash<QString, const FormTemplate *>;
 
+// What this run left in a file it wrote, to tell afterwards whether someone else has changed it since.
+struct WrittenFile
+{
+    qint64 size = 0;
+    QDateTime modified;
+    QByteArray hash; // SHA-1 of the bytes written
+};
+
 // One run of the program: its buffers, its random sequence, its folder and its desktop.
 class Session
 {
@@ -277,8 +286,9 @@ public:
     PackChoice *pack = nullptr;
     // The pictures of the pack's items, drawn from its jars; none where a run shows none.
     ItemPictures *pictures = nullptr;
-    // Every file this run has written (absolute, clean paths): replacing one of them asks nothing.
-    QSet<Text> writtenFiles;
+    // Every file this run has written (absolute, clean paths), as it was written: replacing one of them asks
+    // nothing while it is still so.
+    QHash<Text, WrittenFile> writtenFiles;
 
     const FormTemplate *findWindow(QStringView id) const;
 };

@@ -115,6 +115,7 @@ constexpr Wording chinese[] = {
     {Msg::SizeBytes, u"%1 字节"},
 
     {Msg::ReplaceFile, u"%1 已存在，覆盖吗？"},
+    {Msg::ReplaceChangedFile, u"%1 在本程序写入之后被改动过，覆盖吗？"},
     {Msg::CannotFollowPack, u"无法从整合包更新游戏ID表：\n%1"},
     {Msg::PackNotKept, u"这次运行不记住整合包文件夹。"},
     {Msg::NotAPackFolder,

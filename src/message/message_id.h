@@ -110,6 +110,7 @@ enum class Msg : quint16 {
 
     // The pack folder, its window and its check
     ReplaceFile,
+    ReplaceChangedFile,
     CannotFollowPack,
     PackNotKept,
     NotAPackFolder,

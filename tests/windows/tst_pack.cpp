@@ -103,6 +103,8 @@ private Q_SLOTS:
     void exportGoesIntoThePack();
     void replacingAFileOfThePackAsks_data();
     void replacingAFileOfThePackAsks();
+    void aFileChangedSinceThisRunWroteItAsks_data();
+    void aFileChangedSinceThisRunWroteItAsks();
     void withoutAPackExportStaysAsItWas();
     void theTableFollowsThePack_data();
     void theTableFollowsThePack();
@@ -238,6 +240,77 @@ void tst_Pack::replacingAFileOfThePackAsks()
     QCOMPARE(fileBytes(run.pack(u"scripts/foo.zs"_s)), Bytes("print(2);\r\n"));
     QCOMPARE(run.host.messages.size(), 3);
     QCOMPARE(run.host.messages.value(2).text, u"写入完成！"_s);
+}
+
+void tst_Pack::aFileChangedSinceThisRunWroteItAsks_data()
+{
+    QTest::addColumn<bool>("inPack");  // a bare name into the pack, else a full path outside any pack
+    QTest::addColumn<QString>("change"); // what happens to the file after this run wrote it
+    QTest::addColumn<bool>("asks");
+    for (const bool inPack : {true, false}) {
+        const char *where = inPack ? "in the pack: " : "outside the pack: ";
+        QTest::addRow("%shand edits", where) << inPack << u"edit"_s << true;
+        QTest::addRow("%sthe same size, changed", where) << inPack << u"same size"_s << true;
+        QTest::addRow("%sa second instance wrote it", where) << inPack << u"instance"_s << true;
+        QTest::addRow("%stouched, unchanged", where) << inPack << u"touch"_s << false;
+        QTest::addRow("%suntouched", where) << inPack << QString() << false;
+    }
+}
+
+// Someone else changed a file this run wrote (an editor, another instance of the program): replacing it asks, and
+// Cancel keeps their changes.
+void tst_Pack::aFileChangedSinceThisRunWroteItAsks()
+{
+    QFETCH(bool, inPack);
+    QFETCH(QString, change);
+    QFETCH(bool, asks);
+    PackRun run;
+    run.makePack();
+    run.choose(run.pack());
+    const QString name = inPack ? u"foo"_s : run.path(u"elsewhere/foo"_s);
+    const QString file = inPack ? run.pack(u"scripts/foo.zs"_s) : run.path(u"elsewhere/foo.zs"_s);
+    QVERIFY(QDir().mkpath(run.path(u"elsewhere"_s)));
+    run.session.state.ExportPayload = "print(1);\r\n";
+    run.exportTyped(name);
+    QCOMPARE(fileBytes(file), Bytes("print(1);\r\n"));
+    const QDateTime written = QFileInfo(file).lastModified();
+    const QByteArray edited = change == u"same size" ? "print(7);\r\n" : "print(1);\r\n// 64 bytes of hand edits follow..................................\r\n";
+    if (change == u"edit" || change == u"same size") {
+        write(file, edited, written.addSecs(2));
+    } else if (change == u"instance") {
+        // A second instance of the program, a session of its own, writes the same file.
+        Run second;
+        second.session.state.ExportPayload = edited;
+        second.host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
+            window.setText(u"编辑框4", file);
+            window.click(u"添加一个配方2");
+        });
+        second.main.click(u"修改工作台配方1");
+        QCOMPARE(fileBytes(file), edited);
+    } else if (change == u"touch") {
+        write(file, "print(1);\r\n", written.addSecs(2));
+    }
+    const int before = int(run.host.messages.size());
+    run.session.state.ExportPayload = "print(2);\r\n";
+    run.host.answerNextMessage(MessageAnswer::Cancel);
+    run.exportTyped(name);
+    if (!asks) {
+        QCOMPARE(run.host.messages.size(), before + 1);
+        QCOMPARE(run.host.messages.last().text, u"写入完成！"_s);
+        QCOMPARE(fileBytes(file), Bytes("print(2);\r\n"));
+        return;
+    }
+    QCOMPARE(run.host.messages.size(), before + 1);
+    QCOMPARE(run.host.messages.last().text,
+             u"%1 在本程序写入之后被改动过，覆盖吗？"_s.arg(inPack ? u"scripts/foo.zs"_s : QDir::toNativeSeparators(file)));
+    QCOMPARE(run.host.messages.last().buttons, MessageButtons::OkCancel);
+    QCOMPARE(fileBytes(file), edited);
+    // OK replaces it, and what this run wrote then is what counts.
+    run.exportTyped(name);
+    QCOMPARE(fileBytes(file), Bytes("print(2);\r\n"));
+    run.exportTyped(name);
+    QCOMPARE(run.host.messages.last().text, u"写入完成！"_s);
+    QCOMPARE(run.host.messages.size(), before + 4);
 }
 
 void tst_Pack::withoutAPackExportStaysAsItWas()
