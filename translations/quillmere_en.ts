@@ -2089,6 +2089,14 @@ Please choose the pack folder again in the Pack window.</translation>
             <source>%1 在本程序写入之后被改动过，覆盖吗？</source>
             <translation>%1 was changed after this program wrote it. Replace it?</translation>
         </message>
+        <message>
+            <source>ID框里只能有一行：只留下了第一行“%1”。</source>
+            <translation>An ID box holds one line: only the first, “%1”, was kept.</translation>
+        </message>
+        <message>
+            <source>尖括号“&lt;…&gt;”跨了行：ID 里不能有换行</source>
+            <translation>a bracket spans lines: an ID holds no line break</translation>
+        </message>
     </context>
     <context>
         <name>Hint</name>

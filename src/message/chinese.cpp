@@ -59,6 +59,7 @@ constexpr Wording chinese[] = {
     {Msg::ListLineChanged, u"第 %1 行已与上次导入的不同"},
 
     {Msg::EmptyCollectedLines, u"清空已收集的 %1 行代码？"},
+    {Msg::IdBoxOneLine, u"ID框里只能有一行：只留下了第一行“%1”。"},
     {Msg::FusionFileName, u"文件名称必须为CustomFusionRecipes.json！"},
 
     {Msg::ExportFusionProblems, u"检查发现 %1 处问题，龙之研究读取这个文件时会出错："},
@@ -179,6 +180,7 @@ constexpr Wording chinese[] = {
     {Msg::CheckUnexpectedEnd, u"文件在这里意外结束"},
     {Msg::CheckEmptyBracket, u"尖括号“<>”里是空的"},
     {Msg::CheckBracketWithoutName, u"“%1”的“:”后面没有名称"},
+    {Msg::CheckBracketAcrossLines, u"尖括号“<…>”跨了行：ID 里不能有换行"},
     {Msg::CheckTooDeep, u"括号嵌套太深"},
     {Msg::CheckNotAnArray, u"文件不是一个数组（应以“[”开头）"},
     {Msg::CheckNotAnObject, u"数组的第%1个元素不是对象（{…}）"},

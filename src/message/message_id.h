@@ -53,6 +53,7 @@ enum class Msg : quint16 {
 
     // Windows' own questions and reminders
     EmptyCollectedLines,
+    IdBoxOneLine,
     FusionFileName,
 
     // The check after an export
@@ -172,6 +173,7 @@ enum class Msg : quint16 {
     CheckUnexpectedEnd,
     CheckEmptyBracket,
     CheckBracketWithoutName,
+    CheckBracketAcrossLines,
     CheckTooDeep,
     CheckNotAnArray,
     CheckNotAnObject,

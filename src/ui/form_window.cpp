@@ -25,8 +25,10 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -210,6 +212,34 @@ void growToFit(CaptionLabel *label, QSize outerSize)
     area.setHeight(needed);
     area = area.intersected(QRect(QPoint(0, 0), outerSize));
     label->setGeometry(area);
+}
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// An ID box holds one ID: lines put into it (pasted, dropped) leave the first that is not blank, and the box says
+// so. A statement then never gets a bracket that spans lines.
+void keepOneLine(QLineEdit *box, const Translations &translations)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, &translations](const QString &text) {
+        if (std::none_of(text.cbegin(), text.cend(), isLineBreak))
+            return;
+        QString kept;
+        for (qsizetype start = 0; start <= text.size() && kept.trimmed().isEmpty();) {
+            qsizetype end = start;
+            while (end < text.size() && !isLineBreak(text[end]))
+                ++end;
+            kept = text.sliced(start, end - start);
+            start = end + 1;
+        }
+        if (kept.trimmed().isEmpty())
+            kept.clear();
+        box->setText(kept);
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
+                           translations.text(Message(Msg::IdBoxOneLine, {kept})), box);
+    });
 }
 
 class WidgetBackend final : public ControlBackend
@@ -469,6 +499,8 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
             }
         }
         ids::IdStore *gameIds = instance.session().gameIds;
+        if (auto *box = qobject_cast<QLineEdit *>(widget); box && spec.idBox.kind)
+            keepOneLine(box, translations());
         if (auto *box = qobject_cast<QLineEdit *>(widget); box && spec.idBox.kind && gameIds) {
             new IdCompleter(box, instance.session(), *spec.idBox.kind, spec.idBox.form);
             if (*spec.idBox.kind == ids::BoxKind::Item || *spec.idBox.kind == ids::BoxKind::ItemOrOre)
