@@ -148,6 +148,13 @@ ControlSpec label(const char *name, QRect geometry, const char *text)
     return spec(name, ControlKind::Label, geometry, text);
 }
 
+ControlSpec pathLabel(const char *name, QRect geometry)
+{
+    ControlSpec control = spec(name, ControlKind::Label, geometry);
+    control.flags |= ControlFlag::ShortenLines;
+    return control;
+}
+
 ControlSpec button(const char *name, QRect geometry, const char *caption)
 {
     return spec(name, ControlKind::Button, geometry, caption);

@@ -41,6 +41,7 @@ enum class ControlFlag : unsigned {
     EditableCombo = 1u << 2,
     TerminalColours = 1u << 3, // green text on black
     OutsideView = 1u << 4,     // deliberately placed beyond the window's visible area
+    ShortenLines = 1u << 5,    // a label's line too long for it is shortened in the middle, not wrapped
 };
 Q_DECLARE_FLAGS(ControlFlags, ControlFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ControlFlags)
@@ -101,6 +102,9 @@ enum class ComboStyle { Editable, ListOnly };
 
 // Table rows. Names and texts are UTF-8 in the source.
 ControlSpec label(const char *name, QRect geometry, const char *text);
+// A label that shows a path: a line too long for it is shortened in the middle ("/home/…/pack"), and the whole
+// caption is its tooltip.
+ControlSpec pathLabel(const char *name, QRect geometry);
 ControlSpec button(const char *name, QRect geometry, const char *caption);
 ControlSpec editBox(const char *name, QRect geometry, const char *text = "");
 ControlSpec multiLineBox(const char *name, QRect geometry, ScrollBar scrollBar, ControlFlags extra = {});

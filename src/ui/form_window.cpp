@@ -116,8 +116,12 @@ public:
 QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
 {
     switch (spec.kind) {
-    case ControlKind::Label:
-        return new CaptionLabel(spec.text, parent);
+    case ControlKind::Label: {
+        auto *label = new CaptionLabel(spec.text, parent);
+        if (spec.is(ControlFlag::ShortenLines))
+            label->shortenLines();
+        return label;
+    }
     case ControlKind::Button:
         return new CaptionButton(spec.text, parent);
     case ControlKind::EditBox:

@@ -3,6 +3,8 @@
 #include "core/bulk_import.h"
 #include "core/export_window.h"
 #include "core/main_window.h"
+#include "core/pack_choice.h"
+#include "core/pack_window.h"
 #include "scripted_host.h"
 #include "ui/controls.h"
 #include "ui/draw_ahead.h"
@@ -112,6 +114,7 @@ private Q_SLOTS:
     void listViewSortsAsPeopleRead_data();
     void listViewSortsAsPeopleRead();
     void captionsAndTooltipsChange();
+    void longPathsAreShortenedInTheMiddle();
     void workAsideKeepsTheWindowAlive();
     void buttonsDrawTheirWindowAhead();
     void drawingAheadTouchesNothing();
@@ -670,6 +673,41 @@ void tst_FormWindow::captionsAndTooltipsChange()
     QCOMPARE(qobject_cast<CaptionLabel *>(window.control(u"l"))->caption(), u"y"_s);
     QCOMPARE(instance.text(u"b"), u"整合包\r\n我的整合包"_s);
     QVERIFY(captionFits(button->caption(), button, button->size() - QSize(12, 6), Qt::TextWordWrap));
+}
+
+// A pack path of 250 characters and more stays on its line, under the buttons: shortened in the middle, whole in
+// its tooltip.
+void tst_FormWindow::longPathsAreShortenedInTheMiddle()
+{
+    QTemporaryDir folder;
+    const QString pack = folder.filePath(QString(120, u'a') + u'/' + QString(120, u'b') + u"/我的整合包"_s);
+    QVERIFY(QDir().mkpath(pack + u"/scripts"_s));
+    QVERIFY(pack.size() >= 250);
+    PackChoice choice(folder.filePath(u"settings.ini"_s));
+    choice.choose(pack);
+    Session session(m_host, m_folder.path(), &windowCatalog());
+    session.pack = &choice;
+    FormInstance instance(packWindow(), session);
+    FormWindow window(instance);
+    instance.runCreated();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *label = qobject_cast<CaptionLabel *>(window.control(u"标签1"));
+    QVERIFY(label);
+    const QString full = u"整合包文件夹："_s + QDir::toNativeSeparators(pack);
+    QCOMPARE(label->toolTip(), full);
+    const QStringList lines = label->shownLines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].contains(u'…') && lines[0].startsWith(u"整合包文件夹："_s) && lines[0].endsWith(u"我的整合包"_s),
+             qPrintable(lines[0]));
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(lines[0]) <= label->width());
+    // Nothing of it runs under the buttons above it.
+    for (const char *button : {"按钮1", "按钮2", "按钮3", "按钮4"})
+        QVERIFY(!label->geometry().intersects(window.control(QString::fromUtf8(button))->geometry()));
+    // A short path is shown whole, without a tooltip of its own.
+    choice.clear();
+    instance.click(u"按钮2");
+    QCOMPARE(label->toolTip(), QString());
 }
 
 void tst_FormWindow::workAsideKeepsTheWindowAlive()
