@@ -2097,6 +2097,46 @@ Please choose the pack folder again in the Pack window.</translation>
             <source>尖括号“&lt;…&gt;”跨了行：ID 里不能有换行</source>
             <translation>a bracket spans lines: an ID holds no line break</translation>
         </message>
+        <message>
+            <source>请稍候</source>
+            <translation>Please wait</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>正在停止……</source>
+            <translation>Stopping…</translation>
+        </message>
+        <message>
+            <source>已取消</source>
+            <translation>cancelled</translation>
+        </message>
+        <message>
+            <source>正在读取游戏ID表……</source>
+            <translation>Reading the game ID table…</translation>
+        </message>
+        <message>
+            <source>正在读取 %1 里的游戏ID……</source>
+            <translation>Reading the game IDs in %1…</translation>
+        </message>
+        <message>
+            <source>正在从整合包读取游戏ID：%1</source>
+            <translation>Reading the game IDs of the pack: %1</translation>
+        </message>
+        <message>
+            <source>正在保存游戏ID表……</source>
+            <translation>Saving the game ID table…</translation>
+        </message>
+        <message>
+            <source>正在读取整合包文件夹：%1</source>
+            <translation>Reading the pack folder: %1</translation>
+        </message>
+        <message>
+            <source>（列出脚本时已停止：上面的数目不完整）</source>
+            <translation>(stopped while listing the scripts: the count above is incomplete)</translation>
+        </message>
     </context>
     <context>
         <name>Hint</name>

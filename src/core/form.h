@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "ids/id_table.h"
 #include "message/translation.h"
+#include "platform/progress.h"
 
 #include <QDateTime>
 #include <QFlags>
@@ -29,6 +30,9 @@ class IdStore;
 }
 
 using Handler = std::function<void(FormInstance &)>;
+// Work for another thread: it looks at its progress now and then, says how far it has come and stops when the
+// progress is cancelled.
+using Work = std::function<void(Progress &)>;
 // What a window does with a file dropped onto it.
 using FileHandler = std::function<void(FormInstance &, const Text &path)>;
 
@@ -216,13 +220,35 @@ public:
     virtual MessageAnswer messageBox(const Message &text, MessageButtons buttons, const Message &title) = 0;
     // The chosen file's (or folder's) full path, or nothing when the user cancelled.
     virtual std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) = 0;
-    // Runs work on another thread and calls poll on this one every so often while it runs, and once after it
-    // ended; the desktop stays responsive meanwhile. Without a desktop, work runs here, then poll once.
-    virtual void runAside(const std::function<void()> &work, const std::function<void()> &poll)
+    // Work the user waits for (reading or writing a large file): on another thread, while the desktop goes on
+    // painting and shows what is being done, how far it has come, and a Cancel button. No window takes input
+    // meanwhile. Returns once the work has ended: false when the user cancelled it (the work saw its progress
+    // cancelled and stopped, its result counting for nothing). Without a desktop the work runs here.
+    virtual bool waitFor(const Message &what, const Work &work)
     {
-        work();
-        poll();
+        Q_UNUSED(what);
+        Progress progress;
+        work(progress);
+        return !progress.cancelled();
     }
+    // Work a window does while the user goes on using it (a check that fills a list): on another thread; poll
+    // runs on this one every so often while it works and once after it ended, then finished. The work owns what
+    // it reads and never touches the window: poll and finished do. Closing the window ends it: the work is
+    // cancelled and waited for, and neither poll nor finished runs after that. Without a desktop all of it runs
+    // here at once.
+    virtual void startAside(FormInstance &window, Work work, std::function<void()> poll,
+                            std::function<void()> finished)
+    {
+        Q_UNUSED(window);
+        Progress progress;
+        work(progress);
+        if (poll)
+            poll();
+        if (finished)
+            finished();
+    }
+    // Ends the window's work aside, if it has any: cancelled, and waited for.
+    virtual void stopAside(FormInstance &window) { Q_UNUSED(window); }
     // The user chose the language of the windows: every window speaks it from now on, and so do later runs.
     virtual void chooseLanguage(Language language) { m_translations.use(language); }
     // The words of the language the desktop speaks now.
@@ -335,6 +361,10 @@ public:
     void setChooserFolder(QStringView chooser, const Text &folder);
 
     void click(QStringView button);
+    // Work the window does aside while the user goes on using it (Host::startAside): ends with the window.
+    void runAside(Work work, std::function<void()> poll, std::function<void()> finished = {});
+    // Ends the window's work aside now: a newer one replaces it.
+    void stopAside();
     void runCreated();
     void runShown();
     // A file dropped onto the window.

@@ -6,8 +6,18 @@
 namespace qm {
 
 // The stored table of the pack's IDs, read from disk the first time it is asked for (empty when this run keeps
-// none). If the stored file is damaged, the user is told so, once per run, when something first asks.
+// none). If the stored file is damaged, the user is told so, once per run, when something first asks. The file is
+// read on another thread while the desktop waits (Host::waitFor); its first use then brings it up to the pack.
+// While it is being read, a second call (a window's timer) gets an empty table. Cancelled, the run goes on without
+// the table, and the stored file stays as it is.
 const ids::IdTable &gameIdTable(Session &session);
+// The same without telling of a damaged file, with the ranking of completion prepared: for a window with ID boxes,
+// before the first keystroke needs them.
+void prepareGameIds(Session &session);
+
+// Stores the table on another thread while the desktop waits, then uses it; false when it cannot be stored, which
+// the user is told.
+bool storeGameIds(Session &session, ids::IdTable table);
 
 // The chooser for a crafttweaker.log or a world's level.dat.
 FileChooserSpec gameIdChooser();

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -37,11 +38,12 @@ FileChooserSpec clientJarChooser()
 }
 
 // How many of the pack's items have a picture of their own. The pictures are read aside; the window stays
-// usable meanwhile.
+// usable meanwhile, and a count for the pack chosen before is given up.
 void showPictureCoverage(FormInstance &window)
 {
     Session &session = window.session();
     const Text folder = chosenPack(session);
+    window.stopAside();
     window.setCaption(u"标签3", {});
     if (!session.pictures || folder.isEmpty() || !session.gameIds)
         return;
@@ -51,12 +53,20 @@ void showPictureCoverage(FormInstance &window)
     if (!pack::packFolderProblem(folder).isEmpty())
         return;
     const Text clientJar = session.pack ? session.pack->clientJar() : Text();
-    std::optional<PictureCoverage> coverage;
-    session.host.runAside([&] { coverage = session.pictures->coverage(folder, clientJar, table); }, [] {});
-    if (!coverage || chosenPack(session) != folder)
-        return;
-    const Message shown(Msg::ItemsWithPicture, {coverage->withPicture, coverage->items});
-    window.setCaption(u"标签3", coverage->clientJarFound ? shown : Message::lines({shown, Message(Msg::NoClientJar)}));
+    auto coverage = std::make_shared<std::optional<PictureCoverage>>();
+    window.runAside(
+        [coverage, pictures = session.pictures, folder, clientJar, table](Progress &progress) {
+            *coverage = pictures->coverage(folder, clientJar, table, &progress);
+        },
+        {},
+        [coverage, folder, &window] {
+            if (!*coverage || chosenPack(window.session()) != folder)
+                return;
+            const Message shown(Msg::ItemsWithPicture, {(*coverage)->withPicture, (*coverage)->items});
+            window.setCaption(u"标签3", (*coverage)->clientJarFound
+                                            ? shown
+                                            : Message::lines({shown, Message(Msg::NoClientJar)}));
+        });
 }
 
 void chooseClientJar(FormInstance &window)
@@ -82,9 +92,16 @@ void showPack(FormInstance &window)
         window.setCaption(u"标签2", gone);
         return;
     }
-    QList<Message> found{pack::describeLayout(pack::readPackLayout(folder))};
-    if (ids::IdStore *store = window.session().gameIds) {
-        const ids::IdTable &table = store->table();
+    // Listing the scripts can take long (a scripts folder that leads to the whole disk): aside, while the window
+    // waits.
+    pack::PackLayout layout;
+    window.session().host.waitFor(Message(Msg::ReadingPack, {QDir::toNativeSeparators(folder)}),
+                                  [&](Progress &progress) { layout = pack::readPackLayout(folder, &progress); });
+    QList<Message> found{pack::describeLayout(layout)};
+    if (layout.cancelled)
+        found.append(Msg::PackListingStopped);
+    if (window.session().gameIds) {
+        const ids::IdTable &table = gameIdTable(window.session());
         found.append(table.isEmpty() ? Message(Msg::TableNotImported)
                                      : Message(Msg::TableFrom, {table.countsText(), table.sourceFile}));
     }
@@ -101,7 +118,7 @@ void choosePack(FormInstance &window)
     if (!window.openChooser(u"通用对话框1"))
         return;
     const Text folder = QDir::cleanPath(QDir::fromNativeSeparators(window.text(u"通用对话框1")));
-    if (!pack::readPackLayout(folder).isPack()) {
+    if (!pack::readPackLayout(folder, nullptr, pack::Listing::IdSourcesOnly).isPack()) {
         messageBox(session, Message(Msg::NotAPackFolder, {QDir::toNativeSeparators(folder)}), MessageButtons::Ok,
                    Msg::TitleError);
         return;
@@ -162,7 +179,46 @@ QList<MessageRow> problemRows(const QList<pack::PackProblem> &problems)
     return rows;
 }
 
-// The check runs aside from the desktop; each file's rows reach the list as soon as it is done.
+// What the check found so far, shared by the work aside and the window that shows it.
+struct PackCheck
+{
+    std::mutex mutex;
+    pack::PackLayout layout;
+    qsizetype files = -1; // -1 until the pack is listed
+    QList<MessageRow> ready;
+    qsizetype done = 0;
+    qsizetype found = 0;
+    qsizetype unread = 0; // files it could not read, among the problems found
+    qsizetype gameErrors = 0;
+    qsizetype shownDone = -1; // the window's own
+};
+
+// The summary line of a check that has ended.
+Message checkSummary(const PackCheck &check)
+{
+    const qsizetype files = check.files;
+    Message summary;
+    if (check.unread > 0 && check.unread == check.found)
+        summary = Message(Msg::PackUnread, {files, check.unread});
+    else if (check.unread > 0)
+        summary = Message(Msg::PackUnreadAndProblems, {files, check.unread, check.found - check.unread});
+    else if (check.found == 0 && check.gameErrors == 0)
+        summary = Message(Msg::PackClean, {files});
+    else if (check.found == 0)
+        summary = Message(Msg::PackCleanHere, {files});
+    else
+        summary = Message(Msg::PackProblems, {files, check.found});
+    if (check.gameErrors > 0)
+        return Message(Msg::Sentences,
+                       {summary, Message(Msg::GameReported, {check.gameErrors, check.layout.logDate.toLocalTime().toString(
+                                                                                   u"yyyy-MM-dd HH:mm"_s)})});
+    if (check.layout.hasLog)
+        return Message(Msg::Sentences, {summary, Message(Msg::GameClean)});
+    return summary;
+}
+
+// The check runs aside while the window is open: the pack is listed and its files checked on other threads,
+// each file's rows reaching the list as soon as it is done. Closing the window stops it.
 void runPackCheck(FormInstance &window)
 {
     Session &session = window.session();
@@ -170,21 +226,15 @@ void runPackCheck(FormInstance &window)
     window.clearRows(u"列表1");
     window.setProgress(u"进度条1", 0);
     window.setCaption(u"标签1", Message(Msg::CheckingPack, {QDir::toNativeSeparators(folder)}));
-    const pack::PackLayout layout = pack::readPackLayout(folder);
-    const QList<pack::PackFile> files = pack::packFiles(layout);
-    const ids::IdTable table = session.gameIds ? session.gameIds->table() : ids::IdTable();
-
-    std::mutex mutex;
-    QList<MessageRow> ready;
-    qsizetype done = 0;
-    qsizetype found = 0;
-    qsizetype unread = 0; // files it could not read, among the problems found
-    qsizetype shownDone = -1;
-    qsizetype gameErrors = 0;
-    session.host.runAside(
-        [&] {
+    const ids::IdTable table = gameIdTable(session);
+    auto check = std::make_shared<PackCheck>();
+    window.runAside(
+        [check, folder, table](Progress &progress) {
+            pack::PackLayout layout = pack::readPackLayout(folder, &progress);
+            const QList<pack::PackFile> files = pack::packFiles(layout);
             // The game's own errors first: they are few, and what the user met last.
-            const QList<pack::PackProblem> game = pack::gameProblems(layout, pack::readPackGameErrors(layout));
+            const QList<pack::PackProblem> game =
+                pack::gameProblems(layout, pack::readPackGameErrors(layout, &progress));
             QHash<QString, qsizetype> gameCounts;
             for (const pack::PackProblem &problem : game)
                 ++gameCounts[problem.file];
@@ -192,56 +242,46 @@ void runPackCheck(FormInstance &window)
             for (const pack::PackProblem &problem : game)
                 gameRows.append(problemRow(problem, gameCounts.value(problem.file)));
             {
-                const std::lock_guard lock(mutex);
-                ready += std::move(gameRows);
-                gameErrors = game.size();
+                const std::lock_guard lock(check->mutex);
+                check->layout = std::move(layout);
+                check->files = files.size();
+                check->ready += std::move(gameRows);
+                check->gameErrors = game.size();
             }
             const ids::IdChecker checker(table);
-            pack::checkPackFiles(files, table.isEmpty() ? nullptr : &checker,
-                                 [&](qsizetype, QList<pack::PackProblem> problems) {
-                                     QList<MessageRow> rows = problemRows(problems);
-                                     const std::lock_guard lock(mutex);
-                                     ready += std::move(rows);
-                                     found += problems.size();
-                                     unread += std::count_if(problems.cbegin(), problems.cend(),
-                                                             [](const pack::PackProblem &p) { return p.line == 0; });
-                                     ++done;
-                                 });
+            pack::checkPackFiles(
+                files, table.isEmpty() ? nullptr : &checker,
+                [&check](qsizetype, QList<pack::PackProblem> problems) {
+                    QList<MessageRow> rows = problemRows(problems);
+                    const std::lock_guard lock(check->mutex);
+                    check->ready += std::move(rows);
+                    check->found += problems.size();
+                    check->unread += std::count_if(problems.cbegin(), problems.cend(),
+                                                   [](const pack::PackProblem &p) { return p.line == 0; });
+                    ++check->done;
+                },
+                &progress);
         },
-        [&] {
+        [check, &window] {
             QList<MessageRow> rows;
-            qsizetype doneNow = 0;
+            qsizetype done = 0;
+            qsizetype files = 0;
             {
-                const std::lock_guard lock(mutex);
-                rows.swap(ready);
-                doneNow = done;
+                const std::lock_guard lock(check->mutex);
+                rows.swap(check->ready);
+                done = check->done;
+                files = check->files;
             }
             window.appendRows(u"列表1", rows);
-            if (doneNow != shownDone) {
-                shownDone = doneNow;
-                window.setProgress(u"进度条1", files.isEmpty() ? 100 : int(doneNow * 100 / files.size()));
+            if (files >= 0 && done != check->shownDone) {
+                check->shownDone = done;
+                window.setProgress(u"进度条1", files == 0 ? 100 : int(done * 100 / files));
             }
+        },
+        [check, &window] {
+            window.setProgress(u"进度条1", 100);
+            window.setCaption(u"标签1", checkSummary(*check));
         });
-    window.setProgress(u"进度条1", 100);
-    Message summary;
-    if (unread > 0 && unread == found)
-        summary = Message(Msg::PackUnread, {files.size(), unread});
-    else if (unread > 0)
-        summary = Message(Msg::PackUnreadAndProblems, {files.size(), unread, found - unread});
-    else if (found == 0 && gameErrors == 0)
-        summary = Message(Msg::PackClean, {files.size()});
-    else if (found == 0)
-        summary = Message(Msg::PackCleanHere, {files.size()});
-    else
-        summary = Message(Msg::PackProblems, {files.size(), found});
-    if (gameErrors > 0)
-        summary =
-            Message(Msg::Sentences,
-                    {summary, Message(Msg::GameReported,
-                                      {gameErrors, layout.logDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s)})});
-    else if (layout.hasLog)
-        summary = Message(Msg::Sentences, {summary, Message(Msg::GameClean)});
-    window.setCaption(u"标签1", summary);
 }
 
 } // namespace

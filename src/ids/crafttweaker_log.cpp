@@ -322,11 +322,17 @@ private:
 
 } // namespace
 
-IdTable readCraftTweakerLog(QByteArrayView log)
+IdTable readCraftTweakerLog(QByteArrayView log, Progress *progress)
 {
     LogReader reader;
     qsizetype start = 0;
-    while (start < log.size()) {
+    for (qsizetype lines = 0; start < log.size(); ++lines) {
+        // A look now and then: a log of hundreds of megabytes takes seconds.
+        if (progress && lines % 65536 == 0) {
+            if (progress->cancelled())
+                return {};
+            progress->setPart(start, log.size());
+        }
         qsizetype end = log.indexOf('\n', start);
         if (end < 0)
             end = log.size();

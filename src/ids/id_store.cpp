@@ -26,26 +26,56 @@ QString IdStore::defaultFolder()
 
 const IdTable &IdStore::table()
 {
-    if (!m_loaded) {
-        m_loaded = true;
-        // Nothing stored is no damage: no table was imported yet.
-        if (QFileInfo::exists(m_path)) {
-            const OutsideFile file = readOutsideFile(m_path, m_largestFile);
-            Message reason = file.error;
-            if (file.ok()) {
-                if (std::optional<IdTable> stored = IdTable::fromBytes(file.bytes, &reason))
-                    m_table = std::move(*stored);
-            }
-            if (m_table.isEmpty())
-                m_damage = reason;
-        }
-        if (std::function<void()> hook = std::exchange(m_onFirstUse, {}))
-            hook();
-    }
+    if (!m_loaded)
+        takeStored(readStored());
     return m_table;
 }
 
+IdStore::Stored IdStore::readStored(Progress *progress) const
+{
+    Stored stored;
+    // Nothing stored is no damage: no table was imported yet.
+    if (!QFileInfo::exists(m_path))
+        return stored;
+    const OutsideFile file = readOutsideFile(m_path, m_largestFile, progress);
+    Message reason = file.error;
+    if (file.ok()) {
+        if (std::optional<IdTable> table = IdTable::fromBytes(file.bytes, &reason))
+            stored.table = std::move(*table);
+    }
+    if (stored.table.isEmpty())
+        stored.damage = reason;
+    return stored;
+}
+
+void IdStore::takeStored(Stored stored)
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    m_table = std::move(stored.table);
+    m_damage = std::move(stored.damage);
+    if (std::function<void()> hook = std::exchange(m_onFirstUse, {}))
+        hook();
+}
+
 bool IdStore::replace(IdTable table, Message *reason)
+{
+    if (!write(table, reason))
+        return false;
+    use(std::move(table));
+    return true;
+}
+
+void IdStore::use(IdTable table)
+{
+    m_ranker.reset();
+    m_damage = {};
+    m_table = std::move(table);
+    m_loaded = true;
+}
+
+bool IdStore::write(const IdTable &table, Message *reason) const
 {
     auto fail = [reason](const Message &why) {
         if (reason)
@@ -61,10 +91,6 @@ bool IdStore::replace(IdTable table, Message *reason)
     Message why;
     if (!writeFile(m_path, bytes, &why))
         return fail(why);
-    m_ranker.reset();
-    m_damage = {};
-    m_table = std::move(table);
-    m_loaded = true;
     return true;
 }
 

@@ -35,10 +35,25 @@ public:
 
     // Called once, right after the stored table was first read: it may replace the table (a newer source).
     void setOnFirstUse(std::function<void()> hook) { m_onFirstUse = std::move(hook); }
+    bool hasFirstUse() const { return bool(m_onFirstUse); }
 
     // Stores the table, then uses it. On failure the stored file and the table in use stay as they were,
     // and reason (if given) says why.
     bool replace(IdTable table, Message *reason = nullptr);
+
+    // The same in steps, for a desktop that reads and writes large tables on another thread while its own goes on:
+    // what the stored file holds (read on any thread; nothing of the store changes), then taken as the table in use
+    // (unless a table is in use already), the first-use hook run.
+    struct Stored
+    {
+        IdTable table;
+        Message damage;
+    };
+    Stored readStored(Progress *progress = nullptr) const;
+    void takeStored(Stored stored);
+    // The table written to the stored file (on any thread; nothing of the store changes), then used.
+    bool write(const IdTable &table, Message *reason = nullptr) const;
+    void use(IdTable table);
 
 private:
     QString m_path;

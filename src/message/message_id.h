@@ -19,6 +19,9 @@ enum class Msg : quint16 {
     TitleError,
     TitleReminder,
     TitleCheck,
+    TitleWorking,
+    CancelButton,
+    Stopping,
 
     // Writing a file, and why it failed
     Written,
@@ -41,6 +44,7 @@ enum class Msg : quint16 {
     NotAFolder,
     NameNotUtf8,
     UnknownError,
+    Cancelled,
 
     // The bulk import list
     ListCharacterNotGbk,
@@ -72,6 +76,10 @@ enum class Msg : quint16 {
     IdsImported,
     IdsDamaged,
     IdsFewer,
+    ReadingIdTable,
+    ReadingIdFile,
+    ReadingPackIds,
+    SavingIds,
     StoreIncomplete,
     StoreTooShort,
     StoreTrailingBytes,
@@ -135,6 +143,8 @@ enum class Msg : quint16 {
     LayoutFusion,
     LayoutNoFusion,
     CheckingPack,
+    ReadingPack,
+    PackListingStopped,
     PackClean,
     PackCleanHere,
     PackProblems,

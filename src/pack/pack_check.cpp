@@ -168,13 +168,13 @@ PackProblem unknownIdProblem(const QString &file, const ids::UnknownId &unknown,
 }
 
 void checkPackFiles(const QList<PackFile> &files, const ids::IdChecker *ids,
-                    const std::function<void(qsizetype, QList<PackProblem>)> &done)
+                    const std::function<void(qsizetype, QList<PackProblem>)> &done, Progress *progress)
 {
     std::atomic<qsizetype> next = 0;
     std::mutex reporting;
     Budget budget;
     const auto work = [&] {
-        for (qsizetype i = next++; i < files.size(); i = next++) {
+        for (qsizetype i = next++; i < files.size() && !isCancelled(progress); i = next++) {
             const qint64 cost = checkCost(QFileInfo(files[i].path).size());
             budget.take(cost);
             QList<PackProblem> problems = checkPackFile(files[i], ids);
@@ -194,11 +194,11 @@ void checkPackFiles(const QList<PackFile> &files, const ids::IdChecker *ids,
         worker.join();
 }
 
-QList<GameError> readPackGameErrors(const PackLayout &layout)
+QList<GameError> readPackGameErrors(const PackLayout &layout, Progress *progress)
 {
     if (!layout.hasLog)
         return {};
-    const OutsideFile log = readOutsideFile(logFile(layout.folder));
+    const OutsideFile log = readOutsideFile(logFile(layout.folder), largestOutsideFile, progress);
     return log.ok() ? readGameErrors(log.bytes) : QList<GameError>();
 }
 

@@ -40,13 +40,15 @@ QList<PackProblem> checkPackFile(const PackFile &file, const ids::IdChecker *ids
 PackProblem unknownIdProblem(const QString &file, const ids::UnknownId &unknown, const QString &lineText);
 
 // Checks the files on several threads. done() is called once per file, never on two threads at once, in
-// no particular order; a file's index is its place in files.
+// no particular order; a file's index is its place in files. A progress that is cancelled stops the check
+// before the next file: done() is not called for the files left.
 void checkPackFiles(const QList<PackFile> &files, const ids::IdChecker *ids,
-                    const std::function<void(qsizetype index, QList<PackProblem> problems)> &done);
+                    const std::function<void(qsizetype index, QList<PackProblem> problems)> &done,
+                    Progress *progress = nullptr);
 
 // The game's logged script errors as problems, with the lines' texts from the pack's scripts.
 QList<PackProblem> gameProblems(const PackLayout &layout, const QList<GameError> &errors);
-// The game's errors from the pack's crafttweaker.log; none when it has no log.
-QList<GameError> readPackGameErrors(const PackLayout &layout);
+// The game's errors from the pack's crafttweaker.log; none when it has no log (or the progress is cancelled).
+QList<GameError> readPackGameErrors(const PackLayout &layout, Progress *progress = nullptr);
 
 } // namespace qm::pack

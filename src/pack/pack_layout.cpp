@@ -66,7 +66,7 @@ bool isScript(const QString &name)
 
 // Every .zs below folder, and what could not be read. Links to folders are not followed; only regular files are
 // scripts: a pipe or a device named *.zs is never opened.
-void scanScripts(const QString &folder, const QDir &pack, PackLayout &layout, const std::atomic<bool> *cancel)
+void scanScripts(const QString &folder, const QDir &pack, PackLayout &layout, Progress *progress)
 {
     if (!QFileInfo(folder).isReadable()) {
         layout.unread.append({pack.relativeFilePath(folder), Msg::FolderUnreadable});
@@ -74,7 +74,7 @@ void scanScripts(const QString &folder, const QDir &pack, PackLayout &layout, co
     }
     QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
-        if (cancel && *cancel) {
+        if (isCancelled(progress)) {
             layout.cancelled = true;
             return;
         }
@@ -85,7 +85,7 @@ void scanScripts(const QString &folder, const QDir &pack, PackLayout &layout, co
             // Listed, but it cannot even be looked at (a folder that may be listed but not entered).
             layout.unread.append({shown, Message(Msg::EntryUnreadable, {lookReason(path, Msg::NoPermission)})});
         } else if (info.isDir() && !info.isSymLink()) {
-            scanScripts(path, pack, layout, cancel);
+            scanScripts(path, pack, layout, progress);
         } else if (isScript(info.fileName())) {
             if (info.isFile())
                 layout.scripts.append(shown);
@@ -121,7 +121,7 @@ Message packFolderProblem(const QString &folder)
     return reason.isEmpty() ? Message() : Message(Msg::PackFolderUnusable, {QDir::toNativeSeparators(folder), reason});
 }
 
-PackLayout readPackLayout(const QString &folder, const std::atomic<bool> *cancel)
+PackLayout readPackLayout(const QString &folder, Progress *progress, Listing listing)
 {
     PackLayout layout;
     layout.folder = folder;
@@ -129,8 +129,8 @@ PackLayout readPackLayout(const QString &folder, const std::atomic<bool> *cancel
     const QString scripts = scriptsFolder(pack.path());
     const QFileInfo scriptsInfo(scripts);
     layout.hasScripts = scriptsInfo.isDir();
-    if (layout.hasScripts) {
-        scanScripts(scripts, pack, layout, cancel);
+    if (layout.hasScripts && listing == Listing::Scripts) {
+        scanScripts(scripts, pack, layout, progress);
         layout.scripts.sort();
         std::sort(layout.unread.begin(), layout.unread.end(),
                   [](const Unread &a, const Unread &b) { return a.shown < b.shown; });
@@ -179,18 +179,18 @@ Message describeLayout(const PackLayout &layout)
 
 namespace {
 
-ids::IdImport importPackFile(const QString &path, const QDateTime &date)
+ids::IdImport importPackFile(const QString &path, const QDateTime &date, Progress *progress)
 {
-    const OutsideFile file = readOutsideFile(path);
+    const OutsideFile file = readOutsideFile(path, largestOutsideFile, progress);
     if (!file.ok())
         return {std::nullopt, Message(Msg::IdsUnchanged,
                                       {Message(Msg::CannotReadFile, {QDir::toNativeSeparators(path), file.error})})};
-    return ids::importIdBytes(file.bytes, path, date);
+    return ids::importIdBytes(file.bytes, path, date, progress);
 }
 
 } // namespace
 
-ids::IdImport followPackTable(const PackLayout &layout, const ids::IdTable &stored)
+ids::IdImport followPackTable(const PackLayout &layout, const ids::IdTable &stored, Progress *progress)
 {
     const bool storedFromPack = !stored.isEmpty() && isBelow(stored.sourceFile, layout.folder);
     const bool storedFromLog = storedFromPack && QFileInfo(stored.sourceFile).fileName() == u"crafttweaker.log";
@@ -198,13 +198,13 @@ ids::IdImport followPackTable(const PackLayout &layout, const ids::IdTable &stor
         return !storedFromPack || !stored.sourceDate.isValid() || date > stored.sourceDate;
     };
     if (layout.hasLog && newer(layout.logDate)) {
-        ids::IdImport imported = importPackFile(logFile(layout.folder), layout.logDate);
+        ids::IdImport imported = importPackFile(logFile(layout.folder), layout.logDate, progress);
         // A start without dump commands leaves a log without IDs: that is no fault.
         if (imported.table)
             return imported;
     }
     if (!layout.worlds.isEmpty() && !storedFromLog && newer(layout.worlds.front().date))
-        return importPackFile(layout.worlds.front().levelDat, layout.worlds.front().date);
+        return importPackFile(layout.worlds.front().levelDat, layout.worlds.front().date, progress);
     return {};
 }
 

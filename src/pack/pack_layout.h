@@ -10,8 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
-
 // A pack folder is the game instance: the folder that holds scripts/, config/, mods/, saves/ and, after a
 // start with CraftTweaker, crafttweaker.log.
 namespace qm::pack {
@@ -54,9 +52,11 @@ struct PackLayout
     bool isPack() const { return hasScripts || hasLog || !scriptsUnreadable.isEmpty(); }
 };
 
-// Reads what the pack folder holds, the scripts below scripts/ listed one by one. A cancel flag that is set
-// stops the listing (a scripts/ that leads to the whole disk takes long).
-PackLayout readPackLayout(const QString &folder, const std::atomic<bool> *cancel = nullptr);
+// Reads what the pack folder holds, the scripts below scripts/ listed one by one unless only the sources of its
+// IDs are wanted. A progress that is cancelled stops the listing (a scripts/ that leads to the whole disk takes
+// long): the layout is then marked cancelled.
+enum class Listing { Scripts, IdSourcesOnly };
+PackLayout readPackLayout(const QString &folder, Progress *progress = nullptr, Listing listing = Listing::Scripts);
 
 // Why the folder is not the pack folder it was chosen as, or nothing when it is one: it is gone (renamed,
 // deleted, unmounted), something else has its name, or it holds neither scripts/ nor crafttweaker.log any more.
@@ -73,6 +73,7 @@ bool isBelow(const QString &path, const QString &folder);
 // when it was written after the stored table's source and holds IDs; otherwise the newest world's level.dat
 // when it is newer, unless the stored table came from this pack's log (a log's IDs are the richer ones: a
 // later start that ran no dump commands does not throw them away). No table and no error: nothing to do.
-ids::IdImport followPackTable(const PackLayout &layout, const ids::IdTable &stored);
+// A progress tells how far the reading of that file has come, and stops it.
+ids::IdImport followPackTable(const PackLayout &layout, const ids::IdTable &stored, Progress *progress = nullptr);
 
 } // namespace qm::pack

@@ -135,8 +135,10 @@ void CaptionLabel::shorten()
     if (m_shortens) {
         const QFontMetrics metrics(font());
         QStringList lines = m_caption.split(u'\n');
+        // A little room to spare: the wrapped layout that draws the line measures it a pixel wider at times.
+        const int room = std::max(1, width() - metrics.averageCharWidth());
         for (QString &line : lines)
-            line = metrics.elidedText(line, Qt::ElideMiddle, width());
+            line = metrics.elidedText(line, Qt::ElideMiddle, room);
         m_drawn = lines.join(u'\n');
         setToolTip(m_drawn == m_caption ? QString() : m_caption);
     }

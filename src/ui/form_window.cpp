@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form_window.h"
 
+#include "core/game_ids.h"
 #include "ids/id_store.h"
 #include "ui/controls.h"
 #include "ui/draw_ahead.h"
@@ -511,7 +512,7 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
                 showItemPictures(box, instance.session());
             // Read the stored table once the window is up, before the first keystroke needs it.
             if (!gameIds->isLoaded())
-                QTimer::singleShot(0, this, [gameIds] { gameIds->ranker(); });
+                QTimer::singleShot(0, this, [this] { prepareGameIds(m_instance.session()); });
         }
     }
     showTexts();
@@ -607,6 +608,8 @@ void FormWindow::changeEvent(QEvent *event)
 
 FormWindow::~FormWindow()
 {
+    // A window that goes ends the work it did aside, which would fill widgets no longer there.
+    m_instance.session().host.stopAside(m_instance);
     // The widgets still exist here; the instance keeps their last values.
     m_backend = nullptr;
     m_instance.setBackend(nullptr);

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+
 namespace qm::test {
 
 // What a path the user names may turn out to be. Only a regular file is read; the others could block the
@@ -46,6 +48,19 @@ public:
 
 private:
     bool m_switchedUser = false;
+};
+
+// A slow disk (a network share, a disk that spins up) for the files below a folder: every read from one of them
+// takes this long, for as long as this lasts. Linux only; elsewhere unavailable says so.
+class SlowReads
+{
+public:
+    SlowReads(const QString &folder, int milliseconds);
+    ~SlowReads();
+    SlowReads(const SlowReads &) = delete;
+    SlowReads &operator=(const SlowReads &) = delete;
+
+    QString unavailable;
 };
 
 } // namespace qm::test

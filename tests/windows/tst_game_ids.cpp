@@ -46,6 +46,8 @@ private Q_SLOTS:
     void aStoreThatCannotBeWrittenStaysAsItWas();
     void aTableTooLargeToReadBackIsRefused();
     void cancelledChooserChangesNothing();
+    void aCancelledImportChangesNothing_data();
+    void aCancelledImportChangesNothing();
     void exportNamesUnknownIds_data();
     void exportNamesUnknownIds();
 };
@@ -355,6 +357,46 @@ void tst_GameIds::aTableTooLargeToReadBackIsRefused()
     ids::IdStore nextRun(run.path(u"enough"_s), stored);
     QCOMPARE(counts(nextRun), counts(enough));
     QCOMPARE(nextRun.takeDamage(), Message());
+}
+
+void tst_GameIds::aCancelledImportChangesNothing_data()
+{
+    QTest::addColumn<QString>("cancelled"); // the work the user cancels; empty: none
+    QTest::addColumn<QStringList>("said");
+    const QString imported = u"已导入游戏ID表：物品 9 个，方块 4 个，流体 3 个，气体 2 个，实体 3 个，矿物词典 3 个"_s;
+    QTest::newRow("not cancelled") << QString() << QStringList{imported};
+    QTest::newRow("reading the file") << u"正在读取 "_s << QStringList();
+    // Saving cannot stop halfway: the table is saved all the same.
+    QTest::newRow("saving the table") << u"正在保存"_s << QStringList{imported};
+}
+
+// The file is read, and the table saved, while the desktop waits with a Cancel button: a cancelled reading changes
+// nothing and says nothing.
+void tst_GameIds::aCancelledImportChangesNothing()
+{
+    QFETCH(QString, cancelled);
+    QFETCH(QStringList, said);
+    Run run;
+    ids::IdTableBuilder earlier;
+    earlier.add(ids::IdKind::Block, u"minecraft:bedrock"_s);
+    QVERIFY(run.gameIds.replace(earlier.take()));
+    const QString log = run.path(u"crafttweaker.log"_s);
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(fixtureLog()) > 0);
+    file.close();
+    if (!cancelled.isEmpty())
+        run.host.cancelWait(cancelled);
+    run.main.dropFile(log);
+    QCOMPARE(run.host.waits, (QStringList{u"正在读取 %1 里的游戏ID……"_s.arg(QDir::toNativeSeparators(log)),
+                                          u"正在保存游戏ID表……"_s})
+                                 .first(cancelled == u"正在读取 " ? 1 : 2));
+    QStringList texts;
+    for (const ShownMessage &message : std::as_const(run.host.messages))
+        texts.append(message.text.section(u'\n', 0, 0));
+    QCOMPARE(texts, said);
+    const QString stored = said.isEmpty() ? u"方块 1 个"_s : u"物品 9 个，方块 4 个，流体 3 个，气体 2 个，实体 3 个，矿物词典 3 个"_s;
+    QCOMPARE(counts(run.gameIds), stored);
+    QCOMPARE(counts(*std::make_unique<ids::IdStore>(run.folder.filePath(u"data"_s))), stored);
 }
 
 void tst_GameIds::cancelledChooserChangesNothing()

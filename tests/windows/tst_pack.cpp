@@ -110,6 +110,8 @@ private Q_SLOTS:
     void theTableFollowsThePack();
     void aMuchSmallerLogAsksFirst_data();
     void aMuchSmallerLogAsksFirst();
+    void cancellingLeavesThingsAsTheyWere_data();
+    void cancellingLeavesThingsAsTheyWere();
     void theCheckWindowListsEveryProblem();
     void aCleanPackSaysSo_data();
     void aCleanPackSaysSo();
@@ -421,6 +423,51 @@ void tst_Pack::aMuchSmallerLogAsksFirst()
     QCOMPARE(earlier.host.messages[0].text, u"新的ID表只有 2 个ID，现在的表有 50 个，替换吗？"_s);
     QCOMPARE(earlier.host.messages[0].buttons, MessageButtons::OkCancel);
     QCOMPARE(ids::IdStore(earlier.path(u"data"_s)).table().countsText().chinese(), counts);
+}
+
+void tst_Pack::cancellingLeavesThingsAsTheyWere_data()
+{
+    QTest::addColumn<QString>("cancelled"); // the words of the work the user cancels
+    QTest::newRow("reading the stored table") << u"正在读取游戏ID表"_s;
+    QTest::newRow("reading the pack's log") << u"正在从整合包读取游戏ID"_s;
+    QTest::newRow("listing the scripts") << u"正在读取整合包文件夹"_s;
+}
+
+// What the desktop waits for runs with a Cancel button: the table, the pack's log and the pack's listing are read so;
+// cancelled, nothing is changed and the window says what it did not finish.
+void tst_Pack::cancellingLeavesThingsAsTheyWere()
+{
+    QFETCH(QString, cancelled);
+    PackRun earlier;
+    earlier.makePack();
+    earlier.choice.choose(earlier.pack());
+    ids::IdTableBuilder before;
+    before.add(ids::IdKind::Block, u"minecraft:bedrock"_s);
+    QVERIFY(earlier.gameIds.replace(before.take()));
+    // This run: the stored table is read, and follows the pack's newer log, when the pack window first asks.
+    PackRun run;
+    run.choice.choose(earlier.pack());
+    ids::IdStore store(earlier.path(u"data"_s));
+    run.session.gameIds = &store;
+    followPackIdsOnFirstUse(run.session);
+    run.host.cancelWait(cancelled);
+    run.host.expect(u"PackWindow"_s, [&](FormInstance &window) {
+        const QStringList lines = window.text(u"标签2").split(u"\r\n"_s);
+        const bool listed = cancelled != u"正在读取整合包文件夹";
+        QCOMPARE(lines.contains(u"（列出脚本时已停止：上面的数目不完整）"_s), !listed);
+        if (listed)
+            QCOMPARE(lines.value(0), u"脚本：scripts 文件夹里有 3 个 .zs 文件"_s);
+    });
+    run.main.click(u"修改工作台配方14");
+    QVERIFY(run.host.waits.contains(cancelled + (cancelled.endsWith(u"表") ? u"……"_s : u"："_s + QDir::toNativeSeparators(earlier.pack()))));
+    QCOMPARE(run.host.messages.size(), 0);
+    // The table: none for this run when its reading was cancelled; as stored when the log's was; the log's else.
+    const QString counts = cancelled == u"正在读取游戏ID表" ? QString()
+                           : cancelled == u"正在从整合包读取游戏ID" ? u"方块 1 个"_s
+                                                                     : u"物品 2 个"_s;
+    QCOMPARE(store.table().countsText().chinese(), counts);
+    QCOMPARE(ids::IdStore(earlier.path(u"data"_s)).table().countsText().chinese(),
+             cancelled == u"正在读取整合包文件夹" ? u"物品 2 个"_s : u"方块 1 个"_s);
 }
 
 void tst_Pack::theCheckWindowListsEveryProblem()
