@@ -61,8 +61,11 @@ const ids::IdTable &gameIdTable(Session &session)
 
 void prepareGameIds(Session &session)
 {
-    if (session.gameIds && loadedTable(session))
-        session.gameIds->ranker();
+    if (!session.gameIds || !loadedTable(session) || session.gameIds->hasRanker())
+        return;
+    // A large table's ranking takes a moment to prepare: aside too. Nothing asks for it meanwhile, since the
+    // windows take no input while the desktop waits.
+    session.host.waitFor(Msg::ReadingIdTable, [&session](Progress &) { session.gameIds->ranker(); });
 }
 
 bool storeGameIds(Session &session, ids::IdTable table)

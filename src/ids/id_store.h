@@ -32,6 +32,7 @@ public:
     Message takeDamage();
     // The ranking of the stored table for completion, prepared the first time it is asked for.
     IdRanker &ranker();
+    bool hasRanker() const { return bool(m_ranker); }
 
     // Called once, right after the stored table was first read: it may replace the table (a newer source).
     void setOnFirstUse(std::function<void()> hook) { m_onFirstUse = std::move(hook); }

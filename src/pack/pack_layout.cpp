@@ -78,24 +78,28 @@ void scanScripts(const QString &folder, const QDir &pack, PackLayout &layout, Pr
             layout.cancelled = true;
             return;
         }
-        const QString path = it.next();
-        const QFileInfo info(path);
-        const QString shown = pack.relativeFilePath(path);
-        if (!info.exists() && !info.isSymLink()) {
-            // Listed, but it cannot even be looked at (a folder that may be listed but not entered).
-            layout.unread.append({shown, Message(Msg::EntryUnreadable, {lookReason(path, Msg::NoPermission)})});
-        } else if (info.isDir() && !info.isSymLink()) {
-            scanScripts(path, pack, layout, progress);
-        } else if (isScript(info.fileName())) {
-            if (info.isFile())
-                layout.scripts.append(shown);
-            else if (!info.exists())
-                layout.unread.append({shown, Message(Msg::CannotRead, {lookReason(path, Msg::Missing)})});
-            else if (!info.isDir())
-                layout.unread.append({shown, Message(Msg::CannotRead, {Message(Msg::NotRegularFile)})});
+        // What the listing tells of an entry (its kind) needs no look of its own: only a script is looked at.
+        const QFileInfo listed = it.nextFileInfo();
+        if (!listed.isSymLink() && listed.isDir()) {
+            scanScripts(listed.filePath(), pack, layout, progress);
+            if (layout.cancelled)
+                return;
+            continue;
         }
-        if (layout.cancelled)
-            return;
+        if (!isScript(listed.fileName()))
+            continue;
+        const QString path = listed.filePath();
+        const QString shown = pack.relativeFilePath(path);
+        const QFileInfo info(path); // a fresh look, through a link
+        if (info.isFile())
+            layout.scripts.append(shown);
+        else if (listed.isSymLink() && !info.exists())
+            layout.unread.append({shown, Message(Msg::CannotRead, {lookReason(path, Msg::Missing)})});
+        else if (!info.exists())
+            // Listed, but it cannot even be looked at (in a folder that may be listed but not entered).
+            layout.unread.append({shown, Message(Msg::EntryUnreadable, {lookReason(path, Msg::NoPermission)})});
+        else if (!info.isDir())
+            layout.unread.append({shown, Message(Msg::CannotRead, {Message(Msg::NotRegularFile)})});
     }
     // What the listing above leaves out: a script or a folder of scripts whose name cannot be opened.
     for (const platform::UndecodableEntry &entry : platform::undecodableEntries(folder)) {
