@@ -1260,6 +1260,42 @@ not the ID in the box on the left</translation>
             <source>jar 文件</source>
             <translation>jar files</translation>
         </message>
+        <message>
+            <source>方法</source>
+            <translation>Method</translation>
+        </message>
+        <message>
+            <source>搜索</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>模组</source>
+            <translation>Mod</translation>
+        </message>
+        <message>
+            <source>机器</source>
+            <translation>Machine</translation>
+        </message>
+        <message>
+            <source>操作</source>
+            <translation>Action</translation>
+        </message>
+        <message>
+            <source>按模组、机器、操作（中文或英文）、类名或方法名搜索；选了整合包时，整合包里有的模组排在前面。</source>
+            <translation>Search by mod, machine, action (in Chinese or English), class or method name; with a pack chosen, the pack's mods come first.</translation>
+        </message>
+        <message>
+            <source>填写这个方法</source>
+            <translation>Fill in this method</translation>
+        </message>
+        <message>
+            <source>生成语句</source>
+            <translation>Write the statement</translation>
+        </message>
+        <message>
+            <source>可不填</source>
+            <translation>optional</translation>
+        </message>
     </context>
     <context>
         <name>Message</name>
@@ -1924,7 +1960,7 @@ A pack folder is the game's instance folder: it holds a scripts folder (CraftTwe
 退出状态：所有文件都没有问题时为 0，有文件有问题（包括未知的ID）时为 1，有文件或
 文件夹下的文件夹无法读取、或参数有误时为 2。
 </source>
-            <translation>Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]
+            <translation type="vanished">Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]
        quillmere [--lang en|zh] --check-pack PACK
 
 Without arguments, opens the main window.
@@ -2136,6 +2172,120 @@ Please choose the pack folder again in the Pack window.</translation>
         <message>
             <source>（列出脚本时已停止：上面的数目不完整）</source>
             <translation>(stopped while listing the scripts: the count above is incomplete)</translation>
+        </message>
+        <message>
+            <source>请先在列表里选一个方法。</source>
+            <translation>Choose a method in the list first.</translation>
+        </message>
+        <message>
+            <source>“%1”没有填写。</source>
+            <translation>&quot;%1&quot; is not filled in.</translation>
+        </message>
+        <message>
+            <source>“%1”要填一个整数：%2</source>
+            <translation>&quot;%1&quot; takes a whole number: %2</translation>
+        </message>
+        <message>
+            <source>“%1”要填 %2 到 %3 之间的整数：%4</source>
+            <translation>&quot;%1&quot; takes a whole number from %2 to %3: %4</translation>
+        </message>
+        <message>
+            <source>“%1”要填一个数：%2</source>
+            <translation>&quot;%1&quot; takes a number: %2</translation>
+        </message>
+        <message>
+            <source>“%1”填的不是ID：%2</source>
+            <translation>&quot;%1&quot; holds no ID: %2</translation>
+        </message>
+        <message>
+            <source>“%1”：矿物词典和 &lt;*&gt; 不能带 NBT。</source>
+            <translation>&quot;%1&quot;: an ore name or &lt;*&gt; carries no NBT.</translation>
+        </message>
+        <message>
+            <source>“%1”不是游戏能读的写法：%2</source>
+            <translation>&quot;%1&quot; is nothing the game can read: %2</translation>
+        </message>
+        <message>
+            <source>用法：quillmere [--lang en|zh] [--check [--ids 文件|整合包] 文件|文件夹...]
+      quillmere [--lang en|zh] --check-pack 整合包
+      quillmere --methods [筛选]
+
+不带参数时打开主窗口。
+
+  --lang en|zh         用英文（en）或中文（zh）。打开窗口时，无论在“关于”窗口里
+                       选的是哪种语言；不加时用上次在那里选的语言，起初是中文。
+                       在命令行上，输出用这种语言，不加时用英文。
+  --check 文件|文件夹...  像游戏读取它们那样检查 CraftTweaker 脚本（.zs）和龙之研究
+                       配方文件（.json），不打开窗口，也不需要显示器。文件夹代表
+                       其中所有的 .zs 和 .json 文件。每处问题输出一行：
+                       文件:行:列: 问题
+  --ids 文件|整合包      与 --check 一起使用：脚本中整合包ID表里没有的每个带尖括号的
+                       ID 也是问题。ID表读自 crafttweaker.log、存档的 level.dat，
+                       或整合包文件夹（带ID的 crafttweaker.log，否则最新的
+                       saves/*/level.dat）。
+  --check-pack 整合包    检查整合包文件夹（游戏实例）：整合包/scripts 下的每个 .zs 和
+                       整合包/config/brandon3055/CustomFusionRecipes.json，用整合包
+                       自己的ID表。然后输出游戏上次启动时写入 整合包/crafttweaker.log
+                       的脚本错误：文件:行: game: 错误（它们不影响退出状态：脚本可能
+                       已经改过了）。
+  --methods [筛选]       按方法窗口写出的样子列出它能写的方法，每行一个签名（构建器的
+                       步骤缩进列在它的开头下面）：标签（中文或英文）、模组、类或方法名
+                       含有筛选里每个词的那些；不带筛选时列出全部。一个也没有时退出
+                       状态为 1。
+  --help               显示这段说明。
+
+退出状态：所有文件都没有问题时为 0，有文件有问题（包括未知的ID）时为 1，有文件或
+文件夹下的文件夹无法读取、或参数有误时为 2。
+</source>
+            <translation>Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]
+       quillmere [--lang en|zh] --check-pack PACK
+       quillmere --methods [FILTER]
+
+Without arguments, opens the main window.
+
+  --lang en|zh         English (en) or Chinese (zh). The windows open in it,
+                       whatever was chosen in the About window; without it, they
+                       speak the language last chosen there, Chinese at first.
+                       On the command line, the output is in it; English without.
+  --check FILE|DIR...  Checks CraftTweaker scripts (.zs) and fusion recipe files
+                       (.json) the way the game reads them, without a window or a
+                       display. A folder stands for every .zs and .json file below
+                       it. Prints FILE:LINE:COL: message for each problem.
+  --ids FILE|PACK      With --check: also reports every bracketed ID of a script
+                       that the pack's ID table does not hold, as
+                       FILE:LINE:COL: unknown item &lt;x:y&gt;; nearest &lt;x:z&gt;
+                       The table is read from a crafttweaker.log, a world's
+                       level.dat, or a pack folder (its crafttweaker.log if that
+                       holds IDs, else its newest saves/*/level.dat).
+  --check-pack PACK    Checks a pack folder (the game instance): every .zs below
+                       PACK/scripts and PACK/config/brandon3055/
+                       CustomFusionRecipes.json, with the pack's own ID table.
+                       Then prints the script errors the game wrote into
+                       PACK/crafttweaker.log at its last start, as
+                       FILE:LINE: game: message (they do not change the exit
+                       status: the scripts may have been fixed since).
+  --methods [FILTER]   Prints the methods the method window writes, one signature
+                       a line as the window writes it (a builder's steps below
+                       its start, indented), those whose labels (in Chinese or
+                       English), mod, class or method names hold every word of
+                       FILTER; without FILTER, all of them. Exit status 1 when
+                       none does.
+  --help               Shows this text.
+
+Exit status: 0 when every file is clean, 1 when a file has a problem (an unknown
+ID included), 2 when a file, or a folder below DIR, cannot be read or an argument
+is wrong.
+</translation>
+        </message>
+        <message>
+            <source>设置无法保存：%1
+原因：%2</source>
+            <translation>The settings cannot be saved: %1
+Reason: %2</translation>
+        </message>
+        <message>
+            <source>设置文件的内容无法读取</source>
+            <translation>the settings file holds something the program cannot read</translation>
         </message>
     </context>
     <context>

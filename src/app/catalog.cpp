@@ -6,6 +6,7 @@
 #include "core/main_window.h"
 #include "core/pack_window.h"
 #include "mekanism/mekanism_windows.h"
+#include "methods/catalog.h"
 #include "mods/mod_windows.h"
 #include "vanilla/vanilla_windows.h"
 
@@ -31,6 +32,7 @@ QList<const FormTemplate *> allWindows()
         &inWorldCraftingWindow(),
         &fusionWindow(),
         &jeiWindow(),
+        &methodWindow(),
         &mekanismWindow(),
         &codeTerminalWindow(),
         &mekMachineSelectWindow(),
@@ -52,6 +54,17 @@ QList<const FormTemplate *> allWindows()
         &packCheckWindow(),
     };
     // clang-format on
+}
+
+const QList<FormTemplate> &methodForms()
+{
+    static const QList<FormTemplate> forms = [] {
+        QList<FormTemplate> built;
+        for (const methods::FormRef &form : methods::findForms(methods::builtinCatalog(), {}))
+            built.append(methodForm(form));
+        return built;
+    }();
+    return forms;
 }
 
 const WindowCatalog &windowCatalog()

@@ -9,5 +9,7 @@ namespace qm {
 const WindowCatalog &windowCatalog();
 // The same windows in a stable order: the main window first.
 QList<const FormTemplate *> allWindows();
+// The forms the method window builds at run time: one for each form of the method catalog, in its order.
+const QList<FormTemplate> &methodForms();
 
 } // namespace qm

@@ -3,6 +3,7 @@
 #include "check/check.h"
 #include "ids/id_import.h"
 #include "message/translation.h"
+#include "methods/catalog.h"
 #include "pack/pack_check.h"
 #include "platform/file_errors.h"
 #include "platform/outside_file.h"
@@ -72,12 +73,6 @@ public:
 private:
     Translations m_translations;
 };
-
-// "quillmere: what" on standard error.
-void complain(const Speaker &say, const Message &what)
-{
-    print(Stream::Error, u"quillmere: "_s + say(what) + u'\n');
-}
 
 // "quillmere: PATH: what" on standard error.
 void complain(const Speaker &say, const QString &path, const Message &what)
@@ -236,11 +231,32 @@ void collect(const QString &folder, Found &found)
     }
 }
 
+// quillmere --methods [FILTER]: the catalog as the window writes it.
+int printMethods(const QString &filter)
+{
+    QString out;
+    const QList<qm::methods::FormRef> forms = qm::methods::findForms(qm::methods::builtinCatalog(), filter);
+    for (const qm::methods::FormRef &form : forms)
+        out += form.method->formText(form.overload) + u'\n';
+    print(Stream::Output, out);
+    return forms.isEmpty() ? 1 : 0;
+}
+
 int run(const Speaker &say, const QStringList &arguments)
 {
     if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
         print(Stream::Output, say(Msg::Usage));
         return 0;
+    }
+    if (arguments.contains(u"--methods"_s)) {
+        QStringList words;
+        for (qsizetype i = 0; i < arguments.size(); ++i) {
+            if (arguments[i] == u"--lang")
+                ++i;
+            else if (arguments[i] != u"--methods" && !arguments[i].startsWith(u"--lang="))
+                words.append(arguments[i]);
+        }
+        return printMethods(words.join(u' '));
     }
     QStringList paths;
     Message wrong;
@@ -324,7 +340,8 @@ int run(const Speaker &say, const QStringList &arguments)
 
 } // namespace
 
-// quillmere --check [--ids FILE|PACK] FILE|DIR..., --check-pack PACK and --help: no window, no display.
+// quillmere --check [--ids FILE|PACK] FILE|DIR..., --check-pack PACK, --methods [FILTER] and --help: no window, no
+// display.
 int runCommandLine(const QStringList &arguments)
 {
     // The language first: every later word of the run is in it.
@@ -342,7 +359,7 @@ int runCommandLine(const QStringList &arguments)
     const int status = run(say, arguments);
     // A report that did not reach its reader is no result, clean or not.
     if (!outputFailure.isEmpty()) {
-        complain(say, Message(Msg::OutputFailed, {outputFailure}));
+        print(Stream::Error, u"quillmere: "_s + say(Message(Msg::OutputFailed, {outputFailure})) + u'\n');
         return 2;
     }
     return status;
@@ -352,7 +369,8 @@ bool isCommandLine(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0 || std::strcmp(argv[i], "--check-pack") == 0
-            || std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            || std::strcmp(argv[i], "--methods") == 0 || std::strcmp(argv[i], "--help") == 0
+            || std::strcmp(argv[i], "-h") == 0)
             return true;
     }
     return false;

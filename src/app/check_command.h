@@ -5,10 +5,12 @@
 
 namespace qm::app {
 
-// True when the arguments ask for the command line (--check, --check-pack, --help) rather than the windows.
+// True when the arguments ask for the command line (--check, --check-pack, --methods, --help) rather than the
+// windows.
 bool isCommandLine(int argc, char *argv[]);
 
-// quillmere --check [--ids FILE|PACK] FILE|DIR..., --check-pack PACK and --help: no window, no display.
+// quillmere --check [--ids FILE|PACK] FILE|DIR..., --check-pack PACK, --methods [FILTER] and --help: no window,
+// no display.
 // Returns the exit status.
 int runCommandLine(const QStringList &arguments);
 

@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
         // What the main window's first frame does not show waits until that frame is on the screen.
         QObject::connect(window, &qm::ui::FormWindow::firstFramePainted, window, [&host] {
             QApplication::setWindowIcon(qm::ui::pictureIcon(u":/quillmere/quillmere.png"_s));
-            // In Chinese, so do Qt's own buttons and file chooser where a translation is installed.
+            // Qt's own buttons and file chooser speak Chinese too while the windows do, where Qt has its Chinese.
             host.loadQtTranslations();
         });
         QApplication::exec();

@@ -60,6 +60,10 @@ struct Problem
 // resuming at the next statement, so that one fault does not hide the others.
 QList<Problem> checkScript(QByteArrayView bytes);
 
+// One expression, as one argument of a call: a problem for anything that is not one whole expression (an empty
+// text, a statement, a second expression after the first).
+QList<Problem> checkExpression(QByteArrayView bytes);
+
 // The fusion document: one array of objects, read leniently; whatever follows the array is ignored.
 QList<Problem> checkFusionDocument(QByteArrayView bytes);
 

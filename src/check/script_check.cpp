@@ -385,6 +385,24 @@ public:
         }
     }
 
+    // One expression and nothing after it: what a box holds that stands for one argument of a call.
+    void parseExpression()
+    {
+        m_expressionAlone = true;
+        try {
+            m_cur = m_lexer.next();
+            if (at(Error))
+                failLex(m_cur);
+            expression();
+            if (!at(End)) {
+                const Token extra = next();
+                fail(extra.start, Kind::Unexpected, tokenText(extra));
+            }
+        } catch (const Failure &) {
+            // The first problem is the one that counts.
+        }
+    }
+
 private:
     Lexer m_lexer;
     QList<Problem> &m_problems;
@@ -393,6 +411,7 @@ private:
     bool m_skipping = false;
     bool m_reported = false; // the lookahead is an error token already reported
     bool m_finished = false;
+    bool m_expressionAlone = false;
     int m_depth = 0;
     // The brackets read and not yet closed, innermost last: "(", "[" or "{".
     std::vector<TokenKind> m_open;
@@ -796,6 +815,9 @@ private:
         if (at(End))
             failEnd();
         conditional();
+        // A statement goes on after its expression; an expression read alone may end there.
+        if (at(End) && m_expressionAlone)
+            return;
         if (at(End))
             failEnd();
         switch (m_cur.type) {
@@ -1030,13 +1052,28 @@ private:
 
 } // namespace
 
-QList<Problem> checkScript(QByteArrayView bytes)
+namespace {
+
+// The problems one reading of the bytes finds, in order.
+QList<Problem> problemsOf(QByteArrayView bytes, void (Parser::*read)())
 {
     QList<Problem> problems;
     Parser parser(bytes, problems);
-    parser.parseFile();
+    (parser.*read)();
     inOrder(problems);
     return problems;
+}
+
+} // namespace
+
+QList<Problem> checkScript(QByteArrayView bytes)
+{
+    return problemsOf(bytes, &Parser::parseFile);
+}
+
+QList<Problem> checkExpression(QByteArrayView bytes)
+{
+    return problemsOf(bytes, &Parser::parseExpression);
 }
 
 } // namespace qm::check

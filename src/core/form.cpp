@@ -26,6 +26,21 @@ ControlSpec spec(const char *name, ControlKind kind, QRect geometry, const char 
     return control;
 }
 
+// Rows of texts that are data (a file's name, a cell of a grid), the same in every language.
+QList<MessageRow> verbatimRows(const QList<QStringList> &rows)
+{
+    QList<MessageRow> said;
+    said.reserve(rows.size());
+    for (const QStringList &texts : rows) {
+        MessageRow row;
+        row.reserve(texts.size());
+        for (const QString &cell : texts)
+            row.append(Message::verbatim(cell));
+        said.append(row);
+    }
+    return said;
+}
+
 // Values kept without widgets: the headless form, and a closed window's last values.
 class MemoryBackend final : public ControlBackend
 {
@@ -60,12 +75,11 @@ public:
                 value.progress = from.progress(i);
                 break;
             case ControlKind::ListView:
-                for (const QStringList &shown : from.rows(i)) {
-                    MessageRow row;
-                    for (const QString &cell : shown)
-                        row.append(Message::verbatim(cell));
-                    value.rows.append(row);
-                }
+                value.rows = verbatimRows(from.rows(i));
+                value.current = from.currentRow(i);
+                break;
+            case ControlKind::Grid:
+                value.rows = verbatimRows(from.rows(i));
                 break;
             default:
                 break;
@@ -106,7 +120,17 @@ public:
         return shown;
     }
     void appendRows(int control, const QList<MessageRow> &rows) override { m_values[size_t(control)].rows += rows; }
-    void clearRows(int control) override { m_values[size_t(control)].rows.clear(); }
+    void clearRows(int control) override
+    {
+        m_values[size_t(control)].rows.clear();
+        m_values[size_t(control)].current = -1;
+    }
+    int currentRow(int control) const override { return m_values[size_t(control)].current; }
+    void setCurrentRow(int control, int row) override
+    {
+        Value &value = m_values[size_t(control)];
+        value.current = row >= 0 && row < value.rows.size() ? row : -1;
+    }
 
 private:
     struct Value
@@ -115,6 +139,7 @@ private:
         bool checked = false;
         int progress = 0;
         QList<MessageRow> rows;
+        int current = -1;
     };
     const FormTemplate &m_form;
     const Translations &m_translations;
@@ -218,6 +243,30 @@ ControlSpec listView(const char *name, QRect geometry, std::initializer_list<con
     return control;
 }
 
+ControlSpec rowList(const Text &name, QRect geometry, QStringList headings, QList<ColumnSpec> columns)
+{
+    ControlSpec control;
+    control.name = name;
+    control.kind = ControlKind::ListView;
+    control.geometry = geometry;
+    control.items = std::move(headings);
+    control.columns = std::move(columns);
+    control.flags = ControlFlag::EditableRows;
+    return control;
+}
+
+ControlSpec grid(const Text &name, QRect geometry, QList<int> sizes, IdBoxSpec cells)
+{
+    ControlSpec control;
+    control.name = name;
+    control.kind = ControlKind::Grid;
+    control.geometry = geometry;
+    for (const int size : sizes)
+        control.items.append(QString::number(size));
+    control.idBox = cells;
+    return control;
+}
+
 ControlSpec IdBoxRow::operator()(const char *name, QRect geometry, const char *text) const
 {
     ControlSpec control = editBox(name, geometry, text);
@@ -228,6 +277,16 @@ ControlSpec IdBoxRow::operator()(const char *name, QRect geometry, const char *t
 ButtonHandler on(const char *button, Handler handler)
 {
     return {utf8(button), std::move(handler), {}};
+}
+
+ButtonHandler on(const Text &button, Handler handler)
+{
+    return {button, std::move(handler), {}};
+}
+
+ButtonHandler onEdit(const char *box, Handler handler)
+{
+    return {utf8(box), std::move(handler), {}};
 }
 
 OpenWindow opens(const char *windowId)
@@ -259,11 +318,27 @@ const Handler *FormTemplate::clickHandler(QStringView button) const
     return nullptr;
 }
 
+const Handler *FormTemplate::editHandler(QStringView box) const
+{
+    for (const ButtonHandler &edit : edits) {
+        if (edit.button == box)
+            return &edit.handler;
+    }
+    return nullptr;
+}
+
 FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
                       QList<ButtonHandler> clicks, Handler created, const char *icon)
 {
-    return {utf8(id),          utf8(caption),      outerSize, utf8(icon), std::move(controls),
-            std::move(clicks), std::move(created), {},        {}};
+    FormTemplate form;
+    form.id = utf8(id);
+    form.caption = utf8(caption);
+    form.outerSize = outerSize;
+    form.icon = utf8(icon);
+    form.controls = std::move(controls);
+    form.clicks = std::move(clicks);
+    form.created = std::move(created);
+    return form;
 }
 
 FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
@@ -276,6 +351,7 @@ FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QLis
 
 ControlBackend::~ControlBackend() = default;
 Host::~Host() = default;
+BinderState::~BinderState() = default;
 
 Session::Session(Host &host, Text runDirectory, const WindowCatalog *catalog)
     : host(host)
@@ -423,24 +499,52 @@ void FormInstance::setToolTip(QStringView control, const Message &tip)
     m_backend->setToolTip(i, tip);
 }
 
+int FormInstance::rowsIndex(QStringView control) const
+{
+    const int i = index(control);
+    if (i >= 0 && m_form.controls[i].kind != ControlKind::ListView && m_form.controls[i].kind != ControlKind::Grid) {
+        qWarning("%s: %s has no rows", qUtf8Printable(m_form.id), qUtf8Printable(control.toString()));
+        return -1;
+    }
+    return i;
+}
+
 QList<QStringList> FormInstance::rows(QStringView list) const
 {
-    const int i = index(list, ControlKind::ListView);
+    const int i = rowsIndex(list);
     return i < 0 ? QList<QStringList>() : m_backend->rows(i);
 }
 
 void FormInstance::appendRows(QStringView list, const QList<MessageRow> &rows)
 {
-    const int i = index(list, ControlKind::ListView);
+    const int i = rowsIndex(list);
     if (i >= 0 && !rows.isEmpty())
         m_backend->appendRows(i, rows);
 }
 
+void FormInstance::appendRows(QStringView list, const QList<QStringList> &rows)
+{
+    appendRows(list, verbatimRows(rows));
+}
+
 void FormInstance::clearRows(QStringView list)
+{
+    const int i = rowsIndex(list);
+    if (i >= 0)
+        m_backend->clearRows(i);
+}
+
+int FormInstance::currentRow(QStringView list) const
+{
+    const int i = index(list, ControlKind::ListView);
+    return i < 0 ? -1 : m_backend->currentRow(i);
+}
+
+void FormInstance::setCurrentRow(QStringView list, int row)
 {
     const int i = index(list, ControlKind::ListView);
     if (i >= 0)
-        m_backend->clearRows(i);
+        m_backend->setCurrentRow(i, row);
 }
 
 bool FormInstance::openChooser(QStringView chooser)
@@ -475,6 +579,15 @@ void FormInstance::click(QStringView button)
         const BusyScope busy(m_session.host);
         (*handler)(*this);
     }
+}
+
+void FormInstance::edited(QStringView box)
+{
+    const int i = index(box, ControlKind::EditBox);
+    if (i < 0)
+        return;
+    if (const Handler *handler = m_form.editHandler(box))
+        (*handler)(*this);
 }
 
 void FormInstance::dropFile(const Text &path)

@@ -36,8 +36,11 @@ using Work = std::function<void(Progress &)>;
 // What a window does with a file dropped onto it.
 using FileHandler = std::function<void(FormInstance &, const Text &path)>;
 
-// ListView: a table of rows of texts under column headings (the control's items), sortable by any column.
-enum class ControlKind { Label, Button, EditBox, ComboBox, CheckBox, ProcessBar, PicBox, CommonDlg, ListView };
+// ListView: a table of rows of texts under column headings (the control's items), sortable by any column; with
+// EditableRows, rows the user adds, removes, moves and types into.
+// Grid: a square of boxes, row by row; its items are the sizes it offers ("3", "5", ...), its value the rows of
+// the size shown.
+enum class ControlKind { Label, Button, EditBox, ComboBox, CheckBox, ProcessBar, PicBox, CommonDlg, ListView, Grid };
 
 enum class ControlFlag : unsigned {
     MultiLine = 1u << 0,
@@ -45,7 +48,10 @@ enum class ControlFlag : unsigned {
     EditableCombo = 1u << 2,
     TerminalColours = 1u << 3, // green text on black
     OutsideView = 1u << 4,     // deliberately placed beyond the window's visible area
-    ShortenLines = 1u << 5,    // a label's line too long for it is shortened in the middle, not wrapped
+    EditableRows = 1u << 5,    // a list view whose rows the user edits
+    IntegerBox = 1u << 6,      // an edit box that takes a whole number
+    NumberBox = 1u << 7,       // an edit box that takes a number
+    ShortenLines = 1u << 8,    // a label's line too long for it is shortened in the middle, not wrapped
 };
 Q_DECLARE_FLAGS(ControlFlags, ControlFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ControlFlags)
@@ -85,6 +91,14 @@ struct IdBoxSpec
     IdForm form = IdForm::Bare;
 };
 
+// A column of a list whose rows the user edits: the IDs it completes, or the words it offers.
+struct ColumnSpec
+{
+    IdBoxSpec idBox;
+    QStringList words;
+    ControlFlags flags; // IntegerBox, NumberBox
+};
+
 struct ControlSpec
 {
     Text name;
@@ -95,7 +109,13 @@ struct ControlSpec
     ControlFlags flags;
     Text picture; // resource path of a PicBox
     FileChooserSpec chooser;
-    IdBoxSpec idBox;
+    IdBoxSpec idBox; // an edit box's, or the cells' of a grid
+    QList<ColumnSpec> columns; // a list with editable rows: one for each of its columns
+    Text placeholder;          // what an empty edit box shows, greyed, until something is typed
+    Text sizedBy;              // a grid: the box whose whole number n (1, 2, ...) shows the grid's n-th size
+    // The English of the text, for a text that comes with its own (from the method catalog) rather than from
+    // the translation file.
+    Text english;
 
     bool is(ControlFlag flag) const { return flags.testFlag(flag); }
     bool isVisibleControl() const { return kind != ControlKind::CommonDlg && !is(ControlFlag::OutsideView); }
@@ -119,6 +139,10 @@ ControlSpec progressBar(const char *name, QRect geometry);
 ControlSpec pictureBox(const char *name, QRect geometry, const char *resource);
 ControlSpec fileChooser(const char *name, QRect geometry, FileChooserSpec spec);
 ControlSpec listView(const char *name, QRect geometry, std::initializer_list<const char *> columns);
+// Rows the user adds, removes, moves and types into, under these column headings.
+ControlSpec rowList(const Text &name, QRect geometry, QStringList headings, QList<ColumnSpec> columns);
+// A square of boxes that take IDs of this kind (or any text), in one of these sizes.
+ControlSpec grid(const Text &name, QRect geometry, QList<int> sizes, IdBoxSpec cells = {});
 // Edit boxes that take IDs. Each makes an editBox row otherwise, so a box is annotated by its row's first word.
 struct IdBoxRow
 {
@@ -148,6 +172,9 @@ struct ButtonHandler
     Text opensWindow; // the catalog id this button opens, when opening a window is all it does
 };
 ButtonHandler on(const char *button, Handler handler);
+ButtonHandler on(const Text &button, Handler handler);
+// What runs when the user changes an edit box's text (typing, pasting; not a handler's setText).
+ButtonHandler onEdit(const char *box, Handler handler);
 
 // A button that opens one window of the catalog, by id. Every target is checked against the catalog by a
 // test; at run time an id the catalog lacks is reported, never ignored.
@@ -163,10 +190,12 @@ struct FormTemplate
 {
     Text id; // the window's name in the program, e.g. "CraftingWindow"
     Text caption;
+    Text englishCaption; // the caption's English where it comes with one (see ControlSpec::english)
     QSize outerSize;
     Text icon; // resource path of the window's own icon; empty for the program's icon
     QList<ControlSpec> controls;
     QList<ButtonHandler> clicks;
+    QList<ButtonHandler> edits; // onEdit(): what a change of a box's text runs
     Handler created;
     FileHandler dropped; // a window without one takes no dropped files
     // Runs once the window is up, after created(): work the user watches, such as a check that fills a list.
@@ -174,6 +203,7 @@ struct FormTemplate
 
     int indexOf(QStringView name) const;
     const Handler *clickHandler(QStringView button) const;
+    const Handler *editHandler(QStringView box) const;
 };
 FormTemplate makeForm(const char *id, const char *caption, QSize outerSize, QList<ControlSpec> controls,
                       QList<ButtonHandler> clicks, Handler created = {}, const char *icon = "");
@@ -204,6 +234,9 @@ public:
     virtual QList<QStringList> rows(int) const { return {}; }
     virtual void appendRows(int, const QList<MessageRow> &) {}
     virtual void clearRows(int) {}
+    // The row of a list view the user has chosen, in the order the rows were added; -1 for none.
+    virtual int currentRow(int) const { return -1; }
+    virtual void setCurrentRow(int, int) {}
 };
 
 enum class MessageButtons { Ok = 0, OkCancel = 1 };
@@ -249,10 +282,13 @@ public:
     }
     // Ends the window's work aside, if it has any: cancelled, and waited for.
     virtual void stopAside(FormInstance &window) { Q_UNUSED(window); }
-    // The user chose the language of the windows: every window speaks it from now on, and so do later runs.
+    // The user chose the language of the windows: every window speaks it from now on; a desktop that remembers
+    // the choice (QtHost) starts later runs in it too.
     virtual void chooseLanguage(Language language) { m_translations.use(language); }
     // The words of the language the desktop speaks now.
     const Translations &translations() const { return m_translations; }
+    // The language the windows speak now, for texts that come in both languages with the data they show.
+    Language language() const { return m_translations.language(); }
     // A press is at work until the matching endBusy(); pairs nest. A desktop may show a busy pointer
     // meanwhile, but never over a window or message box that opens during the press.
     virtual void beginBusy() {}
@@ -284,6 +320,7 @@ private:
 class NullHost final : public Host
 {
 public:
+    explicit NullHost(Language language = Language::Chinese) { chooseLanguage(language); }
     void present(FormInstance &, const std::function<void()> &) override {}
     MessageAnswer messageBox(const Message &, MessageButtons, const Message &) override { return MessageAnswer::Ok; }
     std::optional<Text> chooseFile(const FileChooserSpec &, const Text &) override { return std::nullopt; }
@@ -297,6 +334,14 @@ struct WrittenFile
     qint64 size = 0;
     QDateTime modified;
     QByteArray hash; // SHA-1 of the bytes written
+};
+
+// What the binding to widgets keeps for one session's windows from one opening to the next (ui/session_windows.h).
+// Nothing in the core reads it; it goes with the session.
+class BinderState
+{
+public:
+    virtual ~BinderState();
 };
 
 // One run of the program: its buffers, its random sequence, its folder and its desktop.
@@ -319,6 +364,8 @@ public:
     // Every file this run has written (absolute, clean paths), as it was written: replacing one of them asks
     // nothing while it is still so.
     QHash<Text, WrittenFile> writtenFiles;
+    // Made by the binding the first time it builds a window of this run; last, so that it goes first.
+    std::unique_ptr<BinderState> binder;
 
     const FormTemplate *findWindow(QStringView id) const;
 };
@@ -351,10 +398,16 @@ public:
     // A control's tooltip set by a handler, in Chinese; empty when none was set.
     Text toolTip(QStringView control) const;
     void setToolTip(QStringView control, const Message &tip);
-    // The rows of a list view as shown, in the order they were added (the desktop may show them sorted).
+    // The rows of a list view as shown, in the order they were added (the desktop may show them sorted); a grid's
+    // rows of cells.
     QList<QStringList> rows(QStringView list) const;
     void appendRows(QStringView list, const QList<MessageRow> &rows);
+    // Rows of texts that are data, the same in every language: file names, a grid's cells.
+    void appendRows(QStringView list, const QList<QStringList> &rows);
     void clearRows(QStringView list);
+    // The list view's chosen row, in the order the rows were added; -1 for none.
+    int currentRow(QStringView list) const;
+    void setCurrentRow(QStringView list, int row);
     // A file chooser's open operation: true and the full path as its file name when a file was chosen.
     bool openChooser(QStringView chooser);
     // The folder the chooser opens in from now on, instead of its template's.
@@ -365,6 +418,8 @@ public:
     void runAside(Work work, std::function<void()> poll, std::function<void()> finished = {});
     // Ends the window's work aside now: a newer one replaces it.
     void stopAside();
+    // The user changed the box's text: runs what the window does then.
+    void edited(QStringView box);
     void runCreated();
     void runShown();
     // A file dropped onto the window.
@@ -376,6 +431,7 @@ public:
 private:
     int index(QStringView control, ControlKind expected) const;
     int index(QStringView control) const;
+    int rowsIndex(QStringView control) const;
 
     const FormTemplate &m_form;
     Session &m_session;

@@ -26,8 +26,13 @@ QStringList displayTexts(const FormTemplate &form)
         if (hasChinese(lines) && !texts.contains(lines))
             texts.append(lines);
     };
-    add(form.caption);
+    // A text that comes with its own English is not the translation file's.
+    if (form.englishCaption.isEmpty())
+        add(form.caption);
     for (const ControlSpec &control : form.controls) {
+        add(control.placeholder);
+        if (!control.english.isEmpty())
+            continue;
         switch (control.kind) {
         case ControlKind::Label:
         case ControlKind::Button:

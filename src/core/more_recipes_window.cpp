@@ -11,10 +11,12 @@ const FormTemplate &moreRecipesWindow()
                                               {
                                                   button("按钮1", {8, 8, 112, 40}, "工作台（更多）"),
                                                   button("按钮2", {128, 8, 112, 40}, "JEI"),
+                                                  button("按钮3", {248, 8, 112, 40}, "方法"),
                                               },
                                               {
                                                   on("按钮1", opens("CraftingMoreWindow")),
                                                   on("按钮2", opens("JeiWindow")),
+                                                  on("按钮3", opens("MethodWindow")),
                                               });
     return form;
 }

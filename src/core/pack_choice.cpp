@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pack_choice.h"
 
+#include "core/files.h"
 #include "core/game_ids.h"
 #include "ids/id_store.h"
 #include "pack/pack_layout.h"
@@ -33,16 +34,14 @@ Text PackChoice::folder() const
     return m_settings->value(packKey).toString();
 }
 
-void PackChoice::choose(const Text &folder)
+Message PackChoice::choose(const Text &folder)
 {
-    m_settings->setValue(packKey, folder);
-    m_settings->sync();
+    return saveSetting(*m_settings, packKey, folder);
 }
 
-void PackChoice::clear()
+Message PackChoice::clear()
 {
-    m_settings->remove(packKey);
-    m_settings->sync();
+    return saveSetting(*m_settings, packKey, QVariant());
 }
 
 Text PackChoice::clientJar() const
@@ -50,10 +49,9 @@ Text PackChoice::clientJar() const
     return m_settings->value(clientJarKey).toString();
 }
 
-void PackChoice::chooseClientJar(const Text &jar)
+Message PackChoice::chooseClientJar(const Text &jar)
 {
-    m_settings->setValue(clientJarKey, jar);
-    m_settings->sync();
+    return saveSetting(*m_settings, clientJarKey, jar);
 }
 
 Text chosenPack(const Session &session)

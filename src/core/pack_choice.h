@@ -9,7 +9,8 @@
 
 namespace qm {
 
-// The pack folder the user chose, remembered for this user between runs.
+// The pack folder the user chose, remembered for this user between runs. Each choice is saved at once; when it
+// cannot be, it holds for the run, and the message that says so is returned (saveSetting).
 class PackChoice
 {
 public:
@@ -21,13 +22,13 @@ public:
 
     // Empty when no pack is chosen.
     Text folder() const;
-    void choose(const Text &folder);
-    void clear();
+    [[nodiscard]] Message choose(const Text &folder);
+    [[nodiscard]] Message clear();
 
     // The game's client jar the user pointed at, for a pack whose launcher keeps it where it is not found;
     // empty when the user chose none.
     Text clientJar() const;
-    void chooseClientJar(const Text &jar);
+    [[nodiscard]] Message chooseClientJar(const Text &jar);
 
 private:
     std::unique_ptr<QSettings> m_settings;

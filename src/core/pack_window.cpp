@@ -69,12 +69,20 @@ void showPictureCoverage(FormInstance &window)
         });
 }
 
+// A choice of the pack window that cannot be remembered holds for the run all the same: the user is told.
+void tellUnsaved(Session &session, const Message &unsaved)
+{
+    if (!unsaved.isEmpty())
+        messageBox(session, unsaved, MessageButtons::Ok, Msg::TitleError);
+}
+
 void chooseClientJar(FormInstance &window)
 {
     Session &session = window.session();
     if (!session.pack || !window.openChooser(u"通用对话框2"))
         return;
-    session.pack->chooseClientJar(QDir::cleanPath(QDir::fromNativeSeparators(window.text(u"通用对话框2"))));
+    tellUnsaved(session, session.pack->chooseClientJar(
+                             QDir::cleanPath(QDir::fromNativeSeparators(window.text(u"通用对话框2")))));
     showPictureCoverage(window);
 }
 
@@ -123,7 +131,7 @@ void choosePack(FormInstance &window)
                    Msg::TitleError);
         return;
     }
-    session.pack->choose(folder);
+    tellUnsaved(session, session.pack->choose(folder));
     followPackIds(session);
     showPack(window);
     showPictureCoverage(window);
@@ -132,7 +140,7 @@ void choosePack(FormInstance &window)
 void clearPack(FormInstance &window)
 {
     if (window.session().pack)
-        window.session().pack->clear();
+        tellUnsaved(window.session(), window.session().pack->clear());
     showPack(window);
     showPictureCoverage(window);
 }

@@ -186,10 +186,63 @@ bool isImportText(const Text &text)
     return anyImport;
 }
 
+// A preprocessor line: "#loader contenttweaker", "#priority 10", "#modloaded a b" (a "#" and a word right after
+// it; a comment has a blank or nothing after its "#").
+bool isPreprocessorLine(QStringView line)
+{
+    const QStringView trimmed = line.trimmed();
+    return trimmed.size() > 1 && trimmed[0] == u'#' && trimmed[1].isLetter();
+}
+
+// The lines of a text that are not blank, each without its line break and surrounding blanks.
+QStringList filledLines(const Text &text)
+{
+    QStringList lines;
+    for (qsizetype lineStart = 0; lineStart < text.size();) {
+        const qsizetype lineEnd = endOfLine(text, lineStart);
+        const QStringView line = QStringView(text).sliced(lineStart, lineEnd - lineStart).trimmed();
+        if (!line.isEmpty())
+            lines.append(line.toString());
+        lineStart = lineEnd;
+    }
+    return lines;
+}
+
+// The end of the preprocessor lines a script opens with (0 when it opens with anything else), and those lines.
+qsizetype preprocessorEnd(const Text &script, QStringList *lines)
+{
+    qsizetype position = 0;
+    while (position < script.size()) {
+        const qsizetype lineEnd = endOfLine(script, position);
+        const QStringView line = QStringView(script).sliced(position, lineEnd - position);
+        if (!isPreprocessorLine(line))
+            break;
+        lines->append(line.trimmed().toString());
+        position = lineEnd;
+    }
+    return position;
+}
+
 } // namespace
 
 void Target::append(FormInstance &window, const Text &text) const
 {
+    // A preprocessor line works only at the top of the script: it goes there, after the ones already there, and
+    // a line the script already opens with is not written again.
+    const QStringList lines = filledLines(text);
+    if (!lines.isEmpty() && std::all_of(lines.cbegin(), lines.cend(), isPreprocessorLine)) {
+        const Text current = this->text(window);
+        QStringList present;
+        const qsizetype position = preprocessorEnd(current, &present);
+        Text added;
+        for (const Text &line : lines) {
+            if (!present.contains(line))
+                added += line + u"\r\n";
+        }
+        if (!added.isEmpty())
+            assign(window, current.left(position) + added + current.sliced(position));
+        return;
+    }
     // An import goes among the script's leading imports; below any other statement the game would reject the
     // whole file. Everything else, and an import that lands at the end anyway, is added to the end.
     if (isImportText(text)) {

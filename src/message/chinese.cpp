@@ -176,6 +176,17 @@ constexpr Wording chinese[] = {
     {Msg::ItemsWithPicture, u"有图片的物品：%1 / %2"},
     {Msg::NoClientJar, u"没有找到 Minecraft 1.12.2 的客户端 jar：原版物品没有图片。"},
 
+    {Msg::ChooseMethodFirst, u"请先在列表里选一个方法。"},
+    {Msg::BoxEmpty, u"“%1”没有填写。"},
+    {Msg::BoxNotInteger, u"“%1”要填一个整数：%2"},
+    {Msg::BoxOutOfRange, u"“%1”要填 %2 到 %3 之间的整数：%4"},
+    {Msg::BoxNotNumber, u"“%1”要填一个数：%2"},
+    {Msg::BoxNotId, u"“%1”填的不是ID：%2"},
+    {Msg::BoxTagOnOre, u"“%1”：矿物词典和 <*> 不能带 NBT。"},
+    {Msg::BoxNotExpression, u"“%1”不是游戏能读的写法：%2"},
+    {Msg::SettingsNotSaved, u"设置无法保存：%1\n原因：%2"},
+    {Msg::SettingsFileDamaged, u"设置文件的内容无法读取"},
+
     {Msg::CannotCreateMainWindow, u"无法创建主窗口：%1"},
 
     {Msg::CheckByteOrderMark, u"文件开头有字节顺序标记（BOM）"},
@@ -213,6 +224,7 @@ constexpr Wording chinese[] = {
 
     {Msg::Usage, u"用法：quillmere [--lang en|zh] [--check [--ids 文件|整合包] 文件|文件夹...]\n"
                  u"      quillmere [--lang en|zh] --check-pack 整合包\n"
+                 u"      quillmere --methods [筛选]\n"
                  u"\n"
                  u"不带参数时打开主窗口。\n"
                  u"\n"
@@ -232,6 +244,10 @@ constexpr Wording chinese[] = {
                  u"                       自己的ID表。然后输出游戏上次启动时写入 整合包/crafttweaker.log\n"
                  u"                       的脚本错误：文件:行: game: 错误（它们不影响退出状态：脚本可能\n"
                  u"                       已经改过了）。\n"
+                 u"  --methods [筛选]       按方法窗口写出的样子列出它能写的方法，每行一个签名（构建器的\n"
+                 u"                       步骤缩进列在它的开头下面）：标签（中文或英文）、模组、类或方法名\n"
+                 u"                       含有筛选里每个词的那些；不带筛选时列出全部。一个也没有时退出\n"
+                 u"                       状态为 1。\n"
                  u"  --help               显示这段说明。\n"
                  u"\n"
                  u"退出状态：所有文件都没有问题时为 0，有文件有问题（包括未知的ID）时为 1，有文件或\n"

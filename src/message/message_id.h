@@ -167,6 +167,19 @@ enum class Msg : quint16 {
     ItemsWithPicture,
     NoClientJar,
 
+    // The method window
+    ChooseMethodFirst,
+    BoxEmpty,
+    BoxNotInteger,
+    BoxOutOfRange,
+    BoxNotNumber,
+    BoxNotId,
+    BoxTagOnOre,
+    BoxNotExpression,
+    // The program's settings
+    SettingsNotSaved,
+    SettingsFileDamaged,
+
     // Start-up
     CannotCreateMainWindow,
 

@@ -78,6 +78,13 @@ QString Translations::windowText(QStringView formId, const QString &text) const
     return lookupForWindow(formId, source).value_or(source);
 }
 
+QString Translations::windowText(QStringView formId, const QString &text, const QString &english) const
+{
+    if (english.isEmpty())
+        return windowText(formId, text);
+    return withLf(m_language == Language::English ? english : text);
+}
+
 QString Translations::longText(QStringView formId, const QString &text) const
 {
     return lookupForWindow(formId, withLf(text), EnglishTranslation::tooltipComment).value_or(QString());

@@ -36,8 +36,6 @@ public:
     // The source's translation in the context, if it has one.
     std::optional<QString> translate(const char *context, const QString &source,
                                      const char *disambiguation = nullptr) const;
-    // The translator itself, for Qt to use (QCoreApplication::installTranslator).
-    QTranslator &translator() { return m_translator; }
 
     Language language() const override { return Language::English; }
     // A message's English pattern; the Chinese one where the translation has none.
@@ -67,6 +65,9 @@ public:
     // A window text as shown now (LF line breaks): its translation for that window, else the shared one, else
     // the text itself.
     QString windowText(QStringView formId, const QString &text) const;
+    // A text that comes with its own English (from the method catalog): that one in English, the text itself in
+    // Chinese; without one, as above.
+    QString windowText(QStringView formId, const QString &text, const QString &english) const;
     // The long form of a translation shortened to fit its control, for the control's tooltip; empty if none.
     QString longText(QStringView formId, const QString &text) const;
     // In English, what an untranslated box text or combo-box item means; empty in Chinese and where none is known.

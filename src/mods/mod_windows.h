@@ -5,6 +5,10 @@
 
 namespace qm {
 
+namespace methods {
+struct FormRef;
+}
+
 // Each mod window writes to its own output box and hands the whole box to the export.
 const FormTemplate &modularMachineryWindow();
 const FormTemplate &gameStageWindow();
@@ -16,5 +20,10 @@ const FormTemplate &inWorldCraftingWindow();
 const FormTemplate &jeiWindow();
 // Builds fusion recipe records of the JSON document, from parts kept in the run's buffers.
 const FormTemplate &fusionWindow();
+// Any method of the catalog: searched by its labels and names, the pack's mods first; the chosen one opens as a
+// form built from its types.
+const FormTemplate &methodWindow();
+// The form of one method of the catalog (one overload, or a builder), built at run time.
+FormTemplate methodForm(const methods::FormRef &form);
 
 } // namespace qm

@@ -19,6 +19,11 @@ QString scriptsFolder(const QString &pack)
     return QDir(pack).filePath(u"scripts"_s);
 }
 
+QStringList modJars(const QString &pack)
+{
+    return QDir(QDir(pack).filePath(u"mods"_s)).entryList({u"*.jar"_s}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
 QString logFile(const QString &pack)
 {
     return QDir(pack).filePath(u"crafttweaker.log"_s);

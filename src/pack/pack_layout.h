@@ -19,6 +19,8 @@ QString logFile(const QString &pack);
 // The fusion mod (Draconic Evolution) reads CustomFusionRecipes.json from its own subfolder of config/.
 QString fusionFolder(const QString &pack);
 QString fusionFile(const QString &pack);
+// The names of the mods' jar files in the pack's mods/ folder, sorted; none when it has no such folder.
+QStringList modJars(const QString &pack);
 
 struct World
 {

@@ -145,7 +145,7 @@ QImage drawPicture(const Drawing &drawing, const std::function<QImage(qint32)> &
         return picture;
     }
     const View view(pixels);
-    // Plain names rather than a structured binding: clang before 16 cannot capture a binding in a lambda.
+    // Named one by one: clang before 16 cannot capture a structured binding in a lambda.
     const float x0 = drawing.box[0], y0 = drawing.box[1], z0 = drawing.box[2];
     const float x1 = drawing.box[3], y1 = drawing.box[4], z1 = drawing.box[5];
     const QSize size(pixels, pixels);

@@ -3,10 +3,10 @@
 
 #include "ui/caption_breaks.h"
 
-#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QRegularExpressionValidator>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -57,10 +57,6 @@ QString pictureInSize(const QString &resource, int side)
 
 QIcon pictureIcon(const QString &resource)
 {
-    static QHash<QString, QIcon> icons;
-    auto known = icons.constFind(resource);
-    if (known != icons.cend())
-        return *known;
     // Each size is a small picture of its own, drawn beforehand; the full picture is decoded and scaled only for
     // a size that has none.
     QIcon icon;
@@ -74,7 +70,7 @@ QIcon pictureIcon(const QString &resource)
         }
         icon.addPixmap(QPixmap::fromImage(std::move(sized)));
     }
-    return *icons.insert(resource, icon);
+    return icon;
 }
 
 QFont fittingFont(const QFont &font, const QString &text, QSize area, int flags)
@@ -224,6 +220,15 @@ void CaptionButton::paintEvent(QPaintEvent *)
     const QRect area = captionArea(option);
     painter.setFont(m_font.font(font(), m_caption, area.size(), buttonFlags));
     style()->drawItemText(&painter, area, buttonFlags, palette(), isEnabled(), m_font.shown(), QPalette::ButtonText);
+}
+
+QValidator *numberValidator(ControlFlags flags, QObject *parent)
+{
+    if (flags.testFlag(ControlFlag::IntegerBox))
+        return new QRegularExpressionValidator(QRegularExpression(u"[+-]?(\\d*|0[xX][0-9A-Fa-f]*)"_s), parent);
+    if (flags.testFlag(ControlFlag::NumberBox))
+        return new QRegularExpressionValidator(QRegularExpression(u"[+-]?\\d*\\.?\\d*"_s), parent);
+    return nullptr;
 }
 
 } // namespace qm::ui

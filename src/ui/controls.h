@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/form.h"
 #include "core/text.h"
 
 #include <QIcon>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QWidget>
+
+class QValidator;
 
 namespace qm::ui {
 
@@ -19,9 +22,8 @@ QImage picture(const QString &resource);
 inline constexpr int iconSides[] = {16, 24, 32, 48, 64};
 QString pictureInSize(const QString &resource, int side);
 
-// A window icon from one of the program's PNG pictures, made once from its pictures in the title-bar sizes: a
-// window that opens again does not read them again, and the full picture is not decoded or handed to the window
-// manager.
+// A window icon from one of the program's PNG pictures, made from its pictures in the title-bar sizes: the full
+// picture is not decoded or handed to the window manager. The windows keep theirs (SessionWindows::icon).
 QIcon pictureIcon(const QString &resource);
 
 // The largest font, from the given one down to 7 points, in which text fits the area when wrapped.
@@ -109,5 +111,8 @@ private:
     QString m_caption;
     mutable FittedFont m_font;
 };
+
+// What a number box lets the user type (IntegerBox, NumberBox): a number, or the start of one; none for any other.
+QValidator *numberValidator(ControlFlags flags, QObject *parent);
 
 } // namespace qm::ui

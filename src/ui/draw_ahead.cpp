@@ -2,85 +2,77 @@
 #include "ui/draw_ahead.h"
 
 #include "ui/form_window.h"
+#include "ui/session_windows.h"
 
-#include <QCoreApplication>
 #include <QImage>
-#include <QSet>
-#include <QTimer>
+
+#include <algorithm>
 
 namespace qm::ui {
 
-namespace {
-
-// The windows drawn ahead in this run, and those waiting for their turn.
-QSet<QString> &drawn()
+DrawAhead::DrawAhead(Session &session)
+    : m_session(session)
 {
-    static QSet<QString> ids;
-    return ids;
+    // A zero-interval timer runs when the event loop has nothing else to do: input comes first.
+    m_timer.setInterval(0);
+    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { drawNext(); });
 }
 
-QSet<QString> &waiting()
+DrawAhead::~DrawAhead() = default;
+
+void DrawAhead::draw(QList<const FormTemplate *> forms)
 {
-    static QSet<QString> ids;
-    return ids;
-}
-
-class DrawAhead : public QObject
-{
-public:
-    DrawAhead(Session &session, QList<const FormTemplate *> forms)
-        : QObject(QCoreApplication::instance())
-        // No ID table and no pack: a window drawn here asks for neither, and no box completes anything.
-        , m_aside(session.host, session.runDirectory, session.catalog)
-        , m_forms(std::move(forms))
-    {
-        // A zero-interval timer runs when the event loop has nothing else to do: input comes first.
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, &DrawAhead::drawNext);
-        m_timer.start();
-    }
-
-private:
-    void drawNext()
-    {
-        if (m_next >= m_forms.size()) {
-            m_timer.stop();
-            deleteLater();
-            return;
-        }
-        const FormTemplate &form = *m_forms[m_next++];
-        {
-            FormInstance instance(form, m_aside);
-            FormWindow window(instance);
-            QImage frame(window.size(), QImage::Format_ARGB32_Premultiplied);
-            window.render(&frame);
-        }
-        waiting().remove(form.id);
-        drawn().insert(form.id);
-    }
-
-    Session m_aside;
-    QList<const FormTemplate *> m_forms;
-    qsizetype m_next = 0;
-    QTimer m_timer;
-};
-
-} // namespace
-
-QObject *drawAhead(Session &session, QList<const FormTemplate *> forms)
-{
-    forms.removeIf(
-        [](const FormTemplate *form) { return !form || drawn().contains(form->id) || waiting().contains(form->id); });
+    forms.removeIf([this](const FormTemplate *form) {
+        return !form || m_drawn.contains(form->id)
+               || std::any_of(m_queue.cbegin(), m_queue.cend(),
+                              [form](const FormTemplate *queued) { return queued->id == form->id; });
+    });
     if (forms.isEmpty())
-        return nullptr;
-    for (const FormTemplate *form : std::as_const(forms))
-        waiting().insert(form->id);
-    return new DrawAhead(session, std::move(forms));
+        return;
+    if (!m_aside)
+        m_aside = std::make_unique<Session>(m_session.host, m_session.runDirectory, m_session.catalog);
+    m_queue.append(forms);
+    m_timer.start();
 }
 
-bool isDrawnAhead(QStringView windowId)
+bool DrawAhead::isDrawn(QStringView windowId) const
 {
-    return drawn().contains(windowId.toString());
+    return m_drawn.contains(windowId.toString());
+}
+
+void DrawAhead::drawNext()
+{
+    if (m_queue.isEmpty()) {
+        m_timer.stop();
+        return;
+    }
+    const FormTemplate &form = *m_queue.takeFirst();
+    // In the frame the session's windows have, at the size they open in.
+    sessionWindows(*m_aside).frame = sessionWindows(m_session).frame;
+    {
+        FormInstance instance(form, *m_aside);
+        FormWindow window(instance);
+        QImage frame(window.size(), QImage::Format_ARGB32_Premultiplied);
+        window.render(&frame);
+    }
+    m_drawn.insert(form.id);
+    if (m_queue.isEmpty())
+        m_timer.stop();
+}
+
+void drawAhead(Session &session, QList<const FormTemplate *> forms)
+{
+    sessionWindows(session).drawAhead.draw(std::move(forms));
+}
+
+bool isDrawnAhead(Session &session, QStringView windowId)
+{
+    return sessionWindows(session).drawAhead.isDrawn(windowId);
+}
+
+bool isDrawingAhead(Session &session)
+{
+    return sessionWindows(session).drawAhead.isDrawing();
 }
 
 } // namespace qm::ui

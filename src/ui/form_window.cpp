@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form_window.h"
 
-#include "core/game_ids.h"
 #include "ids/id_store.h"
 #include "ui/controls.h"
 #include "ui/draw_ahead.h"
+#include "ui/grid_editor.h"
 #include "ui/id_completer.h"
 #include "ui/item_pictures.h"
 #include "ui/multi_line_box.h"
+#include "ui/row_editor.h"
+#include "ui/session_windows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,7 +28,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
-#include <QToolTip>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -47,9 +48,6 @@ Text opensWindow(const FormTemplate &form, QStringView button)
     }
     return {};
 }
-
-// The frame the window manager put around the last window; new windows start from it.
-QMargins lastFrame;
 
 // A terminal's text keeps its columns: a fixed-pitch face at the window's own size. Chinese characters come
 // from the first face in the list that has them.
@@ -114,7 +112,7 @@ public:
     }
 };
 
-QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
+QWidget *makeControl(const ControlSpec &spec, QWidget *parent, Session &session)
 {
     switch (spec.kind) {
     case ControlKind::Label: {
@@ -142,6 +140,7 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
         } else {
             auto *box = new QLineEdit(spec.text, parent);
             box->setMaxLength(std::numeric_limits<int>::max());
+            box->setValidator(numberValidator(spec.flags, box));
             return box;
         }
     case ControlKind::ComboBox: {
@@ -177,7 +176,11 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
     }
     case ControlKind::CommonDlg:
         return nullptr;
+    case ControlKind::Grid:
+        return new GridEditor(spec, session, parent);
     case ControlKind::ListView: {
+        if (spec.is(ControlFlag::EditableRows))
+            return new RowEditor(spec, session, parent);
         auto *list = new QTreeWidget(parent);
         list->setColumnCount(int(spec.items.size()));
         list->setHeaderLabels(spec.items);
@@ -217,34 +220,6 @@ void growToFit(CaptionLabel *label, QSize outerSize)
     area.setHeight(needed);
     area = area.intersected(QRect(QPoint(0, 0), outerSize));
     label->setGeometry(area);
-}
-
-bool isLineBreak(QChar c)
-{
-    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
-
-// An ID box holds one ID: lines put into it (pasted, dropped) leave the first that is not blank, and the box says
-// so. A statement then never gets a bracket that spans lines.
-void keepOneLine(QLineEdit *box, const Translations &translations)
-{
-    QObject::connect(box, &QLineEdit::textChanged, box, [box, &translations](const QString &text) {
-        if (std::none_of(text.cbegin(), text.cend(), isLineBreak))
-            return;
-        QString kept;
-        for (qsizetype start = 0; start <= text.size() && kept.trimmed().isEmpty();) {
-            qsizetype end = start;
-            while (end < text.size() && !isLineBreak(text[end]))
-                ++end;
-            kept = text.sliced(start, end - start);
-            start = end + 1;
-        }
-        if (kept.trimmed().isEmpty())
-            kept.clear();
-        box->setText(kept);
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
-                           translations.text(Message(Msg::IdBoxOneLine, {kept})), box);
-    });
 }
 
 class WidgetBackend final : public ControlBackend
@@ -374,6 +349,10 @@ public:
 
     QList<QStringList> rows(int control) const override
     {
+        if (auto *editor = qobject_cast<RowEditor *>(m_controls[control]))
+            return editor->rows();
+        if (auto *grid = qobject_cast<GridEditor *>(m_controls[control]))
+            return grid->rows();
         QList<QStringList> rows;
         auto *list = qobject_cast<QTreeWidget *>(m_controls[control]);
         if (!list)
@@ -392,6 +371,10 @@ public:
 
     void appendRows(int control, const QList<MessageRow> &rows) override
     {
+        if (auto *editor = qobject_cast<RowEditor *>(m_controls[control]))
+            return editor->appendRows(shownRows(rows));
+        if (auto *grid = qobject_cast<GridEditor *>(m_controls[control]))
+            return grid->appendRows(shownRows(rows));
         auto *list = qobject_cast<QTreeWidget *>(m_controls[control]);
         if (!list)
             return;
@@ -423,11 +406,51 @@ public:
             list->sortItems(list->header()->sortIndicatorSection(), list->header()->sortIndicatorOrder());
     }
 
+    // Rows as they read now, a text per cell.
+    QList<QStringList> shownRows(const QList<MessageRow> &rows) const
+    {
+        QList<QStringList> shown;
+        for (const MessageRow &row : rows) {
+            QStringList texts;
+            for (const Message &cell : row)
+                texts.append(m_translations.text(cell));
+            shown.append(texts);
+        }
+        return shown;
+    }
+
     void clearRows(int control) override
     {
-        if (auto *list = qobject_cast<QTreeWidget *>(m_controls[control]))
+        if (auto *editor = qobject_cast<RowEditor *>(m_controls[control]))
+            editor->clearRows();
+        else if (auto *grid = qobject_cast<GridEditor *>(m_controls[control]))
+            grid->clearRows();
+        else if (auto *list = qobject_cast<QTreeWidget *>(m_controls[control]))
             list->clear();
         m_rows.remove(control);
+    }
+
+    int currentRow(int control) const override
+    {
+        auto *list = qobject_cast<QTreeWidget *>(m_controls[control]);
+        const QTreeWidgetItem *item = list ? list->currentItem() : nullptr;
+        return item && item->isSelected() ? item->data(0, Qt::UserRole).toInt() : -1;
+    }
+
+    void setCurrentRow(int control, int row) override
+    {
+        auto *list = qobject_cast<QTreeWidget *>(m_controls[control]);
+        if (!list)
+            return;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = list->topLevelItem(i);
+            if (item->data(0, Qt::UserRole).toInt() == row) {
+                list->setCurrentItem(item);
+                list->scrollToItem(item);
+                return;
+            }
+        }
+        list->setCurrentItem(nullptr);
     }
 
 private:
@@ -454,7 +477,7 @@ QFont FormWindow::defaultFont()
 FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
     : QDialog(parent)
     , m_instance(instance)
-    , m_frame(lastFrame)
+    , m_frame(sessionWindows(instance.session()).frame)
 {
     const FormTemplate &form = instance.form();
     setObjectName(form.id);
@@ -464,7 +487,7 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
     // The window's own icon is made once its first frame is on the screen: the frame does not wait for it.
     if (!form.icon.isEmpty())
         connect(this, &FormWindow::firstFramePainted, this,
-                [this] { setWindowIcon(pictureIcon(m_instance.form().icon)); });
+                [this] { setWindowIcon(sessionWindows(m_instance.session()).icon(m_instance.form().icon)); });
 
     // The controls sit on a canvas of the template's client size. On a screen smaller than the window the
     // canvas scrolls inside the window; on any other screen the view is exactly the canvas.
@@ -481,7 +504,7 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
     fitClientArea();
 
     for (const ControlSpec &spec : form.controls) {
-        QWidget *widget = makeControl(spec, m_canvas);
+        QWidget *widget = makeControl(spec, m_canvas, instance.session());
         m_controls.append(widget);
         if (!widget)
             continue;
@@ -503,17 +526,23 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
                 button->installEventFilter(this);
             }
         }
-        ids::IdStore *gameIds = instance.session().gameIds;
-        if (auto *box = qobject_cast<QLineEdit *>(widget); box && spec.idBox.kind)
-            keepOneLine(box, translations());
-        if (auto *box = qobject_cast<QLineEdit *>(widget); box && spec.idBox.kind && gameIds) {
-            new IdCompleter(box, instance.session(), *spec.idBox.kind, spec.idBox.form);
-            if (*spec.idBox.kind == ids::BoxKind::Item || *spec.idBox.kind == ids::BoxKind::ItemOrOre)
-                showItemPictures(box, instance.session());
-            // Read the stored table once the window is up, before the first keystroke needs it.
-            if (!gameIds->isLoaded())
-                QTimer::singleShot(0, this, [this] { prepareGameIds(m_instance.session()); });
+        if (auto *box = qobject_cast<QLineEdit *>(widget)) {
+            completeIds(box, instance.session(), spec.idBox);
+            if (form.editHandler(spec.name))
+                connect(box, &QLineEdit::textEdited, this, [this, name = spec.name] { m_instance.edited(name); });
         }
+    }
+    // A grid sized by a box shows the size the box's number picks.
+    for (qsizetype i = 0; i < form.controls.size(); ++i) {
+        auto *cells = qobject_cast<GridEditor *>(m_controls[i]);
+        auto *box = cells ? qobject_cast<QLineEdit *>(control(form.controls[i].sizedBy)) : nullptr;
+        if (!box)
+            continue;
+        connect(box, &QLineEdit::textChanged, cells, [cells, sizes = form.controls[i].items](const QString &text) {
+            const int n = text.trimmed().toInt();
+            if (n >= 1 && n <= sizes.size())
+                cells->setSize(sizes[n - 1].toInt());
+        });
     }
     showTexts();
     // Measuring the captions loads the fonts: that waits until the window has been asked to show, as in any
@@ -538,7 +567,7 @@ void FormWindow::showTexts()
     // the table writes them.
     const FormTemplate &form = m_instance.form();
     const Translations &words = translations();
-    setWindowTitle(words.windowText(form.id, form.caption));
+    setWindowTitle(words.windowText(form.id, form.caption, form.englishCaption));
     for (int i = 0; i < form.controls.size(); ++i) {
         const ControlSpec &spec = form.controls[i];
         QWidget *widget = m_controls.value(i);
@@ -556,18 +585,27 @@ void FormWindow::showTexts()
             combo->setToolTip(meanings.join(u'\n'));
             continue;
         }
-        if (auto *list = qobject_cast<QTreeWidget *>(widget)) {
+        if (spec.kind == ControlKind::ListView) {
             QStringList headings;
             for (const QString &heading : spec.items)
                 headings.append(words.windowText(form.id, heading));
-            list->setHeaderLabels(headings);
+            if (auto *list = qobject_cast<QTreeWidget *>(widget))
+                list->setHeaderLabels(headings);
+            else if (auto *editor = qobject_cast<RowEditor *>(widget))
+                editor->setHeadings(headings);
             continue;
         }
-        if (qobject_cast<QLineEdit *>(widget) || qobject_cast<MultiLineBox *>(widget)) {
+        if (auto *box = qobject_cast<QLineEdit *>(widget)) {
+            if (!spec.placeholder.isEmpty())
+                box->setPlaceholderText(words.windowText(form.id, spec.placeholder));
             widget->setToolTip(words.hintText(spec.text));
             continue;
         }
-        const QString shown = words.windowText(form.id, spec.text);
+        if (qobject_cast<MultiLineBox *>(widget)) {
+            widget->setToolTip(words.hintText(spec.text));
+            continue;
+        }
+        const QString shown = words.windowText(form.id, spec.text, spec.english);
         if (auto *label = qobject_cast<CaptionLabel *>(widget)) {
             label->setCaption(shown);
             label->setGeometry(spec.geometry);
@@ -578,7 +616,7 @@ void FormWindow::showTexts()
         } else {
             continue;
         }
-        widget->setToolTip(words.longText(form.id, spec.text));
+        widget->setToolTip(spec.english.isEmpty() ? words.longText(form.id, spec.text) : QString());
     }
 }
 
@@ -710,7 +748,7 @@ bool FormWindow::event(QEvent *event)
                             && margins.bottom() >= 0;
         if (isVisible() && framed && margins != m_frame) {
             m_frame = margins;
-            lastFrame = margins;
+            sessionWindows(m_instance.session()).frame = margins;
             fitClientArea();
             centre();
         }

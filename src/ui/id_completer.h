@@ -72,4 +72,8 @@ private:
     QCompleter *m_completer;
 };
 
+// Completes the pack's IDs in the box when it takes IDs and the session keeps a table; the table is read once the
+// window is up, before the first keystroke needs it.
+void completeIds(QLineEdit *box, Session &session, const IdBoxSpec &spec);
+
 } // namespace qm::ui

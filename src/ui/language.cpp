@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/language.h"
 
+#include "core/files.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QWidget>
@@ -69,10 +71,9 @@ std::optional<Language> storedLanguage(const QSettings &settings)
     return std::nullopt;
 }
 
-void storeLanguage(QSettings &settings, Language language)
+Message storeLanguage(const QSettings &settings, Language language)
 {
-    settings.setValue(QLatin1StringView(settingsKey), language == Language::English ? u"en"_s : u"zh"_s);
-    settings.sync();
+    return saveSetting(settings, QLatin1StringView(settingsKey), language == Language::English ? u"en"_s : u"zh"_s);
 }
 
 std::optional<Language> languageArgument(const QStringList &arguments)

@@ -39,7 +39,8 @@ void retranslateWindows();
 
 // The remembered choice; nothing when the user never chose.
 std::optional<Language> storedLanguage(const QSettings &settings);
-void storeLanguage(QSettings &settings, Language language);
+// Saves the choice at once; nothing when it is saved, otherwise the message that says so (saveSetting).
+[[nodiscard]] Message storeLanguage(const QSettings &settings, Language language);
 // "--lang en" or "--lang zh" (also "--lang=en"); nothing when the arguments do not choose.
 std::optional<Language> languageArgument(const QStringList &arguments);
 // The language a run starts in: the command line's, else the remembered one, else Chinese. The system's

@@ -141,8 +141,9 @@ void QtHost::useLanguage(Language language)
 void QtHost::chooseLanguage(Language language)
 {
     useLanguage(language);
-    if (m_settings)
-        storeLanguage(*m_settings, language);
+    // Told in the language just chosen.
+    if (const Message unsaved = m_settings ? storeLanguage(*m_settings, language) : Message(); !unsaved.isEmpty())
+        messageBox(unsaved, MessageButtons::Ok, Msg::TitleError);
 }
 
 bool QtHost::waitFor(const Message &what, const Work &work)

@@ -31,7 +31,8 @@ public:
     void present(FormInstance &window, const std::function<void()> &created) override;
     MessageAnswer messageBox(const Message &text, MessageButtons buttons, const Message &title) override;
     std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) override;
-    // Takes effect at once in every open window, and is remembered for later runs.
+    // Takes effect at once in every open window, and is remembered for later runs; a message box says so when
+    // it cannot be.
     void chooseLanguage(Language language) override;
     // The language of the windows from now on, not remembered: the one a run starts in.
     void useLanguage(Language language);

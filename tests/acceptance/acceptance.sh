@@ -240,7 +240,7 @@ click "$main" 528 148
 pack=$(window "整合包")
 click "$pack" 88 28
 choose "选择整合包文件夹" "$work/pack"
-grep -q "folder=$work/pack" "$work/config/Quillmere/Quillmere.conf" || fail "the chosen pack was not remembered"
+holds "$work/config/Quillmere/Quillmere.conf" "folder=$work/pack" "the chosen pack was not remembered"
 close "$pack" "整合包"
 # A bare name goes into the pack's scripts folder.
 click "$main" 64 148

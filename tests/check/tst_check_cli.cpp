@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,27 +17,6 @@
 #endif
 
 using namespace Qt::StringLiterals;
-
-class tst_CheckCli : public QObject
-{
-    Q_OBJECT
-private Q_SLOTS:
-    void initTestCase();
-    void run_data();
-    void run();
-    void onlyRegularFilesAreRead_data();
-    void onlyRegularFilesAreRead();
-    void unreadableBelowAFolder_data();
-    void unreadableBelowAFolder();
-    void checkPackLeavesNothingUnread_data();
-    void checkPackLeavesNothingUnread();
-    void outputThatCannotBeWritten_data();
-    void outputThatCannotBeWritten();
-    void oddNamesStayOnOneLine();
-
-private:
-    QTemporaryDir m_dir;
-};
 
 namespace {
 
@@ -65,11 +45,52 @@ void closeStandardOutput()
 }
 #endif
 
-// Runs the program in folder; unprivileged, it runs as an ordinary user even when the test runs as root.
-Result quillmere(const QString &folder, const QStringList &arguments, bool unprivileged = false,
-                 Output output = Output::Pipe)
+// The program as a test runs it: the build's own, or a copy that an ordinary user can run.
+struct Program
 {
+    QString binary = QStringLiteral(QUILLMERE_BINARY);
+    // Runs as an ordinary user even when the test runs as root.
+    bool unprivileged = false;
+    // The sanitizers' options of the copy: the files they name are copied beside it.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    Output output = Output::Pipe;
+};
+
+// A copy of the program in folder, opened to every user, for an unprivileged run: with the files the sanitizers'
+// options name (a build with sanitizers reads its suppressions), copied beside it and named by the copy's options.
+Program unprivilegedCopy(const QString &folder)
+{
+    Program copy;
+    copy.unprivileged = true;
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions runnable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    if (!QFile::setPermissions(folder, runnable))
+        return {};
+    copy.binary = QDir(folder).filePath(QFileInfo(copy.binary).fileName());
+    if (!QFile::copy(QStringLiteral(QUILLMERE_BINARY), copy.binary) || !QFile::setPermissions(copy.binary, runnable))
+        return {};
+    for (const QString &variable : {u"ASAN_OPTIONS"_s, u"LSAN_OPTIONS"_s, u"UBSAN_OPTIONS"_s}) {
+        QStringList options = copy.environment.value(variable).split(u':', Qt::SkipEmptyParts);
+        for (QString &option : options) {
+            const QString name = option.section(u'=', 0, 0);
+            const QString file = option.section(u'=', 1);
+            if (name != u"suppressions" || file.isEmpty())
+                continue;
+            const QString beside = QDir(folder).filePath(variable + u'-' + QFileInfo(file).fileName());
+            if (!QFile::copy(file, beside) || !QFile::setPermissions(beside, readable))
+                return {};
+            option = name + u'=' + beside;
+        }
+        if (!options.isEmpty())
+            copy.environment.insert(variable, options.join(u':'));
+    }
+    return copy;
+}
+
+// Runs the program in folder.
+Result quillmere(const QString &folder, const QStringList &arguments, const Program &program = {})
+{
+    QProcessEnvironment environment = program.environment;
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
     environment.remove(u"QT_QPA_PLATFORM"_s);
@@ -77,17 +98,14 @@ Result quillmere(const QString &folder, const QStringList &arguments, bool unpri
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
 #ifdef Q_OS_UNIX
-    if (unprivileged)
+    if (program.unprivileged)
         process.setChildProcessModifier(qm::test::ArrangedOutsideFile::becomeUnprivileged);
-    if (output == Output::DevFull)
+    if (program.output == Output::DevFull)
         process.setStandardOutputFile(u"/dev/full"_s);
-    else if (output == Output::Closed)
+    else if (program.output == Output::Closed)
         process.setChildProcessModifier(closeStandardOutput);
-#else
-    Q_UNUSED(unprivileged);
-    Q_UNUSED(output);
 #endif
-    process.start(QStringLiteral(QUILLMERE_BINARY), arguments);
+    process.start(program.binary, arguments);
     // A reader that waits on a pipe or reads a device without end would not finish.
     if (!process.waitForFinished(30000)) {
         process.kill();
@@ -102,9 +120,41 @@ Result quillmere(const QString &folder, const QStringList &arguments, bool unpri
 
 } // namespace
 
+class tst_CheckCli : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void run_data();
+    void run();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void unreadableBelowAFolder_data();
+    void unreadableBelowAFolder();
+    void checkPackLeavesNothingUnread_data();
+    void checkPackLeavesNothingUnread();
+    void outputThatCannotBeWritten_data();
+    void outputThatCannotBeWritten();
+    void oddNamesStayOnOneLine();
+
+private:
+    QTemporaryDir m_dir;
+    // Where the unprivileged user can reach the program: the build's own folder may be one only its owner can
+    // enter (a clone in a private home, or in a folder made by mktemp -d).
+    QTemporaryDir m_reachable;
+    Program m_unprivileged;
+};
+
 void tst_CheckCli::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QVERIFY(m_reachable.isValid());
+#ifdef Q_OS_UNIX
+    // The copy runs for an ordinary user, wherever the build is.
+    m_unprivileged = unprivilegedCopy(m_reachable.path());
+    QVERIFY2(m_unprivileged.unprivileged, qPrintable(u"cannot copy the program to "_s + m_reachable.path()));
+    QCOMPARE(quillmere(m_reachable.path(), {u"--help"_s}, m_unprivileged).status, 0);
+#endif
     write(m_dir.filePath(u"clean.zs"_s), "recipes.remove(<minecraft:stone>,false);\r\n");
     write(m_dir.filePath(u"broken.zs"_s), "recipes.remove(<>,false);\r\nfurnace.addRecipe(<a:b>,<c:d>,);\r\n");
     write(m_dir.filePath(u"pack/scripts/a.zs"_s), "print(1)\r\n");
@@ -183,6 +233,20 @@ void tst_CheckCli::run_data()
         << QStringList{u"--check"_s, u"clean.zs"_s, u"--lang"_s} << 2 << QString() << u"--lang needs a language"_s;
     QTest::newRow("--ids with an empty value")
         << QStringList{u"--check"_s, u"--ids"_s, QString(), u"clean.zs"_s} << 2 << QString() << u"--ids needs"_s;
+    QTest::newRow("--methods: the signatures whose names and labels hold every word")
+        << QStringList{u"--methods"_s, u"热力膨胀"_s, u"Transposer"_s} << 0
+        << u"mods.thermalexpansion.Transposer.addFillRecipe(IItemStack output, IItemStack input, ILiquidStack fluid, "
+           "int energy)\n"
+           "mods.thermalexpansion.Transposer.removeFillRecipe(IItemStack input, ILiquidStack fluid)\n"
+           "mods.thermalexpansion.Transposer.addExtractRecipe(ILiquidStack output, IItemStack input, int energy, "
+           "@Optional WeightedItemStack itemOut)\n"
+           "mods.thermalexpansion.Transposer.removeExtractRecipe(IItemStack input)\n"_s
+        << QString();
+    QTest::newRow("--methods: a builder, its steps below its start")
+        << QStringList{u"--methods"_s, u"createItemFood"_s} << 0
+        << u"var food = mods.contenttweaker.VanillaFactory.createItemFood(String unlocalizedName, int healAmount)\n"_s
+        << QString();
+    QTest::newRow("--methods: none") << QStringList{u"--methods"_s, u"no such method"_s} << 1 << QString() << QString();
 
     const QString unknownIds =
         u"game/scripts/items.zs:2:16: unknown item <minecraft:stnoe>; nearest <minecraft:stone>\n"
@@ -242,10 +306,17 @@ void tst_CheckCli::run()
     QCOMPARE(result.status, status);
     if (arguments.contains(u"--help"_s)) {
         QVERIFY2(stdOut.startsWith(u"Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]\n"
-                                   "       quillmere [--lang en|zh] --check-pack PACK\n"_s),
+                                   "       quillmere [--lang en|zh] --check-pack PACK\n"
+                                   "       quillmere --methods [FILTER]\n"_s),
                  qPrintable(stdOut));
-        for (const QString &option : {u"--check FILE|DIR..."_s, u"--ids FILE|PACK"_s, u"--check-pack PACK"_s})
+        for (const QString &option :
+             {u"--check FILE|DIR..."_s, u"--ids FILE|PACK"_s, u"--check-pack PACK"_s, u"--methods [FILTER]"_s})
             QVERIFY2(stdOut.contains(option), qPrintable(option));
+    } else if (arguments.contains(u"createItemFood"_s)) {
+        // Its first line, then a step a line, then the end.
+        QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
+        QVERIFY2(stdOut.contains(u"\n    .saturation = float saturation\n"_s), qPrintable(stdOut));
+        QVERIFY2(stdOut.endsWith(u"\n    .register()\n"_s), qPrintable(stdOut));
     } else {
         QCOMPARE(stdOut, out);
     }
@@ -285,7 +356,7 @@ void tst_CheckCli::onlyRegularFilesAreRead()
                                                  "print(1)\r\n");
     if (!arranged.unavailable.isEmpty())
         QSKIP(qPrintable(arranged.unavailable));
-    const Result result = quillmere(folder.path(), {u"--check"_s, u"x.zs"_s}, true);
+    const Result result = quillmere(folder.path(), {u"--check"_s, u"x.zs"_s}, m_unprivileged);
     QCOMPARE(result.status, status);
     QCOMPARE(result.out, status == 1 ? u"x.zs:2:1: unexpected end of file\n"_s : QString());
     QCOMPARE(result.err, err);
@@ -335,7 +406,7 @@ void tst_CheckCli::unreadableBelowAFolder()
         permissions = int(open);
     }
     QVERIFY(QFile::setPermissions(folder.filePath(locked), QFile::Permissions(permissions)));
-    const Result result = quillmere(folder.path(), {u"--check"_s, u"pack"_s}, true);
+    const Result result = quillmere(folder.path(), {u"--check"_s, u"pack"_s}, m_unprivileged);
     // Put back, so that the folder can be removed.
     QFile::setPermissions(folder.filePath(locked), open);
     // Clean as far as it was read, but not called clean.
@@ -388,7 +459,7 @@ void tst_CheckCli::checkPackLeavesNothingUnread()
     } else {
         QVERIFY(QFile::link(folder.filePath(u"pack/scripts"_s), folder.filePath(u"pack/scripts"_s)));
     }
-    const Result result = quillmere(folder.path(), {u"--check-pack"_s, u"pack"_s}, true);
+    const Result result = quillmere(folder.path(), {u"--check-pack"_s, u"pack"_s}, m_unprivileged);
     QFile::setPermissions(folder.filePath(u"pack/scripts/locked"_s), open);
     QCOMPARE(result.status, 2);
     QCOMPARE(result.out, QString());
@@ -422,7 +493,9 @@ void tst_CheckCli::outputThatCannotBeWritten()
 #ifndef Q_OS_UNIX
     QSKIP("needs /dev/full");
 #endif
-    const Result result = quillmere(m_dir.path(), arguments, false, Output(output));
+    Program program;
+    program.output = Output(output);
+    const Result result = quillmere(m_dir.path(), arguments, program);
     QCOMPARE(result.status, 2);
     QVERIFY2(result.err.startsWith(err), qPrintable(result.err));
     QVERIFY2(result.err.endsWith(u'\n') && result.err.count(u'\n') == 1, qPrintable(result.err));

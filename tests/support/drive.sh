@@ -28,6 +28,15 @@ gone() {
     fail "window $1 did not close"
 }
 
+# Waits until the file holds this line, as long as a window may take to appear; fails with the message otherwise.
+holds() {
+    for _ in $(seq $((drive_patience * 10))); do
+        grep -qxF -- "$2" "$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    fail "$3"
+}
+
 # A left click at client coordinates of a window.
 click() {
     xdotool mousemove --sync --window "$1" "$2" "$3" click 1

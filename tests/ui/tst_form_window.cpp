@@ -10,8 +10,11 @@
 #include "ui/controls.h"
 #include "ui/draw_ahead.h"
 #include "ui/form_window.h"
+#include "ui/grid_editor.h"
+#include "ui/row_editor.h"
 #include "ui/multi_line_box.h"
 #include "ui/qt_host.h"
+#include "ui/session_windows.h"
 #include "vanilla/vanilla_windows.h"
 
 #include <QAccessible>
@@ -29,6 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -140,6 +144,8 @@ private Q_SLOTS:
     void waitingKeepsTheDesktopAnswering();
     void buttonsDrawTheirWindowAhead();
     void drawingAheadTouchesNothing();
+    void drawingAheadEndsWithItsSession();
+    void iconsAreKeptBySession();
 
 private:
     NullHost m_host;
@@ -153,15 +159,18 @@ void tst_FormWindow::initTestCase()
 
 void tst_FormWindow::everyTemplateBuilds_data()
 {
-    QTest::addColumn<QString>("id");
+    QTest::addColumn<const FormTemplate *>("tabled");
     for (const FormTemplate *form : allWindows())
-        QTest::newRow(form->id.toUtf8()) << form->id;
+        QTest::newRow(form->id.toUtf8()) << form;
+    // Every form the method window builds from its catalog.
+    for (const FormTemplate &form : methodForms())
+        QTest::addRow("%s %s", qPrintable(form.caption), qPrintable(form.controls.value(1).text.left(120))) << &form;
 }
 
 void tst_FormWindow::everyTemplateBuilds()
 {
-    QFETCH(QString, id);
-    const FormTemplate &form = *windowCatalog().value(id);
+    QFETCH(const FormTemplate *, tabled);
+    const FormTemplate &form = *tabled;
     Session session(m_host, m_folder.path(), &windowCatalog());
     FormInstance instance(form, session);
     FormWindow window(instance);
@@ -180,11 +189,16 @@ void tst_FormWindow::everyTemplateBuilds()
         QVERIFY2(!QIcon(form.icon).pixmap(32).isNull(), qPrintable(form.icon));
         // Set once the first frame is painted, in the sizes a title bar shows.
         QTRY_VERIFY(window.hasPainted());
-        QTRY_COMPARE(window.windowIcon().cacheKey(), pictureIcon(form.icon).cacheKey());
+        QTRY_COMPARE(window.windowIcon().cacheKey(), sessionWindows(session).icon(form.icon).cacheKey());
     }
     const QRect client = window.canvas()->rect();
     const QSize frame = window.frameGeometry().size() - window.size();
-    QCOMPARE(window.frameGeometry().size(), form.outerSize.expandedTo(FormWindow::controlsExtent(form) + frame));
+    const QSize outer = form.outerSize.expandedTo(FormWindow::controlsExtent(form) + frame);
+    // A window taller than the screen (a builder's form with many steps) scrolls: largeWindowsScroll.
+    if (window.screen()->availableGeometry().size().expandedTo(outer) == window.screen()->availableGeometry().size())
+        QCOMPARE(window.frameGeometry().size(), outer);
+    else
+        QCOMPARE(window.canvas()->size(), outer - frame);
 
     for (const ControlSpec &spec : form.controls) {
         QWidget *widget = window.control(spec.name);
@@ -218,11 +232,12 @@ void tst_FormWindow::everyTemplateBuilds()
             QVERIFY2(button, name);
             QCOMPARE(button->geometry(), spec.geometry);
             QVERIFY(!button->autoDefault());
-            // Nothing covers a button where it is clicked, not even a box it overlaps.
+            // Nothing covers a button where it is clicked, not even a box it overlaps (on the client area, which
+            // a window taller than the screen scrolls).
             const QRect face = button->geometry().adjusted(2, 2, -2, -2);
             for (const QPoint point :
                  {face.center(), face.topLeft(), face.topRight(), face.bottomLeft(), face.bottomRight()})
-                QVERIFY2(window.childAt(point) == button, name);
+                QVERIFY2(window.canvas()->childAt(point) == button, name);
             QVERIFY2(captionFits(button->caption(), button, button->size() - QSize(12, 6), Qt::TextWordWrap), name);
             QVERIFY2(loneCharacters(button->caption(), button->shownLines()).isEmpty(),
                      QByteArray(name + " " + loneCharacters(button->caption(), button->shownLines())).constData());
@@ -273,7 +288,29 @@ void tst_FormWindow::everyTemplateBuilds()
         }
         case ControlKind::CommonDlg:
             break;
+        case ControlKind::Grid: {
+            auto *cells = qobject_cast<GridEditor *>(widget);
+            QVERIFY2(cells, name);
+            QCOMPARE(cells->geometry(), spec.geometry);
+            // The first size offered is shown; the boxes hold nothing and lie inside the control.
+            QCOMPARE(cells->size(), spec.items.constFirst().toInt());
+            QCOMPARE(instance.rows(spec.name), QList<QStringList>(cells->size(), QStringList(cells->size(), QString())));
+            for (QLineEdit *box : cells->findChildren<QLineEdit *>())
+                QVERIFY2(cells->rect().contains(box->geometry()), qPrintable(box->objectName()));
+            break;
+        }
         case ControlKind::ListView: {
+            if (spec.is(ControlFlag::EditableRows)) {
+                auto *editor = qobject_cast<RowEditor *>(widget);
+                QVERIFY2(editor, name);
+                QCOMPARE(editor->geometry(), spec.geometry);
+                QCOMPARE(editor->table()->columnCount(), spec.items.size());
+                for (QWidget *part : editor->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                    QVERIFY2(editor->rect().contains(part->geometry()), name);
+                // One empty row to type into.
+                QCOMPARE(instance.rows(spec.name), QList<QStringList>{QStringList(spec.items.size(), QString())});
+                break;
+            }
             auto *list = qobject_cast<QTreeWidget *>(widget);
             QVERIFY2(list, name);
             QCOMPARE(list->geometry(), spec.geometry);
@@ -282,7 +319,7 @@ void tst_FormWindow::everyTemplateBuilds()
                 headings.append(list->headerItem()->text(i));
             QCOMPARE(headings, spec.items);
             QVERIFY(list->header()->sectionsClickable());
-            QCOMPARE(list->topLevelItemCount(), 0);
+            QCOMPARE(list->topLevelItemCount(), instance.rows(spec.name).size());
             break;
         }
         }
@@ -328,6 +365,11 @@ void tst_FormWindow::largeWindowsScroll_data()
                                                },
                                                {});
     QTest::newRow("LargeWindow") << &large;
+    // The method window's tallest forms, a builder's.
+    for (const FormTemplate &form : methodForms()) {
+        if (form.outerSize.height() > 900)
+            QTest::addRow("%s", qPrintable(form.caption)) << &form;
+    }
 }
 
 void tst_FormWindow::largeWindowsScroll()
@@ -706,7 +748,7 @@ void tst_FormWindow::longPathsAreShortenedInTheMiddle()
     QVERIFY(QDir().mkpath(pack + u"/scripts"_s));
     QVERIFY(pack.size() >= 250);
     PackChoice choice(folder.filePath(u"settings.ini"_s));
-    choice.choose(pack);
+    QVERIFY(choice.choose(pack).isEmpty());
     Session session(m_host, m_folder.path(), &windowCatalog());
     session.pack = &choice;
     FormInstance instance(packWindow(), session);
@@ -727,7 +769,7 @@ void tst_FormWindow::longPathsAreShortenedInTheMiddle()
     for (const char *button : {"按钮1", "按钮2", "按钮3", "按钮4"})
         QVERIFY(!label->geometry().intersects(window.control(QString::fromUtf8(button))->geometry()));
     // A short path is shown whole, without a tooltip of its own.
-    choice.clear();
+    QVERIFY(choice.clear().isEmpty());
     instance.click(u"按钮2");
     QCOMPARE(label->toolTip(), QString());
 }
@@ -795,7 +837,7 @@ void tst_FormWindow::closingEveryWindowWhileThePackIsChecked()
     QtHost host;
     Session session(host, m_folder.path(), &windowCatalog());
     PackChoice choice(folder.filePath(u"settings.ini"_s));
-    choice.choose(pack);
+    QVERIFY(choice.choose(pack).isEmpty());
     session.pack = &choice;
     FormInstance main(mainWindow(), session);
     QPointer<FormWindow> mainView = host.showMain(main);
@@ -903,14 +945,15 @@ void tst_FormWindow::buttonsDrawTheirWindowAhead()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QWidget *inWorld = window.control(u"修改工作台配方9");
-    QVERIFY(!isDrawnAhead(u"InWorldCraftingWindow"));
+    QVERIFY(!isDrawnAhead(session, u"InWorldCraftingWindow"));
     const QPointF inside(4, 4);
     QEnterEvent enter(inside, inside, inWorld->mapToGlobal(inside));
     QApplication::sendEvent(inWorld, &enter);
-    QTRY_VERIFY(isDrawnAhead(u"InWorldCraftingWindow"));
-    QVERIFY(!isDrawnAhead(u"Ae2Window"));
+    QTRY_VERIFY(isDrawnAhead(session, u"InWorldCraftingWindow"));
+    QVERIFY(!isDrawnAhead(session, u"Ae2Window"));
     window.control(u"修改工作台配方8")->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(isDrawnAhead(u"Ae2Window"));
+    QTRY_VERIFY(isDrawnAhead(session, u"Ae2Window"));
+    QVERIFY(!isDrawingAhead(session));
 }
 
 // Every window drawn ahead of its first opening: no handler runs, nothing is shown or asked, the table is not
@@ -920,14 +963,50 @@ void tst_FormWindow::drawingAheadTouchesNothing()
     test::Run run;
     run.session.state.ExportPayload = "kept";
     const QList<QWidget *> before = QApplication::topLevelWidgets();
-    const QPointer<QObject> drawing = drawAhead(run.session, allWindows());
-    QTRY_VERIFY_WITH_TIMEOUT(drawing.isNull(), 30000);
+    drawAhead(run.session, allWindows());
+    QVERIFY(isDrawingAhead(run.session));
+    QTRY_VERIFY_WITH_TIMEOUT(!isDrawingAhead(run.session), 30000);
+    for (const FormTemplate *form : allWindows())
+        QVERIFY2(isDrawnAhead(run.session, form->id), qPrintable(form->id));
     QCOMPARE(run.host.opened, QStringList());
     QCOMPARE(run.host.messages.size(), 0);
     QVERIFY(!run.gameIds.isLoaded());
     QCOMPARE(run.session.state.ExportPayload, Bytes("kept"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(QApplication::topLevelWidgets(), before);
+}
+
+// A session that goes while its windows wait to be drawn ahead takes them along: nothing is drawn over it later.
+// (Its desktop goes with it here: a window drawn later would ask it for its words, which the sanitizer build
+// catches.)
+void tst_FormWindow::drawingAheadEndsWithItsSession()
+{
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    {
+        test::Run run;
+        drawAhead(run.session, allWindows());
+        QVERIFY(isDrawingAhead(run.session));
+        QCoreApplication::processEvents();
+        QVERIFY(isDrawnAhead(run.session, allWindows().constFirst()->id));
+        QVERIFY(isDrawingAhead(run.session));
+    }
+    QTest::qWait(200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(QApplication::topLevelWidgets(), before);
+}
+
+// The icon of a window is made once a session, and again for another session.
+void tst_FormWindow::iconsAreKeptBySession()
+{
+    // The program's logo, which no window table names: a window's own icon would do as well.
+    const QString resource = u":/quillmere/quillmere.png"_s;
+    Session first(m_host, m_folder.path(), &windowCatalog());
+    Session second(m_host, m_folder.path(), &windowCatalog());
+    const qint64 kept = sessionWindows(first).icon(resource).cacheKey();
+    QCOMPARE(sessionWindows(first).icon(resource).cacheKey(), kept);
+    QVERIFY(sessionWindows(second).icon(resource).cacheKey() != kept);
+    QCOMPARE(sessionWindows(second).icon(resource).availableSizes(),
+             sessionWindows(first).icon(resource).availableSizes());
 }
 
 QTEST_MAIN(tst_FormWindow)

@@ -2,6 +2,7 @@
 #include "core/main_window.h"
 #include "ids/id_import.h"
 #include "ids/id_store.h"
+#include "shown_window.h"
 #include "ui/form_window.h"
 #include "ui/id_completer.h"
 #include "vanilla/vanilla_windows.h"
@@ -27,21 +28,7 @@ namespace {
 
 const QString fixtureLog = QStringLiteral(QUILLMERE_FIXTURES "/ids/crafttweaker.log");
 
-// One opening of a window, shown, with the run's store of game IDs.
-struct Shown
-{
-    Shown(const FormTemplate &form, Session &session)
-        : instance(form, session)
-        , window(instance)
-    {
-        instance.runCreated();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-    QLineEdit *box(const char *name) { return qobject_cast<QLineEdit *>(window.control(QString::fromUtf8(name))); }
-    FormInstance instance;
-    FormWindow window;
-};
+using test::Shown;
 
 QAbstractItemView *popupOf(QLineEdit *box)
 {

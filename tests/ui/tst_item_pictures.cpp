@@ -78,7 +78,7 @@ private Q_SLOTS:
         builder.add(ids::IdKind::Ore, u"amberGem"_s);
         QVERIFY(m_store->replace(builder.take()));
         m_choice = std::make_unique<PackChoice>(m_folder.filePath(u"settings.ini"_s));
-        m_choice->choose(m_pack);
+        QVERIFY(m_choice->choose(m_pack).isEmpty());
         m_session->gameIds = m_store.get();
         m_session->pack = m_choice.get();
         m_pictures = std::make_unique<ItemPictureService>(*m_session, m_folder.filePath(u"data"_s));

@@ -13,6 +13,7 @@
 #include "ui/language.h"
 #include "ui/qt_host.h"
 #include "vanilla/vanilla_windows.h"
+#include "write_faults.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,11 +21,13 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 Q_DECLARE_METATYPE(const qm::FormTemplate *)
@@ -58,6 +61,15 @@ QString translationFault(const QString &source, const QString &translation)
             return u"Chinese left in the translation: "_s + translation;
     }
     return {};
+}
+
+// Every window, and every form the method window builds (its catalog labels come with their own English).
+QList<const FormTemplate *> everyWindow()
+{
+    QList<const FormTemplate *> windows = allWindows();
+    for (const FormTemplate &form : methodForms())
+        windows.append(&form);
+    return windows;
 }
 
 QString visible(QString text)
@@ -121,6 +133,7 @@ private Q_SLOTS:
     void startupLanguage_data();
     void startupLanguage();
     void aboutWindowSwitchesAtOnceAndRemembers();
+    void aLanguageThatCannotBeSavedHolds();
     void exportsAreTheSameInBothLanguages_data();
     void exportsAreTheSameInBothLanguages();
 };
@@ -140,7 +153,8 @@ void tst_Translations::everyTextIsTranslated()
         return english.translate(context, source).value_or(QString());
     };
     QStringList faults;
-    for (const FormTemplate *form : allWindows()) {
+    const QList<const FormTemplate *> windows = everyWindow();
+    for (const FormTemplate *form : windows) {
         const QByteArray context = form->id.toUtf8();
         for (const QString &text : displayTexts(*form)) {
             QString translation = translate(context.constData(), text);
@@ -150,7 +164,7 @@ void tst_Translations::everyTextIsTranslated()
                 faults.append(u"%1 \"%2\": %3"_s.arg(form->id, visible(text), fault));
         }
     }
-    for (const FormTemplate *form : allWindows()) {
+    for (const FormTemplate *form : windows) {
         for (const QString &text : hintTexts(*form)) {
             if (const QString fault = translationFault(text, translate(EnglishTranslation::hintContext, text));
                 !fault.isEmpty())
@@ -182,7 +196,7 @@ void tst_Translations::everyTranslationFits()
     const Translations inChinese;
     const Translations inEnglish(Language::English);
     QStringList misfits;
-    for (const FormTemplate *form : allWindows()) {
+    for (const FormTemplate *form : everyWindow()) {
         FormInstance instance(*form, session);
         FormWindow window(instance);
         for (const ControlSpec &spec : form->controls) {
@@ -195,8 +209,8 @@ void tst_Translations::everyTranslationFits()
             QSize needed;
             // The caption as the control draws it at the program's font: no character left alone on a line.
             std::function<QString(const QString &)> asDrawn;
-            const QString shown = displayedCaption(inChinese.windowText(form->id, spec.text));
-            const QString translated = displayedCaption(inEnglish.windowText(form->id, spec.text));
+            const QString shown = displayedCaption(inChinese.windowText(form->id, spec.text, spec.english));
+            const QString translated = displayedCaption(inEnglish.windowText(form->id, spec.text, spec.english));
             if (auto *button = qobject_cast<CaptionButton *>(widget)) {
                 room = buttonCaptionArea(*button).size();
                 asDrawn = [&](const QString &text) {
@@ -308,7 +322,7 @@ void tst_Translations::packCheckRowsInEnglish()
     // the lines as written stay as they are.
     test::Run run;
     PackChoice choice(run.path(u"settings.ini"_s));
-    choice.choose(QStringLiteral(QUILLMERE_FIXTURES "/pack"));
+    QVERIFY(choice.choose(QStringLiteral(QUILLMERE_FIXTURES "/pack")).isEmpty());
     run.session.pack = &choice;
     followPackIdsOnFirstUse(run.session);
     run.host.chooseLanguage(Language::English);
@@ -423,13 +437,57 @@ void tst_Translations::aboutWindowSwitchesAtOnceAndRemembers()
     QCOMPARE(aboutWindow.windowTitle(), u"About"_s);
     QCOMPARE(qobject_cast<CaptionButton *>(aboutWindow.control(u"中文"))->caption(), u"中文"_s);
     QCOMPARE(storedLanguage(QSettings(file, QSettings::IniFormat)), Language::English);
+    // In the file at once, not only in the settings the program holds (Qt writes CR LF on Windows).
+    const auto fileHolds = [&file](const QByteArray &line) {
+        return test::fileBytes(file).replace("\r\n", "\n").split('\n').contains(line);
+    };
+    QVERIFY2(fileHolds("language=en"), test::fileBytes(file).constData());
 
     about.click(u"中文");
     QCOMPARE(caption("修改工作台配方"), u"修改工作台配方"_s);
     QCOMPARE(caption("修改工作台配方14"), u"整合包"_s);
     QCOMPARE(aboutWindow.windowTitle(), u"关于"_s);
     QCOMPARE(storedLanguage(QSettings(file, QSettings::IniFormat)), Language::Chinese);
+    QVERIFY2(fileHolds("language=zh"), test::fileBytes(file).constData());
     QCOMPARE(host.translations().language(), Language::Chinese);
+}
+
+// A language chosen when the settings cannot be written holds for the run; a message box in that language says
+// that it is not remembered, and why.
+void tst_Translations::aLanguageThatCannotBeSavedHolds()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"settings.ini"_s);
+    {
+        QFile earlier(file);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("[General]\nlanguage=zh\n");
+    }
+    QSettings settings(file, QSettings::IniFormat);
+    QtHost host(&settings);
+    Session session(host, folder.path(), &windowCatalog());
+    FormInstance about(aboutWindow(), session);
+    FormWindow window(about);
+    test::ArrangedFault fault(test::WriteFault::PermissionDenied, file);
+    if (!fault.unavailable.isEmpty())
+        QSKIP(qPrintable(fault.unavailable));
+    QString title;
+    QString shown;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        shown = box->text();
+        box->close();
+    });
+    about.click(u"English");
+    QCOMPARE(title, u"Error"_s);
+    QCOMPARE(shown,
+             u"The settings cannot be saved: %1\nReason: permission denied"_s.arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(host.translations().language(), Language::English);
+    QCOMPARE(window.windowTitle(), u"About"_s);
+    QCOMPARE(fault.damage(), QString());
+    QCOMPARE(test::fileBytes(file), QByteArray("[General]\nlanguage=zh\n"));
 }
 
 void tst_Translations::exportsAreTheSameInBothLanguages_data()
@@ -439,7 +497,7 @@ void tst_Translations::exportsAreTheSameInBothLanguages_data()
     // Windows that collect or show statements but write none of their own.
     const QStringList writeNothing = {u"AboutWindow"_s,        u"ExportWindow"_s,           u"BulkImportWindow"_s,
                                       u"CodeTerminalWindow"_s, u"MekMachineSelectWindow"_s, u"MoreRecipesWindow"_s,
-                                      u"PackWindow"_s,         u"PackCheckWindow"_s};
+                                      u"PackWindow"_s,         u"PackCheckWindow"_s,        u"MethodWindow"_s};
     for (const FormTemplate *form : allWindows()) {
         if (form->id != u"MainWindow")
             QTest::newRow(qPrintable(form->id)) << form << !writeNothing.contains(form->id);

@@ -27,23 +27,28 @@ private Q_SLOTS:
     void idBoxesAsTabled();
 };
 
-static void addWindows()
+Q_DECLARE_METATYPE(const qm::FormTemplate *)
+
+// Every window of the catalog, and every form the method window builds.
+static void addTemplates()
 {
-    QTest::addColumn<QString>("id");
+    QTest::addColumn<const FormTemplate *>("tabled");
     for (const FormTemplate *form : allWindows())
-        QTest::newRow(form->id.toUtf8()) << form->id;
+        QTest::newRow(form->id.toUtf8()) << form;
+    for (const FormTemplate &form : methodForms())
+        QTest::addRow("%s %s", qPrintable(form.caption), qPrintable(form.controls.value(1).text.left(120))) << &form;
 }
 
 void tst_Catalog::tablesAreConsistent_data()
 {
-    addWindows();
+    addTemplates();
 }
 
 void tst_Catalog::tablesAreConsistent()
 {
-    QFETCH(QString, id);
-    const FormTemplate &form = *windowCatalog().value(id);
-    QCOMPARE(form.id, id);
+    QFETCH(const FormTemplate *, tabled);
+    const FormTemplate &form = *tabled;
+    QVERIFY(form.id == u"MethodForm" || windowCatalog().value(form.id) == &form);
     QVERIFY(!form.caption.isEmpty());
     QVERIFY(form.outerSize.width() > 0 && form.outerSize.height() > 0);
     QSet<QString> names;
@@ -70,20 +75,26 @@ void tst_Catalog::tablesAreConsistent()
             QVERIFY2(windowCatalog().contains(click.opensWindow),
                      qPrintable(click.button + u" opens "_s + click.opensWindow));
     }
+    // What a box runs as it is typed into belongs to an edit box of the table.
+    for (const ButtonHandler &edit : form.edits) {
+        const int i = form.indexOf(edit.button);
+        QVERIFY2(i >= 0 && form.controls[i].kind == ControlKind::EditBox, qPrintable(edit.button));
+        QVERIFY(bool(edit.handler));
+    }
 }
 
 void tst_Catalog::everyButtonRunsClean_data()
 {
-    addWindows();
+    addTemplates();
 }
 
 void tst_Catalog::everyButtonRunsClean()
 {
-    QFETCH(QString, id);
+    QFETCH(const FormTemplate *, tabled);
     // Any read or write of a control that is not in the window's table warns.
     QTest::failOnWarning(QRegularExpression(u".*"_s));
     Run run;
-    const FormTemplate &form = *windowCatalog().value(id);
+    const FormTemplate &form = *tabled;
     FormInstance window(form, run.session);
     window.runCreated();
     auto clickEveryButton = [&] {
@@ -105,8 +116,10 @@ void tst_Catalog::everyButtonRunsClean()
             clickEveryButton();
         }
     }
+    // The method window's forms are built from the method catalog when they open; every other window is the
+    // program's.
     for (const QString &opened : run.host.opened)
-        QVERIFY(windowCatalog().contains(opened));
+        QVERIFY2(windowCatalog().contains(opened) || opened == u"MethodForm", qPrintable(opened));
 }
 
 struct BoxRow

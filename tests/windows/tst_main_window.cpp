@@ -3,6 +3,7 @@
 #include "quillmere_version.h"
 #include "scripted_host.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -32,54 +33,49 @@ void tst_MainWindow::freshRunIsEmpty()
         QVERIFY(buffer->isEmpty());
     QVERIFY(state.ExportPayload.isEmpty());
     QCOMPARE(state.RandomSuffix, 0);
-
-    const FormTemplate &form = mainWindow();
-    QCOMPARE(form.caption, u"Quillmere"_s);
-    QCOMPARE(form.outerSize, QSize(704, 202));
-    int buttons = 0;
-    for (const ControlSpec &control : form.controls)
-        buttons += control.kind == ControlKind::Button;
-    QCOMPARE(buttons, 16);
-    QCOMPARE(run.main.text(u"标签5"), u"方框内请添加该物品的命名空间ID"_s);
-    QCOMPARE(run.main.text(u"修改工作台配方1"), u"导出为zs脚本\r\n"_s);
+    // The window opens on its own: nothing else opens, nothing is said.
+    QCOMPARE(run.host.opened, QStringList());
+    QVERIFY(run.host.messages.isEmpty());
 }
 
 void tst_MainWindow::everyButtonOpensItsWindow_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window");
-    const std::pair<const char16_t *, const char16_t *> rows[] = {
-        {u"修改工作台配方", u"CraftingWindow"},
-        {u"修改工作台配方2", u"FurnaceWindow"},
-        {u"修改工作台配方3", u"ModularMachineryWindow"},
-        {u"修改工作台配方4", u"GameStageWindow"},
-        {u"修改工作台配方10", u"MekanismWindow"},
-        {u"修改工作台配方6", u"GameStage2Window"},
-        {u"修改工作台配方7", u"ExNihiloWindow"},
-        {u"修改工作台配方8", u"Ae2Window"},
-        {u"修改工作台配方9", u"InWorldCraftingWindow"},
-        {u"修改工作台配方5", u"AboutWindow"},
-        {u"修改工作台配方1", u"ExportWindow"},
-        {u"修改工作台配方11", u"BulkImportWindow"},
-        {u"修改工作台配方12", u"FusionWindow"},
-        {u"修改工作台配方15", u"MoreRecipesWindow"},
-        {u"修改工作台配方14", u"PackWindow"},
-    };
-    for (const auto &[button, window] : rows)
-        QTest::newRow(QString::fromUtf16(window).toUtf8()) << QString::fromUtf16(button) << QString::fromUtf16(window);
+    // The buttons that open a window and do nothing else, whichever they are (tst_catalog checks their targets).
+    for (const ButtonHandler &click : mainWindow().clicks) {
+        if (!click.opensWindow.isEmpty())
+            QTest::newRow(click.opensWindow.toUtf8()) << click.button << click.opensWindow;
+    }
 }
 
+// A press opens its window over the main window, modally, and leaves the run as it was: the main window's texts
+// and captions, the buffers, the files of the run's folder.
 void tst_MainWindow::everyButtonOpensItsWindow()
 {
     QFETCH(QString, button);
     QFETCH(QString, window);
     Run run;
-    QVERIFY2(windowCatalog().contains(window), qPrintable(window + u" is not in the catalog"_s));
+    QStringList texts;
+    for (const ControlSpec &control : mainWindow().controls)
+        texts.append(run.main.text(control.name) + u'|' + run.main.toolTip(control.name));
+    const QStringList files = QDir(run.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    run.host.expect(window, [&run](FormInstance &opened) {
+        // The main window is still open beneath it.
+        QCOMPARE(run.host.depth, 1);
+        QCOMPARE(&opened.session(), &run.session);
+    });
     run.main.click(button);
-    // Exactly its own window opens, modally.
     QCOMPARE(run.host.opened, QStringList{window});
     QCOMPARE(run.host.deepest, 1);
+    QVERIFY(run.host.pending().isEmpty());
+    QVERIFY(run.host.messages.isEmpty());
     QVERIFY(run.session.state.ExportPayload.isEmpty());
+    QStringList after;
+    for (const ControlSpec &control : mainWindow().controls)
+        after.append(run.main.text(control.name) + u'|' + run.main.toolTip(control.name));
+    QCOMPARE(after, texts);
+    QCOMPARE(QDir(run.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files);
 }
 
 void tst_MainWindow::exportRightAfterStartWritesEmptyFile()

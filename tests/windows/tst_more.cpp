@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows reached from the "更多配方" menu: the crafting table's other recipe forms and JEI.
+// The windows reached from the "更多配方" menu: the crafting table's other recipe forms, JEI, and any mod's
+// method from the method catalog.
 #include "check/check.h"
 #include "core/main_window.h"
+#include "core/pack_choice.h"
 #include "core/statement.h"
+#include "methods/catalog.h"
 #include "mods/mod_windows.h"
 #include "scripted_host.h"
 #include "vanilla/vanilla_windows.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -72,6 +77,10 @@ private Q_SLOTS:
     void menuOpensEachWindow();
     void craftingSessionToFile();
     void jeiSessionToFile();
+    void methodsFound_data();
+    void methodsFound();
+    void methodSessionToFile();
+    void methodNotChosen();
 };
 
 void tst_More::buttons_data()
@@ -256,9 +265,11 @@ void tst_More::batchRows()
 void tst_More::menuOpensEachWindow_data()
 {
     QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("window");
-    QTest::newRow("crafting table") << u"按钮1"_s << u"CraftingMoreWindow"_s;
-    QTest::newRow("JEI") << u"按钮2"_s << u"JeiWindow"_s;
+    QTest::newRow("crafting table") << u"按钮1"_s << u"工作台（更多）"_s << u"CraftingMoreWindow"_s;
+    QTest::newRow("JEI") << u"按钮2"_s << u"JEI"_s << u"JeiWindow"_s;
+    QTest::newRow("any mod's method") << u"按钮3"_s << u"方法"_s << u"MethodWindow"_s;
 }
 
 void tst_More::menuOpensEachWindow()
@@ -267,7 +278,7 @@ void tst_More::menuOpensEachWindow()
     QFETCH(QString, window);
     Run run;
     run.host.expect(u"MoreRecipesWindow"_s, [&](FormInstance &menu) {
-        QCOMPARE(menu.text(button), button == u"按钮1" ? u"工作台（更多）"_s : u"JEI"_s);
+        QTEST(menu.text(button), "caption");
         run.host.expect(window, [](FormInstance &) {});
         menu.click(button);
     });
@@ -337,6 +348,151 @@ void tst_More::jeiSessionToFile()
     QCOMPARE(run.host.opened, (QStringList{u"MoreRecipesWindow"_s, u"JeiWindow"_s, u"ExportWindow"_s}));
     QCOMPARE(run.host.deepest, 3);
     QVERIFY(run.host.pending().isEmpty());
+}
+
+namespace {
+
+// A run whose pack folder holds these jars in mods/, remembered in the run's own settings file.
+struct PackRun : Run
+{
+    explicit PackRun(const QStringList &jars)
+        : choice(path(u"settings.ini"_s))
+    {
+        QDir().mkpath(path(u"pack/mods"_s));
+        for (const QString &jar : jars) {
+            QFile file(path(u"pack/mods/"_s + jar));
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write %s", qPrintable(file.fileName()));
+        }
+        choice.choose(path(u"pack"_s));
+        session.pack = &choice;
+    }
+    PackChoice choice;
+};
+
+// The method window's rows after typing the search, in the order shown.
+QList<QStringList> shownRows(Run &run, const QString &search)
+{
+    QList<QStringList> rows;
+    run.host.expect(u"MethodWindow"_s, [&](FormInstance &window) {
+        window.setText(u"搜索框", search);
+        window.edited(u"搜索框");
+        rows = window.rows(u"列表1");
+        // The first row is the one chosen.
+        QCOMPARE(window.currentRow(u"列表1"), rows.isEmpty() ? -1 : 0);
+    });
+    openModal(run.session, u"MethodWindow");
+    return rows;
+}
+
+} // namespace
+
+void tst_More::methodsFound_data()
+{
+    QTest::addColumn<QStringList>("jars");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<QStringList>>("first"); // the first rows shown
+    const QStringList transposerFill{u"热力膨胀"_s, u"流体灌装机"_s, u"添加灌装配方"_s,
+                                     u"mods.thermalexpansion.Transposer.addFillRecipe(IItemStack output, IItemStack "
+                                     "input, ILiquidStack fluid, int energy)"_s};
+    QTest::newRow("by its Chinese labels") << QStringList() << false << u"热力 灌装"_s << 4
+                                           << QList<QStringList>{transposerFill};
+    QTest::newRow("in English, by its method's name")
+        << QStringList() << true << u"addFillRecipe"_s << 1
+        << QList<QStringList>{{u"Thermal Expansion"_s, u"Fluid Transposer"_s, u"Add fill recipe"_s,
+                               transposerFill.constLast()}};
+    QTest::newRow("a builder shows its start")
+        << QStringList() << false << u"gregtech recipeBuilder"_s << 1
+        << QList<QStringList>{{u"格雷科技社区版"_s, u"机器配方"_s, u"添加配方"_s,
+                               u"mods.gregtech.recipe.RecipeMap.getByName(String map).recipeBuilder() …"_s}};
+    QTest::newRow("nothing found") << QStringList() << false << u"no such method"_s << 0 << QList<QStringList>();
+    // Without a search, CraftTweaker's own methods first, then the pack's mods, then every other.
+    const int all = int(methods::findForms(methods::builtinCatalog(), {}).size());
+    QTest::newRow("the pack's mods first")
+        << QStringList{u"Botania r1.10-363.jar"_s, u"jei_1.12.2-4.16.1.302.jar"_s} << false << QString() << all
+        << QList<QStringList>{{u"CraftTweaker"_s, u"工作台"_s, u"添加有序合成"_s,
+                               u"recipes.addShaped(IItemStack output, IIngredient[][] ingredients, @Optional "
+                               "IRecipeFunction function, @Optional IRecipeAction action)"_s}};
+}
+
+void tst_More::methodsFound()
+{
+    QFETCH(QStringList, jars);
+    QFETCH(bool, english);
+    QFETCH(QString, search);
+    QFETCH(QList<QStringList>, first);
+    PackRun run(jars);
+    run.host.chooseLanguage(english ? Language::English : Language::Chinese);
+    const QList<QStringList> rows = shownRows(run, search);
+    QTEST(int(rows.size()), "count");
+    QCOMPARE(rows.mid(0, first.size()), first);
+    if (!jars.isEmpty()) {
+        // The pack's mods, in the catalog's order, right after CraftTweaker's own.
+        QStringList mods;
+        for (const QStringList &row : rows) {
+            if (mods.isEmpty() || mods.constLast() != row[0])
+                mods.append(row[0]);
+        }
+        QCOMPARE(mods.mid(0, 3), (QStringList{u"CraftTweaker"_s, u"植物魔法"_s, u"JEI物品管理器"_s}));
+    }
+    QVERIFY(run.host.messages.isEmpty());
+}
+
+// From the menu to the file: a method found, its form filled, its statement written and exported.
+void tst_More::methodSessionToFile()
+{
+    Run run;
+    run.host.expect(u"MoreRecipesWindow"_s, [&](FormInstance &menu) {
+        run.host.expect(u"MethodWindow"_s, [&](FormInstance &methods) {
+            methods.setText(u"搜索框", u"Transposer"_s);
+            methods.edited(u"搜索框");
+            QCOMPARE(methods.rows(u"列表1").size(), 4);
+            methods.setCurrentRow(u"列表1", 1);
+            run.host.expect(u"MethodForm"_s, [](FormInstance &form) {
+                QCOMPARE(form.form().caption, u"流体灌装机 · 移除灌装配方"_s);
+                type(form, {u"input"_s, u"minecraft:bucket"_s, u"fluid"_s, u"lava"_s});
+                form.click(u"生成语句");
+                form.click(u"提交");
+            });
+            methods.click(u"打开");
+            methods.setCurrentRow(u"列表1", 0);
+            run.host.expect(u"MethodForm"_s, [](FormInstance &form) {
+                QCOMPARE(form.form().caption, u"流体灌装机 · 添加灌装配方"_s);
+                type(form, {u"output"_s, u"thermalfoundation:material:160"_s, u"input"_s, u"minecraft:bucket"_s,
+                            u"fluid"_s, u"water"_s, u"fluid.amount"_s, u"1000"_s, u"energy"_s, u"4000"_s});
+                form.click(u"生成语句");
+                form.click(u"提交");
+            });
+            methods.click(u"打开");
+        });
+        menu.click(u"按钮3");
+    });
+    run.main.click(u"修改工作台配方15");
+    run.exportAs(u"methods"_s);
+    QCOMPARE(fileBytes(run.path(u"methods.zs"_s)),
+             "mods.thermalexpansion.Transposer.removeFillRecipe(<minecraft:bucket>,<liquid:lava>);\r\n"
+             "mods.thermalexpansion.Transposer.addFillRecipe(<thermalfoundation:material:160>,<minecraft:bucket>,"
+             "<liquid:water>*1000,4000);\r\n");
+    QCOMPARE(run.host.opened, (QStringList{u"MoreRecipesWindow"_s, u"MethodWindow"_s, u"MethodForm"_s,
+                                           u"MethodForm"_s, u"ExportWindow"_s}));
+    QCOMPARE(run.host.deepest, 3);
+    QVERIFY(run.host.pending().isEmpty());
+}
+
+void tst_More::methodNotChosen()
+{
+    Run run;
+    run.host.expect(u"MethodWindow"_s, [&](FormInstance &methods) {
+        methods.setText(u"搜索框", u"no such method"_s);
+        methods.edited(u"搜索框");
+        methods.click(u"打开");
+    });
+    openModal(run.session, u"MethodWindow");
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].text, u"请先在列表里选一个方法。"_s);
+    QCOMPARE(run.host.opened, QStringList{u"MethodWindow"_s});
 }
 
 QTEST_GUILESS_MAIN(tst_More)

@@ -6,6 +6,7 @@
 #include "level_dat_writer.h"
 #include "outside_files.h"
 #include "scripted_host.h"
+#include "write_faults.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -48,11 +49,11 @@ const QByteArray logWithIds = "[PREINITIALIZATION][CLIENT][INFO] CraftTweaker: B
                               "[INITIALIZATION][CLIENT][WARNING] clean.zs:1 > a warning is no script error\n"
                               "[INITIALIZATION][CLIENT][ERROR] CraftTweaker: an error that names no script\n";
 
-// A run with a pack remembered in the run's own settings file, never the user's.
+// A run with a pack remembered in the run's own settings file (or in this one), never the user's.
 struct PackRun : Run
 {
-    PackRun()
-        : choice(path(u"settings.ini"_s))
+    explicit PackRun(const QString &settings = {})
+        : choice(settings.isEmpty() ? path(u"settings.ini"_s) : settings)
     {
         session.pack = &choice;
         followPackIdsOnFirstUse(session);
@@ -99,6 +100,9 @@ class tst_Pack : public QObject
 private Q_SLOTS:
     void choosingAPack();
     void aFolderThatIsNoPackIsRefused();
+    void aChoiceThatCannotBeSavedHolds_data();
+    void aChoiceThatCannotBeSavedHolds();
+    void aDamagedSettingsFileIsReported();
     void exportGoesIntoThePack_data();
     void exportGoesIntoThePack();
     void replacingAFileOfThePackAsks_data();
@@ -172,6 +176,79 @@ void tst_Pack::aFolderThatIsNoPackIsRefused()
              "通常也有 config、mods 和 saves。"_s.arg(QDir::toNativeSeparators(run.path(u"other"_s))));
     QCOMPARE(run.host.messages[0].title, u"错误"_s);
     QCOMPARE(run.main.text(u"修改工作台配方14"), u"整合包"_s);
+}
+
+void tst_Pack::aChoiceThatCannotBeSavedHolds_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("reason");
+    for (const WriteFaultCase &fault : writeFaults()) {
+        // The settings make their own folder; a link in the file's place is Qt's to follow.
+        if (fault.fault != WriteFault::MissingFolder && fault.fault != WriteFault::SymlinkSwap)
+            QTest::newRow(fault.name) << int(fault.fault) << QString::fromUtf8(fault.reason);
+    }
+}
+
+// The pack chosen, or no longer chosen, holds for the run when the settings cannot be written, and the user is
+// told; nothing of the settings file changes.
+void tst_Pack::aChoiceThatCannotBeSavedHolds()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, reason);
+    QTemporaryDir settingsFolder;
+    const QString settings = settingsFolder.filePath(u"settings.ini"_s);
+    write(settings, "[pack]\nfolder=/earlier\n");
+    PackRun run(settings);
+    // A pack without IDs to import: nothing else is written.
+    write(run.pack(u"scripts/a.zs"_s), "print(1);\r\n");
+    // An unprivileged user reads the pack too.
+    QVERIFY(QFile::setPermissions(run.path(QString()), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                           | QFile::ReadOther | QFile::ExeOther));
+    QCOMPARE(run.choice.folder(), u"/earlier"_s);
+    std::optional<ArrangedFault> arranged;
+    arranged.emplace(WriteFault(fault), settings);
+    if (!arranged->unavailable.isEmpty())
+        QSKIP(qPrintable(arranged->unavailable));
+    run.choose(run.pack());
+    QCOMPARE(run.choice.folder(), run.pack());
+    QCOMPARE(run.main.text(u"修改工作台配方14"), u"整合包\r\npack"_s);
+    const QString unsaved = u"设置无法保存："_s + QDir::toNativeSeparators(settings) + u"\n原因："_s + reason;
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].text, unsaved);
+    QCOMPARE(run.host.messages[0].title, u"错误"_s);
+    // So does a pack no longer chosen.
+    run.host.expect(u"PackWindow"_s, [](FormInstance &window) { window.click(u"按钮2"); });
+    run.main.click(u"修改工作台配方14");
+    QCOMPARE(run.choice.folder(), QString());
+    QCOMPARE(run.host.messages.size(), 2);
+    QCOMPARE(run.host.messages[1].text, unsaved);
+    QCOMPARE(arranged->damage(), QString());
+    if (WriteFault(fault) != WriteFault::TargetIsFolder)
+        QCOMPARE(fileBytes(settings), QByteArray("[pack]\nfolder=/earlier\n"));
+}
+
+// Settings that Qt cannot read. Read at the start, Qt keeps what it could read and writes the choice with it; damaged
+// while the program runs, it cannot say whether the choice was written, and the user is told to look.
+void tst_Pack::aDamagedSettingsFileIsReported()
+{
+    QTemporaryDir settingsFolder;
+    const QString settings = settingsFolder.filePath(u"settings.ini"_s);
+    const QByteArray damaged("[pack\n=\0\xff", 10);
+    write(settings, damaged);
+    PackRun run(settings);
+    write(run.pack(u"scripts/a.zs"_s), "print(1);\r\n");
+    run.choose(run.pack());
+    QCOMPARE(run.host.messages.size(), 0);
+    QVERIFY2(fileBytes(settings).contains(QByteArray("folder=" + run.pack().toUtf8())),
+             fileBytes(settings).constData());
+
+    write(settings, damaged + "\n[[");
+    run.host.expect(u"PackWindow"_s, [](FormInstance &window) { window.click(u"按钮2"); });
+    run.main.click(u"修改工作台配方14");
+    QCOMPARE(run.choice.folder(), QString());
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].text,
+             u"设置无法保存："_s + QDir::toNativeSeparators(settings) + u"\n原因：设置文件的内容无法读取"_s);
 }
 
 void tst_Pack::exportGoesIntoThePack_data()
@@ -357,7 +434,7 @@ void tst_Pack::theTableFollowsThePack()
     const QDateTime now = QDateTime::currentDateTime();
     // An earlier run chose the pack and imported from it; the world was saved five days ago.
     PackRun earlier;
-    earlier.choice.choose(earlier.pack());
+    QVERIFY(earlier.choice.choose(earlier.pack()).isEmpty());
     write(earlier.pack(u"scripts/a.zs"_s), "");
     write(earlier.pack(u"saves/World 1/level.dat"_s), levelDat({u"minecraft:dirt"_s}, {}, {}), now.addDays(-5));
     if (storedFrom == u"log") {
@@ -400,7 +477,7 @@ void tst_Pack::aMuchSmallerLogAsksFirst()
     QFETCH(QString, counts);
     const QDateTime now = QDateTime::currentDateTime();
     PackRun earlier;
-    earlier.choice.choose(earlier.pack());
+    QVERIFY(earlier.choice.choose(earlier.pack()).isEmpty());
     write(earlier.pack(u"scripts/a.zs"_s), "");
     QByteArray full = "List of all registered Items:\n\"REGISTRY_NAME\",\"DISPLAY_NAME\"\n";
     for (int i = 0; i < 40; ++i)
@@ -440,13 +517,13 @@ void tst_Pack::cancellingLeavesThingsAsTheyWere()
     QFETCH(QString, cancelled);
     PackRun earlier;
     earlier.makePack();
-    earlier.choice.choose(earlier.pack());
+    QVERIFY(earlier.choice.choose(earlier.pack()).isEmpty());
     ids::IdTableBuilder before;
     before.add(ids::IdKind::Block, u"minecraft:bedrock"_s);
     QVERIFY(earlier.gameIds.replace(before.take()));
     // This run: the stored table is read, and follows the pack's newer log, when the pack window first asks.
     PackRun run;
-    run.choice.choose(earlier.pack());
+    QVERIFY(run.choice.choose(earlier.pack()).isEmpty());
     ids::IdStore store(earlier.path(u"data"_s));
     run.session.gameIds = &store;
     followPackIdsOnFirstUse(run.session);
@@ -573,7 +650,7 @@ void tst_Pack::aPackFolderThatIsGoneIsSaidSo()
         QVERIFY(QFile::remove(run.pack(u"crafttweaker.log"_s)));
     } else {
         write(run.path(u"notes.txt"_s), "not a pack");
-        run.choice.choose(run.path(u"notes.txt"_s));
+        QVERIFY(run.choice.choose(run.path(u"notes.txt"_s)).isEmpty());
     }
     const QString folder = run.choice.folder();
     const QString said = u"整合包文件夹已不能使用：%1\n原因：%2\n请在“整合包”窗口里重新选择整合包文件夹。"_s.arg(

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTextStream>
 #include <QTimer>
 
@@ -87,8 +86,8 @@ int main(int argc, char *argv[])
         }
         // The pointer comes to the window's button before the click: the program draws the window ahead then.
         if (qEnvironmentVariableIsEmpty("QUILLMERE_BENCH_NO_HOVER")) {
-            const QPointer<QObject> drawing = qm::ui::drawAhead(session, {form});
-            while (drawing)
+            qm::ui::drawAhead(session, {form});
+            while (qm::ui::isDrawingAhead(session))
                 QApplication::processEvents();
         }
         QList<double> times;

@@ -120,7 +120,8 @@ int main(int argc, char *argv[])
     // The window, filled on a real event loop.
     qm::ui::QtHost host;
     qm::PackChoice choice(work.filePath(u"settings.ini"_s));
-    choice.choose(pack);
+    // Held for the run, saved or not.
+    (void)choice.choose(pack);
     qm::Session session(host, work.path());
     session.gameIds = &store;
     session.pack = &choice;

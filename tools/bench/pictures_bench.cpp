@@ -116,7 +116,8 @@ int main(int argc, char *argv[])
     ids::IdStore store(folder.filePath(u"data"_s));
     store.replace(table);
     PackChoice choice(folder.filePath(u"settings.ini"_s));
-    choice.choose(pack);
+    // Held for the run, saved or not.
+    (void)choice.choose(pack);
     session.gameIds = &store;
     session.pack = &choice;
     ui::ItemPictureService service(session, folder.filePath(u"data"_s));

@@ -15,6 +15,8 @@
 #include "core/pack_window.h"
 #include "ids/id_import.h"
 #include "ids/id_store.h"
+#include "methods/catalog.h"
+#include "mods/mod_windows.h"
 #include "ui/form_window.h"
 #include "ui/id_completer.h"
 #include "ui/language.h"
@@ -101,7 +103,8 @@ bool renderPack(const QString &pack, const QString &folder)
     }
     qm::ids::IdStore store(data.path());
     qm::PackChoice choice(data.filePath(u"settings.ini"_s));
-    choice.choose(copy);
+    // Held for the run, saved or not.
+    (void)choice.choose(copy);
     qm::NullHost host;
     host.chooseLanguage(shownLanguage);
     qm::Session session(host, QDir::tempPath(), &qm::windowCatalog());
@@ -128,6 +131,52 @@ bool renderPack(const QString &pack, const QString &folder)
         QApplication::processEvents();
         if (!window.canvas()->grab().save(QDir(folder).filePath(name + u".png"_s)))
             return false;
+    }
+    return true;
+}
+
+// Forms of the method catalog, each found by the words of a search and its place among the matches: one of
+// each shape the method window builds.
+struct MethodShot
+{
+    const char16_t *name;
+    const char16_t *filter;
+    int match;
+};
+constexpr MethodShot methodShots[] = {
+    {u"MethodForm-Transposer", u"Transposer addFillRecipe", 0},
+    {u"MethodForm-Shaped", u"recipes addShaped", 0},
+    {u"MethodForm-TableCrafting", u"TableCrafting addShaped", 1},
+    {u"MethodForm-Tooltip", u"addShiftTooltip", 0},
+    {u"MethodForm-DisplayName", u"displayName", 0},
+    {u"MethodForm-Centrifuge", u"thermalexpansion Centrifuge addRecipe", 0},
+    {u"MethodForm-GregTech", u"gregtech recipeBuilder", 0},
+    {u"MethodForm-ContentTweaker", u"createItem", 0},
+    {u"MethodForm-Event", u"onPlayerInteractEntity", 0},
+};
+
+bool renderMethodForms(qm::Session &session, const QString &folder, QTextStream &out)
+{
+    for (const MethodShot &shot : methodShots) {
+        const QList<qm::methods::FormRef> forms =
+            qm::methods::findForms(qm::methods::builtinCatalog(), QString::fromUtf16(shot.filter));
+        const QString path = QDir(folder).filePath(QString::fromUtf16(shot.name) + u".png"_s);
+        if (forms.size() <= shot.match) {
+            out << "no method matches " << QString::fromUtf16(shot.filter) << Qt::endl;
+            return false;
+        }
+        const qm::FormTemplate form = qm::methodForm(forms[shot.match]);
+        qm::FormInstance instance(form, session);
+        qm::ui::FormWindow window(instance);
+        instance.runCreated();
+        window.show();
+        window.centre();
+        QApplication::processEvents();
+        if (!window.canvas()->grab().save(path)) {
+            out << "cannot write " << path << Qt::endl;
+            return false;
+        }
+        out << path << Qt::endl;
     }
     return true;
 }
@@ -176,6 +225,8 @@ int main(int argc, char *argv[])
         }
         out << path << Qt::endl;
     }
+    if (only.isEmpty() && !renderMethodForms(session, folder, out))
+        return 1;
     if (completion) {
         const QString path = QDir(folder).filePath(u"IdCompletion.png"_s);
         if (!renderCompletion(args.value(2), path)) {

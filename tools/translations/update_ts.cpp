@@ -164,18 +164,22 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // Every window, and every form the method window builds (their catalog labels come with their own English).
+    QList<const qm::FormTemplate *> windows = qm::allWindows();
+    for (const qm::FormTemplate &form : qm::methodForms())
+        windows.append(&form);
     QStringList windowTexts;
     std::map<QString, QSet<QString>> perWindow;
-    for (const qm::FormTemplate *form : qm::allWindows()) {
+    for (const qm::FormTemplate *form : windows) {
         const QStringList texts = qm::displayTexts(*form);
-        perWindow[form->id] = QSet<QString>(texts.cbegin(), texts.cend());
+        perWindow[form->id] += QSet<QString>(texts.cbegin(), texts.cend());
         for (const QString &text : texts) {
             if (!windowTexts.contains(text))
                 windowTexts.append(text);
         }
     }
     QStringList hints;
-    for (const qm::FormTemplate *form : qm::allWindows()) {
+    for (const qm::FormTemplate *form : windows) {
         for (const QString &text : qm::hintTexts(*form)) {
             if (!hints.contains(text))
                 hints.append(text);
