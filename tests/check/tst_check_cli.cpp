@@ -11,7 +11,6 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -398,10 +397,7 @@ void tst_CheckCli::unreadableBelowAFolder()
     for (const QString &path : {u""_s, u"pack"_s, u"pack/scripts"_s, u"pack/scripts/sub"_s})
         QVERIFY(QFile::setPermissions(folder.filePath(path), open));
     if (locked == u"bad name") {
-        const QByteArray name = QFile::encodeName(folder.filePath(u"pack/scripts/sub/"_s)) + "bad\xff.zs";
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0644);
-        QVERIFY(fd >= 0);
-        ::close(fd);
+        QVERIFY(qm::test::makeUndecodableScript(folder.filePath(u"pack/scripts/sub"_s)));
         locked = u"pack/scripts/sub/b.zs"_s; // left as it is
         permissions = int(open);
     }
@@ -447,10 +443,7 @@ void tst_CheckCli::checkPackLeavesNothingUnread()
     for (const QString &path : {u""_s, u"pack"_s, u"pack/scripts"_s})
         QFile::setPermissions(folder.filePath(path), open);
     if (what == u"name") {
-        const QByteArray name = QFile::encodeName(folder.filePath(u"pack/scripts/"_s)) + "bad\xff.zs";
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0644);
-        QVERIFY(fd >= 0);
-        ::close(fd);
+        QVERIFY(qm::test::makeUndecodableScript(folder.filePath(u"pack/scripts"_s)));
     } else if (what == u"fifo") {
         QVERIFY(mkfifo(QFile::encodeName(folder.filePath(u"pack/scripts/pipe.zs"_s)).constData(), 0666) == 0);
     } else if (what == u"folder") {

@@ -8,6 +8,7 @@
 // Pipes, devices and users are POSIX things; elsewhere the cases that need them say they are unavailable.
 #ifdef Q_OS_UNIX
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -48,6 +49,18 @@ constexpr uid_t nobody = 65534;
 #endif
 
 } // namespace
+
+bool makeUndecodableScript(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(QDir(folder).filePath(u"bad"_s)) + "\xff.zs";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0644);
+    return fd >= 0 && ::close(fd) == 0;
+#else
+    Q_UNUSED(folder);
+    return false;
+#endif
+}
 
 SlowReads::SlowReads(const QString &folder, int milliseconds)
 {

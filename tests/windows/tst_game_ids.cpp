@@ -27,6 +27,20 @@ QString counts(ids::IdStore &store)
     return store.table().countsText().chinese();
 }
 
+// The run imported one block before; the fixture's log lies in its folder, to be imported now. Its path.
+QString oneBlockAndALog(Run &run)
+{
+    ids::IdTableBuilder earlier;
+    earlier.add(ids::IdKind::Block, u"minecraft:bedrock"_s);
+    if (!run.gameIds.replace(earlier.take()))
+        return {};
+    const QString log = run.path(u"crafttweaker.log"_s);
+    QFile file(log);
+    if (!file.open(QIODevice::WriteOnly) || file.write(fixtureLog()) <= 0)
+        return {};
+    return log;
+}
+
 } // namespace
 
 class tst_GameIds : public QObject
@@ -304,13 +318,8 @@ void tst_GameIds::aStoreThatCannotBeWrittenStaysAsItWas()
     QFETCH(int, fault);
     QFETCH(QString, reason);
     Run run;
-    ids::IdTableBuilder earlier;
-    earlier.add(ids::IdKind::Block, u"minecraft:bedrock"_s);
-    QVERIFY(run.gameIds.replace(earlier.take()));
-    const QString log = run.path(u"crafttweaker.log"_s);
-    QFile file(log);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(fixtureLog()) > 0);
-    file.close();
+    const QString log = oneBlockAndALog(run);
+    QVERIFY(!log.isEmpty());
     // The log stays readable to the ordinary user a permission fault runs as.
     const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther;
     QVERIFY(QFile::setPermissions(log, readable));
@@ -377,13 +386,8 @@ void tst_GameIds::aCancelledImportChangesNothing()
     QFETCH(QString, cancelled);
     QFETCH(QStringList, said);
     Run run;
-    ids::IdTableBuilder earlier;
-    earlier.add(ids::IdKind::Block, u"minecraft:bedrock"_s);
-    QVERIFY(run.gameIds.replace(earlier.take()));
-    const QString log = run.path(u"crafttweaker.log"_s);
-    QFile file(log);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(fixtureLog()) > 0);
-    file.close();
+    const QString log = oneBlockAndALog(run);
+    QVERIFY(!log.isEmpty());
     if (!cancelled.isEmpty())
         run.host.cancelWait(cancelled);
     run.main.dropFile(log);

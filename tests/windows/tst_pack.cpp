@@ -14,10 +14,6 @@
 #include <QFileInfo>
 #include <QTest>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 using namespace Qt::StringLiterals;
 using namespace qm;
@@ -727,10 +723,7 @@ void tst_Pack::whatCannotBeReadIsARow()
                                           | QFile::ExeOther);
     std::optional<ArrangedOutsideFile> arranged;
     if (what == u"name") {
-        const QByteArray name = QFile::encodeName(run.pack(u"scripts/"_s)) + "bad\xff.zs";
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0644);
-        QVERIFY(fd >= 0);
-        ::close(fd);
+        QVERIFY(makeUndecodableScript(run.pack(u"scripts"_s)));
     } else if (what == u"loop") {
         QVERIFY(QFile::link(run.pack(u"scripts"_s), run.pack(u"scripts"_s)));
     } else if (what == u"file") {
