@@ -229,9 +229,10 @@ void QtHost::tick(Aside *aside)
     const bool ended = aside->done;
     if (aside->poll)
         aside->poll();
-    aside->ticking = false;
-    if (!ended)
+    if (!ended) {
+        aside->ticking = false;
         return;
+    }
     std::function<void()> finished = std::move(aside->finished);
     end(aside);
     if (finished)
@@ -241,8 +242,11 @@ void QtHost::tick(Aside *aside)
 void QtHost::end(Aside *aside)
 {
     aside->timer->stop();
-    // The timer may be the one whose signal runs now.
-    aside->timer->deleteLater();
+    // A timer whose signal runs now goes once the signal has run.
+    if (aside->ticking)
+        aside->timer->deleteLater();
+    else
+        delete aside->timer;
     aside->worker.join();
     std::erase_if(m_aside, [aside](const std::unique_ptr<Aside> &running) { return running.get() == aside; });
 }
