@@ -2023,7 +2023,7 @@ is wrong.
         </message>
         <message>
             <source>这个文件夹里既没有带ID的 crafttweaker.log，也没有 saves/*/level.dat</source>
-            <translation>no crafttweaker.log with IDs and no saves/*/level.dat in this folder</translation>
+            <translation type="vanished">no crafttweaker.log with IDs and no saves/*/level.dat in this folder</translation>
         </message>
         <message>
             <source>这个文件里没有ID</source>
@@ -2237,7 +2237,7 @@ Please choose the pack folder again in the Pack window.</translation>
 退出状态：所有文件都没有问题时为 0，有文件有问题（包括未知的ID）时为 1，有文件或
 文件夹下的文件夹无法读取、或参数有误时为 2。
 </source>
-            <translation>Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]
+            <translation type="vanished">Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]
        quillmere [--lang en|zh] --check-pack PACK
        quillmere --methods [FILTER]
 
@@ -2286,6 +2286,133 @@ Reason: %2</translation>
         <message>
             <source>设置文件的内容无法读取</source>
             <translation>the settings file holds something the program cannot read</translation>
+        </message>
+        <message>
+            <source>这个 crafttweaker.log 里没有游戏ID的列表：%1
+（在游戏里执行 /ct names display unloc、/ct blocks、/ct liquids、/ct entities、/ct oredict 和 /ct gases，它们把列表写进这个日志，然后再导入它）</source>
+            <translation>This crafttweaker.log holds no lists of game IDs: %1
+(In the game, run /ct names display unloc, /ct blocks, /ct liquids, /ct entities, /ct oredict and /ct gases: they write the lists into this log. Then import it again.)</translation>
+        </message>
+        <message>
+            <source>整合包里没有这个命名空间的模组：%1</source>
+            <translation>no mod with this namespace in the pack: %1</translation>
+        </message>
+        <message>
+            <source>警告：%1</source>
+            <translation>warning: %1</translation>
+        </message>
+        <message>
+            <source>另有 %1 处警告：游戏照样加载，只是文字会显示成乱码。</source>
+            <translation>Warnings besides: %1; the game loads those files, but shows their text garbled.</translation>
+        </message>
+        <message>
+            <source>这个 crafttweaker.log 来自 Minecraft 1.14 以后的 CraftTweaker，本程序只读得懂 1.12 的日志，没有列出其中的错误。</source>
+            <translation>This crafttweaker.log comes from a CraftTweaker for Minecraft 1.14 or later, newer than the 1.12 one this program reads: its errors are not listed.</translation>
+        </message>
+        <message>
+            <source>规则：%1</source>
+            <translation>Rules: %1</translation>
+        </message>
+        <message>
+            <source>CraftTweaker 1.12</source>
+            <translation>CraftTweaker 1.12</translation>
+        </message>
+        <message>
+            <source>CraftTweaker 1.12 加 ZenUtils（%1）</source>
+            <translation>CraftTweaker 1.12 with ZenUtils (%1)</translation>
+        </message>
+        <message>
+            <source>这里的字节不是UTF-8编码：游戏照样加载这个文件，只是这段文字会显示成乱码</source>
+            <translation>bytes that are not UTF-8: the game loads the file, but shows this text garbled</translation>
+        </message>
+        <message>
+            <source>用法：quillmere [--lang en|zh] [--check [--zenutils] [--ids 文件|整合包] 文件|文件夹...]
+      quillmere [--lang en|zh] --check-pack 整合包
+      quillmere --methods [筛选]
+
+不带参数时打开主窗口。
+
+  --lang en|zh         用英文（en）或中文（zh）。打开窗口时，无论在“关于”窗口里
+                       选的是哪种语言；不加时用上次在那里选的语言，起初是中文。
+                       在命令行上，输出用这种语言，不加时用英文。
+  --check 文件|文件夹...  像游戏读取它们那样检查 CraftTweaker 脚本（.zs）和龙之研究
+                       配方文件（.json），不打开窗口，也不需要显示器。文件夹代表
+                       其中所有的 .zs 和 .json 文件。每处问题输出一行：
+                       文件:行:列: 问题
+                       游戏照样加载、只是文字会显示成乱码的地方输出：
+                       文件:行:列: 警告：问题
+  --zenutils           与 --check 一起使用：按 ZenUtils 的规则读脚本（这个模组扩展了
+                       CraftTweaker 的语言：?? ?. ?= `...` $orderly expand），就像装了
+                       它的整合包那样。
+  --ids 文件|整合包      与 --check 一起使用：脚本中整合包ID表里没有的每个带尖括号的
+                       ID 也是问题；整合包里没有的模组的物品单独说明。ID表读自
+                       crafttweaker.log、存档的 level.dat，或整合包文件夹（带ID的
+                       crafttweaker.log，否则它所有的存档合在一起）。
+  --check-pack 整合包    检查整合包文件夹（游戏实例）：整合包/scripts 下的每个 .zs 和
+                       整合包/config/brandon3055/CustomFusionRecipes.json，用整合包
+                       自己的ID表，按整合包的游戏读它们所用的规则（第一行说明是哪种）。
+                       然后输出游戏上次启动时写入 整合包/crafttweaker.log 的脚本错误：
+                       文件:行: game: 错误（它们不影响退出状态：脚本可能已经改过了）。
+  --methods [筛选]       按方法窗口写出的样子列出它能写的方法，每行一个签名（构建器的
+                       步骤缩进列在它的开头下面）：标签（中文或英文）、模组、类或方法名
+                       含有筛选里每个词的那些；不带筛选时列出全部。一个也没有时退出
+                       状态为 1。
+  --help               显示这段说明。
+
+退出状态：所有文件都没有问题时（警告不算）为 0，有文件有问题（包括未知的ID）时为 1，
+有文件或文件夹下的文件夹无法读取、或参数有误时为 2。
+</source>
+            <translation>Usage: quillmere [--lang en|zh] [--check [--zenutils] [--ids FILE|PACK] FILE|DIR...]
+       quillmere [--lang en|zh] --check-pack PACK
+       quillmere --methods [FILTER]
+
+Without arguments, opens the main window.
+
+  --lang en|zh         English (en) or Chinese (zh). The windows open in it
+                       whatever was chosen in the About window; without it they
+                       speak the language last chosen there, Chinese at first.
+                       On the command line, the output is in it; without it, in
+                       English.
+  --check FILE|DIR...  Checks CraftTweaker scripts (.zs) and fusion recipe files
+                       (.json) the way the game reads them, without a window or a
+                       display. A folder stands for every .zs and .json file below
+                       it. Prints one line per problem:
+                       FILE:LINE:COL: message
+                       and, where the game loads the file but shows text garbled:
+                       FILE:LINE:COL: warning: message
+  --zenutils           With --check: reads the scripts by the rules of ZenUtils, a
+                       mod that widens CraftTweaker's language (?? ?. ?= `...`
+                       $orderly expand), as a pack that has it does.
+  --ids FILE|PACK      With --check: every bracketed ID of a script that the
+                       pack's ID table does not hold is a problem too; an item of a
+                       mod the pack does not have is named as such. The table is
+                       read from a crafttweaker.log, a world's level.dat, or a
+                       pack folder (its crafttweaker.log if that holds IDs, else
+                       all its worlds together).
+  --check-pack PACK    Checks a pack folder (the game instance): every .zs below
+                       PACK/scripts and PACK/config/brandon3055/
+                       CustomFusionRecipes.json, with the pack's own ID table, by
+                       the rules its game reads them by (the first line says
+                       which). Then prints the script errors the game wrote into
+                       PACK/crafttweaker.log at its last start, as
+                       FILE:LINE: game: message (they do not change the exit
+                       status: the scripts may have been fixed since).
+  --methods [FILTER]   Prints the methods the method window writes, one signature
+                       a line as the window writes it (a builder's steps below
+                       its start, indented), those whose labels (in Chinese or
+                       English), mod, class or method names hold every word of
+                       FILTER; without FILTER, all of them. Exit status 1 when
+                       none does.
+  --help               Shows this text.
+
+Exit status: 0 when every file is clean (warnings aside), 1 when a file has a
+problem (an unknown ID included), 2 when a file, or a folder below DIR, cannot be
+read or an argument is wrong.
+</translation>
+        </message>
+        <message>
+            <source>这个文件夹里既没有带ID的 crafttweaker.log，也没有存档（saves/*/level.dat 或服务器的存档）</source>
+            <translation>no crafttweaker.log with IDs and no world (saves/*/level.dat or a server's world) in this folder</translation>
         </message>
     </context>
     <context>

@@ -85,17 +85,36 @@ bool isFusionDocument(const QString &path)
     return path.endsWith(u".json"_s, Qt::CaseInsensitive);
 }
 
-// "FILE:LINE:COL: message" for each problem of a file.
-QString problemLines(const Speaker &say, const QString &path, const QList<qm::pack::PackProblem> &problems)
+// One problem of a file shown as path: "PATH:LINE:COL: message" into out, or, for a file that could not be
+// read, on the error output (what was gathered for the output goes first, to keep the order). Raises status;
+// a warning leaves it.
+void report(const Speaker &say, const qm::pack::PackProblem &problem, const QString &path, QString *out, int *status)
 {
-    QString out;
-    for (const qm::pack::PackProblem &problem : problems) {
-        const Message what =
-            problem.nearest.isEmpty() ? problem.problem : Message(Msg::Nearest, {problem.problem, problem.nearest});
-        out += u"%1:%2:%3: %4\n"_s.arg(shown(path), QString::number(problem.line), QString::number(problem.column),
-                                       say(what));
+    if (problem.unreadable) {
+        print(Stream::Output, std::exchange(*out, QString()));
+        complain(say, path, problem.problem);
+        *status = 2;
+        return;
     }
-    return out;
+    Message what =
+        problem.nearest.isEmpty() ? problem.problem : Message(Msg::Nearest, {problem.problem, problem.nearest});
+    if (problem.warning)
+        what = Message(Msg::WarningProblem, {what});
+    *out += u"%1:%2:%3: %4\n"_s.arg(shown(path), QString::number(problem.line), QString::number(problem.column),
+                                    say(what));
+    if (!problem.warning)
+        *status = std::max(*status, 1);
+}
+
+// Every file checked, in the files' order.
+QList<QList<qm::pack::PackProblem>> checked(const QList<qm::pack::PackFile> &files, const qm::ids::IdTable &table,
+                                            qm::check::Dialect dialect, bool withCauses)
+{
+    QList<QList<qm::pack::PackProblem>> results(files.size());
+    qm::pack::checkFiles(
+        files, table, dialect, withCauses,
+        [&results](qsizetype index, QList<qm::pack::PackProblem> problems) { results[index] = std::move(problems); });
+    return results;
 }
 
 // The ID table of --ids: a crafttweaker.log or level.dat, or a pack folder's own.
@@ -124,7 +143,7 @@ QString oneLine(const QString &text)
     return line;
 }
 
-// quillmere --check-pack PACK: the pack's files with its own table, then what the game said.
+// quillmere --check-pack PACK: the rules, the pack's files with its own table, then what the game said.
 int checkPack(const Speaker &say, const QString &folder)
 {
     platform::clearSystemError();
@@ -137,58 +156,31 @@ int checkPack(const Speaker &say, const QString &folder)
         complain(say, folder, Msg::NotAPackFolderShort);
         return 2;
     }
+    const qm::pack::ScriptRules rules = qm::pack::packRules(layout);
     const qm::ids::IdImport imported = qm::pack::followPackTable(layout, {});
-    const qm::ids::IdTable table = imported.table.value_or(qm::ids::IdTable());
-    const qm::ids::IdChecker ids(table);
-    const QList<qm::pack::PackFile> files = qm::pack::packFiles(layout);
-    QList<QList<qm::pack::PackProblem>> results(files.size());
-    qm::pack::checkPackFiles(
-        files, table.isEmpty() ? nullptr : &ids,
-        [&results](qsizetype index, QList<qm::pack::PackProblem> problems) { results[index] = std::move(problems); });
     const QDir pack(folder);
+    QString out = say(Message(Msg::RulesLine, {qm::pack::rulesText(rules)})) + u'\n';
     int status = 0;
-    QString out;
-    for (const QList<qm::pack::PackProblem> &problems : std::as_const(results)) {
-        for (const qm::pack::PackProblem &problem : problems) {
-            const QString path = pack.filePath(problem.file);
-            if (problem.line == 0) {
-                complain(say, path, problem.problem);
-                status = 2;
-                continue;
-            }
-            out += problemLines(say, path, {problem});
-            status = std::max(status, 1);
-        }
+    for (const QList<qm::pack::PackProblem> &problems :
+         checked(qm::pack::packFiles(layout), imported.table.value_or(qm::ids::IdTable()), rules.dialect, true)) {
+        for (const qm::pack::PackProblem &problem : problems)
+            report(say, problem, pack.filePath(problem.file), &out, &status);
     }
-    for (const qm::pack::GameError &error : qm::pack::readPackGameErrors(layout))
-        out += u"%1:%2: game: %3\n"_s.arg(shown(pack.filePath(error.file)), QString::number(error.line),
-                                          error.message);
+    const qm::pack::GameLog log = qm::pack::readPackGameLog(layout);
+    const QString logPath = pack.filePath(u"crafttweaker.log"_s);
+    for (const qm::pack::GameError &error : log.errors) {
+        if (error.file.isEmpty())
+            out += u"%1: game: %2\n"_s.arg(shown(logPath), error.message);
+        else if (error.line == 0)
+            out += u"%1: game: %2\n"_s.arg(shown(pack.filePath(error.file)), error.message);
+        else
+            out += u"%1:%2: game: %3\n"_s.arg(shown(pack.filePath(error.file)), QString::number(error.line),
+                                              error.message);
+    }
+    if (log.newerCraftTweaker)
+        out += u"%1: game: %2\n"_s.arg(shown(logPath), say(Msg::NewerGameLog));
     print(Stream::Output, out);
     return status;
-}
-
-// 0 clean, 1 problems, 2 unreadable. With a table, unknown bracketed IDs of a script are problems too.
-int checkFile(const Speaker &say, const QString &path, const qm::ids::IdChecker *ids = nullptr)
-{
-    const OutsideFile file = readOutsideFile(path);
-    if (!file.ok()) {
-        complain(say, path, file.error);
-        return 2;
-    }
-    const QList<qm::check::Problem> problems =
-        isFusionDocument(path) ? qm::check::checkFusionDocument(file.bytes) : qm::check::checkScript(file.bytes);
-    QString out;
-    for (const qm::check::Problem &problem : problems)
-        out += u"%1:%2:%3: %4\n"_s.arg(shown(path), QString::number(problem.line), QString::number(problem.column),
-                                       say(qm::check::describe(problem, false)));
-    const QList<qm::ids::UnknownId> unknown =
-        ids && !isFusionDocument(path) ? ids->find(QString::fromUtf8(file.bytes), 1000) : QList<qm::ids::UnknownId>();
-    QList<qm::pack::PackProblem> unknownIds;
-    for (const qm::ids::UnknownId &id : unknown)
-        unknownIds.append(qm::pack::unknownIdProblem(path, id, {}));
-    out += problemLines(say, path, unknownIds);
-    print(Stream::Output, out);
-    return problems.isEmpty() && unknown.isEmpty() ? 0 : 1;
 }
 
 bool isChecked(const QString &name)
@@ -227,7 +219,7 @@ void collect(const QString &folder, Found &found)
     // Entries the listing leaves out: their names are no UTF-8 and cannot be opened.
     for (const platform::UndecodableEntry &entry : platform::undecodableEntries(folder)) {
         if (entry.folder || isChecked(entry.name))
-            found.unreadable.append({QDir(folder).filePath(entry.name), Message(Msg::CannotRead, {Message(Msg::NameNotUtf8)})});
+            found.unreadable.append({QDir(folder).filePath(entry.name), Message(Msg::NameNotUtf8)});
     }
 }
 
@@ -262,6 +254,7 @@ int run(const Speaker &say, const QStringList &arguments)
     Message wrong;
     QString idSource;
     QString pack;
+    bool zenUtils = false;
     bool options = true;
     const auto wrongOnce = [&wrong](const Message &what) {
         if (wrong.isEmpty())
@@ -273,6 +266,8 @@ int run(const Speaker &say, const QStringList &arguments)
             options = false;
         else if (options && argument == u"--check")
             continue;
+        else if (options && argument == u"--zenutils")
+            zenUtils = true;
         else if (options && (argument == u"--lang" || argument.startsWith(u"--lang="))) {
             const bool joined = argument.startsWith(u"--lang=");
             if (!joined && i + 1 >= arguments.size()) {
@@ -297,7 +292,7 @@ int run(const Speaker &say, const QStringList &arguments)
         else
             paths.append(argument);
     }
-    if (!pack.isEmpty() && (!paths.isEmpty() || !idSource.isEmpty()))
+    if (!pack.isEmpty() && (!paths.isEmpty() || !idSource.isEmpty() || zenUtils))
         wrongOnce(Msg::CheckPackAlone);
     if (pack.isEmpty() && paths.isEmpty())
         wrongOnce(Msg::CheckNeedsPath);
@@ -307,18 +302,21 @@ int run(const Speaker &say, const QStringList &arguments)
     }
     if (!pack.isEmpty())
         return checkPack(say, pack);
-    std::optional<qm::ids::IdTable> table;
+    qm::ids::IdTable table;
     if (!idSource.isEmpty()) {
         Message error;
-        table = readIdTable(idSource, &error);
-        if (!table) {
+        std::optional<qm::ids::IdTable> read = readIdTable(idSource, &error);
+        if (!read) {
             complain(say, idSource, Message::verbatim(oneLine(say(error))));
             return 2;
         }
+        table = std::move(*read);
     }
-    const std::unique_ptr<qm::ids::IdChecker> ids = table ? std::make_unique<qm::ids::IdChecker>(*table) : nullptr;
-    int status = 0;
-    for (const QString &path : paths) {
+    // Every argument's files, each folder's sorted, checked together; reported in that order, each argument's
+    // unreadable entries after its files.
+    QList<qm::pack::PackFile> files;
+    QList<std::pair<qsizetype, QList<std::pair<QString, Message>>>> unreadable;
+    for (const QString &path : std::as_const(paths)) {
         Found found;
         if (QFileInfo(path).isDir()) {
             collect(path, found);
@@ -329,19 +327,33 @@ int run(const Speaker &say, const QStringList &arguments)
             found.files.append(path);
         }
         for (const QString &file : std::as_const(found.files))
-            status = std::max(status, checkFile(say, file, ids.get()));
-        for (const auto &[where, why] : std::as_const(found.unreadable)) {
+            files.append({file, file, isFusionDocument(file)});
+        unreadable.append({files.size(), found.unreadable});
+    }
+    const QList<QList<qm::pack::PackProblem>> results =
+        checked(files, table, zenUtils ? qm::check::Dialect::ZenUtils : qm::check::Dialect::CraftTweaker, false);
+    QString out;
+    int status = 0;
+    qsizetype next = 0;
+    for (const auto &[upTo, entries] : std::as_const(unreadable)) {
+        for (; next < upTo; ++next) {
+            for (const qm::pack::PackProblem &problem : results[next])
+                report(say, problem, problem.file, &out, &status);
+        }
+        for (const auto &[where, why] : entries) {
+            print(Stream::Output, std::exchange(out, QString()));
             complain(say, where, why);
             status = 2;
         }
     }
+    print(Stream::Output, out);
     return status;
 }
 
 } // namespace
 
-// quillmere --check [--ids FILE|PACK] FILE|DIR..., --check-pack PACK, --methods [FILTER] and --help: no window, no
-// display.
+// quillmere --check [--zenutils] [--ids FILE|PACK] FILE|DIR..., --check-pack PACK, --methods [FILTER] and --help:
+// no window, no display; --lang goes with each.
 int runCommandLine(const QStringList &arguments)
 {
     // The language first: every later word of the run is in it.

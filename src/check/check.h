@@ -15,6 +15,7 @@ namespace qm::check {
 enum class Kind {
     ByteOrderMark,       // the file starts with EF BB BF
     InvalidUtf8,         // bytes that are not UTF-8
+    GarbledText,         // the same inside a comment or a string: the game loads the file, the text shows garbled
     InvalidCharacter,    // detail: the character
     UnterminatedString,  //
     InvalidEscape,       // detail: the escape as written
@@ -55,10 +56,19 @@ struct Problem
     Cause cause = Cause::None;
 };
 
+// The rules a script is read by: CraftTweaker's own, or those of ZenUtils, a mod that widens its language.
+enum class Dialect { CraftTweaker, ZenUtils };
+
+// Whether the game loads the file all the same: a warning, no fault that stops it.
+inline bool isWarning(const Problem &problem)
+{
+    return problem.kind == Kind::GarbledText;
+}
+
 // Every problem of a script, in order. A script the game's parser accepts gives none; for one it
 // rejects, the first problem stands where the game reports its error. Later problems come from
 // resuming at the next statement, so that one fault does not hide the others.
-QList<Problem> checkScript(QByteArrayView bytes);
+QList<Problem> checkScript(QByteArrayView bytes, Dialect dialect = Dialect::CraftTweaker);
 
 // One expression, as one argument of a call: a problem for anything that is not one whole expression (an empty
 // text, a statement, a second expression after the first).

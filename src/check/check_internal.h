@@ -30,6 +30,15 @@ public:
     {}
 
     Position position() const { return {m_line, m_column}; }
+    qsizetype offset() const { return m_pos; }
+    const unsigned char *data() const { return m_data; }
+    // Goes on reading at a byte offset, which stands at this line and column.
+    void seek(qsizetype offset, Position at)
+    {
+        m_pos = offset;
+        m_line = at.line;
+        m_column = at.column;
+    }
     QString text(qsizetype begin, qsizetype size) const
     {
         return QString::fromUtf8(reinterpret_cast<const char *>(m_data) + begin, size);
@@ -50,6 +59,8 @@ protected:
         return m_size - m_pos >= prefix.size()
                && QByteArrayView(reinterpret_cast<const char *>(m_data) + m_pos, prefix.size()) == prefix;
     }
+    // Whether the reader is inside a comment or a string, where bytes that are not UTF-8 only garble the text.
+    bool m_inText = false;
     // Steps over a leading byte-order mark (a character of its own); true if there was one.
     bool skipByteOrderMark();
     // One character forward.

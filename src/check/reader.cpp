@@ -79,7 +79,9 @@ void Reader::advance()
     const int length = utf8SequenceLength(m_data + m_pos, m_size - m_pos);
     if (length == 0 && m_badBytesLine != m_line) {
         m_badBytesLine = m_line;
-        addProblem(m_problems, position(), Kind::InvalidUtf8);
+        // Java's decoder puts a replacement character in their place: in a comment or a string that is only
+        // garbled text; in the script itself, a character no token takes.
+        addProblem(m_problems, position(), m_inText ? Kind::GarbledText : Kind::InvalidUtf8);
     }
     m_pos += length == 0 ? 1 : length;
     m_column += length == 4 ? 2 : 1; // a character beyond the BMP takes two UTF-16 units

@@ -25,6 +25,8 @@ enum TokenKind : unsigned char {
     PlusAssign, Plus, MinusAssign, Minus, MulAssign, Mul, DivAssign, Div, ModAssign, Mod,
     OrAssign, Or, Or2, AndAssign, And2, And, XorAssign, Xor, Quest, Colon, BrOpen, BrClose,
     TildeAssign, Tilde, Semicolon, LtEq, Lt, GtEq, Gt, Eq, Assign, NotEq, Not, Dollar,
+    // ZenUtils' own: ?? ?= ?. and `template strings`
+    Quest2, QuestAssign, QuestDot, Template,
     KAny, KBool, KByte, KShort, KInt, KLong, KFloat, KDouble, KString, KFunction, KIn, KVoid, KAs, KVersion,
     KIf, KElse, KFor, KReturn, KVar, KVal, KWhile, KBreak, KContinue, KNull, KTrue, KFalse, KImport, KGlobal,
     KStatic, KInstanceof, KZenClass, KZenConstructor,
@@ -53,8 +55,9 @@ constexpr Keyword keywords[] = {
 TokenKind keywordOrId(const unsigned char *text, qsizetype size)
 {
     const std::string_view word(reinterpret_cast<const char *>(text), size_t(size));
+    // Most words are names: their length or first letter turns nearly every keyword down before a comparison.
     for (const Keyword &keyword : keywords) {
-        if (keyword.text == word)
+        if (keyword.text.size() == word.size() && keyword.text.front() == word.front() && keyword.text == word)
             return keyword.type;
     }
     return Id;
@@ -118,12 +121,53 @@ constexpr std::array<Operator, 128> operators = [] {
 class Lexer : public Reader
 {
 public:
-    Lexer(QByteArrayView bytes, QList<Problem> &problems)
+    Lexer(QByteArrayView bytes, QList<Problem> &problems, Dialect dialect)
         : Reader(bytes, problems)
+        , m_zenUtils(dialect == Dialect::ZenUtils)
     {
         // The game reads the mark as a character that no token may start with.
         if (skipByteOrderMark())
             addProblem(m_problems, {1, 1}, Kind::ByteOrderMark);
+    }
+
+    // A reader of the part of bytes from offset on, which stands at this line and column.
+    Lexer(QByteArrayView bytes, QList<Problem> &problems, Dialect dialect, qsizetype offset, Position at)
+        : Reader(bytes, problems)
+        , m_zenUtils(dialect == Dialect::ZenUtils)
+    {
+        seek(offset, at);
+    }
+
+    // Inside a template string's text: steps over the text up to the next "${" and past it; false at the end.
+    // The text is read as ZenUtils reads it, in ZenScript's tokens: a quoted string in it is text, "${"
+    // included.
+    bool nextInterpolation()
+    {
+        const InText text(*this);
+        while (m_pos < m_size) {
+            const int c = m_data[m_pos];
+            if (c == '$' && at(1) == '{') {
+                advance();
+                advance();
+                m_prevEndLine = m_line;
+                return true;
+            }
+            if (c == '\\' && m_pos + 1 < m_size) {
+                advance();
+                advance();
+            } else if ((c == '"' || c == '\'') && closesLater(c)) {
+                advance();
+                while (m_data[m_pos] != c) {
+                    if (m_data[m_pos] == '\\')
+                        advance();
+                    advance();
+                }
+                advance();
+            } else {
+                advance();
+            }
+        }
+        return false;
     }
 
     Token next()
@@ -146,6 +190,19 @@ public:
 private:
     int m_prevEndLine = 0;
     bool m_ignoreBracketErrors = false;
+    bool m_zenUtils = false;
+
+    // Whether a quote at the current place has its closing one before the end.
+    bool closesLater(int quote) const
+    {
+        for (qsizetype i = m_pos + 1; i < m_size; ++i) {
+            if (m_data[i] == '\\')
+                ++i;
+            else if (m_data[i] == quote)
+                return true;
+        }
+        return false;
+    }
 
     void finish(Token &token)
     {
@@ -159,8 +216,25 @@ private:
         m_prevEndLine = token.end.line;
     }
 
+    // While it lives, the reader is inside a comment or a string.
+    struct InText
+    {
+        explicit InText(Lexer &lexer)
+            : m_lexer(lexer)
+            , m_was(lexer.m_inText)
+        {
+            lexer.m_inText = true;
+        }
+        ~InText() { m_lexer.m_inText = m_was; }
+        InText(const InText &) = delete;
+        InText &operator=(const InText &) = delete;
+        Lexer &m_lexer;
+        bool m_was;
+    };
+
     void skipLine()
     {
+        const InText comment(*this);
         while (m_pos < m_size && m_data[m_pos] != '\n')
             advance();
         if (m_pos < m_size)
@@ -181,6 +255,7 @@ private:
             } else if (c == '/' && at(1) == '*') {
                 token.start = position();
                 token.begin = m_pos;
+                const InText comment(*this);
                 advance();
                 advance();
                 while (true) {
@@ -227,6 +302,16 @@ private:
         }
         if (c == '"' || c == '\'') {
             scanString(token, c);
+            return;
+        }
+        if (m_zenUtils && c == '`') {
+            scanTemplate(token);
+            return;
+        }
+        if (m_zenUtils && c == '?' && (at(1) == '?' || at(1) == '=' || at(1) == '.')) {
+            token.type = at(1) == '?' ? Quest2 : at(1) == '=' ? QuestAssign : QuestDot;
+            advance();
+            advance();
             return;
         }
         if (c < 0x80 && operators[c].single != End) {
@@ -298,8 +383,17 @@ private:
 
     void badNumber(Token &token) { error(token, Kind::InvalidNumber, position(), token.begin, m_pos - token.begin); }
 
-    void scanString(Token &token, int quote)
+    // A string, up to its closing quote: its escapes are \' \" \\ \/ \b \f \n \r \t and \uXXXX.
+    void scanString(Token &token, int quote) { scanQuoted(token, quote, "'\"\\/bfnrt", StringValue); }
+
+    // ZenUtils' `text ${expression} text`: up to the next backtick, across lines; its escapes are \\ \` \$ \b
+    // \f \n \r \t and \uXXXX. What stands between "${" and "}" is read by the parser.
+    void scanTemplate(Token &token) { scanQuoted(token, '`', "\\`$bfnrt", Template); }
+
+    // Text between quotes, with the escapes named (a backslash and one of them) and \uXXXX.
+    void scanQuoted(Token &token, int quote, std::string_view escapes, TokenKind type)
     {
+        const InText string(*this);
         advance();
         while (true) {
             if (m_pos >= m_size)
@@ -307,7 +401,7 @@ private:
             const int c = m_data[m_pos];
             if (c == quote) {
                 advance();
-                token.type = StringValue;
+                token.type = type;
                 return;
             }
             if (c != '\\') {
@@ -317,8 +411,7 @@ private:
             const qsizetype escape = m_pos;
             advance();
             const int e = at();
-            if (e == '\'' || e == '"' || e == '\\' || e == '/' || e == 'b' || e == 'f' || e == 'n' || e == 'r'
-                || e == 't') {
+            if (e >= 0 && escapes.find(char(e)) != std::string_view::npos) {
                 advance();
                 continue;
             }
@@ -343,6 +436,7 @@ private:
     // After a bad escape, the string's remainder is not read as script.
     void skipRestOfString(int quote)
     {
+        const InText string(*this);
         while (m_pos < m_size && m_data[m_pos] != quote) {
             if (m_data[m_pos] == '\\' && m_pos + 1 < m_size)
                 advance();
@@ -362,10 +456,38 @@ constexpr int maxDepth = 2000;
 class Parser
 {
 public:
-    Parser(QByteArrayView bytes, QList<Problem> &problems)
-        : m_lexer(bytes, problems)
+    Parser(QByteArrayView bytes, QList<Problem> &problems, Dialect dialect)
+        : m_lexer(bytes, problems, dialect)
         , m_problems(problems)
+        , m_dialect(dialect)
     {}
+
+    // The parser of a template string's text, from its first character (at offset, standing at `at`) up to
+    // its closing backtick (the end of bytes).
+    Parser(QByteArrayView bytes, QList<Problem> &problems, Dialect dialect, qsizetype offset, Position at)
+        : m_lexer(bytes, problems, dialect, offset, at)
+        , m_problems(problems)
+        , m_dialect(dialect)
+        , m_inTemplate(true)
+    {}
+
+    // Each "${expression}" of the template's text.
+    void parseInterpolations()
+    {
+        try {
+            while (!m_finished && m_lexer.nextInterpolation()) {
+                m_cur = m_lexer.next();
+                if (m_cur.type == Error)
+                    failLex(m_cur);
+                expression();
+                if (!at(AClose))
+                    fail(m_cur.start, Kind::Expected, QStringLiteral("}"));
+                // The lexer stands right after the "}": the template's text goes on there.
+            }
+        } catch (const Failure &) {
+            // One problem per template string.
+        }
+    }
 
     void parseFile()
     {
@@ -406,8 +528,10 @@ public:
 private:
     Lexer m_lexer;
     QList<Problem> &m_problems;
-    Token m_cur;  // the lookahead
-    Token m_prev; // the token consumed last
+    Dialect m_dialect;
+    bool m_inTemplate = false; // the text of a template string, which ends at its backtick
+    Token m_cur;               // the lookahead
+    Token m_prev;              // the token consumed last
     bool m_skipping = false;
     bool m_reported = false; // the lookahead is an error token already reported
     bool m_finished = false;
@@ -498,8 +622,15 @@ private:
         throw Failure{};
     }
 
+    bool zenUtils() const { return m_dialect == Dialect::ZenUtils; }
+
     [[noreturn]] void failEnd()
     {
+        if (m_inTemplate) {
+            // The interpolation runs into the template's closing backtick.
+            record(m_lexer.position(), Kind::Expected, QStringLiteral("}"));
+            throw Failure{};
+        }
         record(m_lexer.position(), Kind::UnexpectedEnd);
         m_finished = true;
         throw Failure{};
@@ -609,8 +740,30 @@ private:
             expansion();
             return;
         default:
+            if (zenUtils() && atWord("expand"))
+                return zenUtilsExpansion();
             statement();
         }
+    }
+
+    // ZenUtils: expand Type$name(arguments) as Type { ... }
+    void zenUtilsExpansion()
+    {
+        next();
+        expandedMethod();
+    }
+
+    // Type$name(arguments) as Type { ... }, after the word that makes it an expansion.
+    void expandedMethod()
+    {
+        type();
+        if (at(End))
+            failEnd();
+        if (!at(Dollar))
+            fail(m_cur.start, Kind::Expected, QStringLiteral("$"));
+        next();
+        required(Id, "identifier");
+        functionRest();
     }
 
     void functionRest()
@@ -683,14 +836,7 @@ private:
         const Token keyword = next();
         if (keyword.type != Id || m_lexer.text(keyword.begin, keyword.size) != u"expand")
             fail(keyword.start, Kind::Expected, QStringLiteral("expand"));
-        type();
-        if (at(End))
-            failEnd();
-        if (!at(Dollar))
-            fail(m_cur.start, Kind::Expected, QStringLiteral("$"));
-        next();
-        required(Id, "identifier");
-        functionRest();
+        expandedMethod();
     }
 
     // --- statements ---
@@ -803,6 +949,15 @@ private:
                 required(SqClose, "]");
             }
         }
+        // ZenUtils: "int[string]$orderly", a map that keeps its order. Any other "$" is not the type's.
+        if (zenUtils() && at(Dollar)) {
+            Lexer ahead = m_lexer;
+            const Token after = ahead.next();
+            if (after.type == Id && m_lexer.text(after.begin, after.size) == u"orderly") {
+                next();
+                next();
+            }
+        }
     }
 
     // --- expressions ---
@@ -834,6 +989,11 @@ private:
             next();
             assignment();
             return;
+        case QuestAssign:
+            // ZenUtils: a ?= b, only where no other assignment stands.
+            next();
+            assignment();
+            return;
         default:
             return;
         }
@@ -842,6 +1002,9 @@ private:
     void conditional()
     {
         binary(0);
+        // ZenUtils: a ?? b ?? c, looser than || and tighter than ? :.
+        while (optional(Quest2))
+            binary(0);
         if (optional(Quest)) {
             binary(0);
             required(Colon, ":");
@@ -907,7 +1070,7 @@ private:
     {
         primary();
         while (!at(End)) {
-            if (optional(Dot)) {
+            if (optional(Dot) || optional(QuestDot)) {
                 if (at(Id) || at(KVersion) || at(KString) || at(StringValue)) {
                     next();
                 } else {
@@ -945,6 +1108,15 @@ private:
             const Token token = next();
             if (!integerFits(m_lexer.text(token.begin, token.size)))
                 fail(token.start, Kind::InvalidNumber, tokenText(token));
+            return;
+        }
+        case Template: {
+            const Token text = next();
+            Parser inside(QByteArrayView(reinterpret_cast<const char *>(m_lexer.data()), text.begin + text.size - 1),
+                          m_problems, m_dialect, text.begin + 1, {text.start.line, text.start.column + 1});
+            inside.parseInterpolations();
+            if (m_problems.size() >= maxProblems)
+                m_finished = true;
             return;
         }
         case FloatValue:
@@ -1055,10 +1227,10 @@ private:
 namespace {
 
 // The problems one reading of the bytes finds, in order.
-QList<Problem> problemsOf(QByteArrayView bytes, void (Parser::*read)())
+QList<Problem> problemsOf(QByteArrayView bytes, Dialect dialect, void (Parser::*read)())
 {
     QList<Problem> problems;
-    Parser parser(bytes, problems);
+    Parser parser(bytes, problems, dialect);
     (parser.*read)();
     inOrder(problems);
     return problems;
@@ -1066,14 +1238,14 @@ QList<Problem> problemsOf(QByteArrayView bytes, void (Parser::*read)())
 
 } // namespace
 
-QList<Problem> checkScript(QByteArrayView bytes)
+QList<Problem> checkScript(QByteArrayView bytes, Dialect dialect)
 {
-    return problemsOf(bytes, &Parser::parseFile);
+    return problemsOf(bytes, dialect, &Parser::parseFile);
 }
 
 QList<Problem> checkExpression(QByteArrayView bytes)
 {
-    return problemsOf(bytes, &Parser::parseExpression);
+    return problemsOf(bytes, Dialect::CraftTweaker, &Parser::parseExpression);
 }
 
 } // namespace qm::check

@@ -19,6 +19,7 @@ struct KindMessage
 constexpr KindMessage kindMessages[] = {
     {Kind::ByteOrderMark, Msg::CheckByteOrderMark},
     {Kind::InvalidUtf8, Msg::CheckInvalidUtf8},
+    {Kind::GarbledText, Msg::CheckGarbledText},
     {Kind::InvalidCharacter, Msg::CheckInvalidCharacter},
     {Kind::UnterminatedString, Msg::CheckUnterminatedString},
     {Kind::InvalidEscape, Msg::CheckInvalidEscape},

@@ -167,11 +167,22 @@ Text placeText(const pack::PackProblem &problem)
     return problem.column > 0 ? u"%1:%2"_s.arg(problem.line).arg(problem.column) : QString::number(problem.line);
 }
 
+// What a row says of the problem: a warning and an unreadable file say so.
+Message problemText(const pack::PackProblem &problem)
+{
+    // A folder's own words say that it was not read.
+    if (problem.unreadable && (problem.problem.id() == Msg::FolderUnreadable || problem.problem.id() == Msg::EntryUnreadable))
+        return problem.problem;
+    if (problem.unreadable)
+        return Message(Msg::CannotRead, {problem.problem});
+    return problem.warning ? Message(Msg::WarningProblem, {problem.problem}) : problem.problem;
+}
+
 MessageRow problemRow(const pack::PackProblem &problem, qsizetype problemsOfFile)
 {
-    return {Message::verbatim(problem.file),
+    return {Message::verbatim(QDir::toNativeSeparators(problem.file)),
             Message::verbatim(placeText(problem)),
-            problem.problem,
+            problemText(problem),
             Message::verbatim(problem.nearest),
             problem.fromGame ? Msg::FromGame : Msg::FromCheck,
             Message::verbatim(QString::number(problemsOfFile)),
@@ -192,16 +203,19 @@ struct PackCheck
 {
     std::mutex mutex;
     pack::PackLayout layout;
+    pack::ScriptRules rules;
     qsizetype files = -1; // -1 until the pack is listed
     QList<MessageRow> ready;
     qsizetype done = 0;
     qsizetype found = 0;
     qsizetype unread = 0; // files it could not read, among the problems found
+    qsizetype warnings = 0;
     qsizetype gameErrors = 0;
+    bool newerLog = false;
     qsizetype shownDone = -1; // the window's own
 };
 
-// The summary line of a check that has ended.
+// The summary of a check that has ended.
 Message checkSummary(const PackCheck &check)
 {
     const qsizetype files = check.files;
@@ -210,19 +224,23 @@ Message checkSummary(const PackCheck &check)
         summary = Message(Msg::PackUnread, {files, check.unread});
     else if (check.unread > 0)
         summary = Message(Msg::PackUnreadAndProblems, {files, check.unread, check.found - check.unread});
-    else if (check.found == 0 && check.gameErrors == 0)
+    else if (check.found == 0 && check.gameErrors == 0 && !check.newerLog)
         summary = Message(Msg::PackClean, {files});
     else if (check.found == 0)
         summary = Message(Msg::PackCleanHere, {files});
     else
         summary = Message(Msg::PackProblems, {files, check.found});
-    if (check.gameErrors > 0)
-        return Message(Msg::Sentences,
-                       {summary, Message(Msg::GameReported, {check.gameErrors, check.layout.logDate.toLocalTime().toString(
-                                                                                   u"yyyy-MM-dd HH:mm"_s)})});
-    if (check.layout.hasLog)
-        return Message(Msg::Sentences, {summary, Message(Msg::GameClean)});
-    return summary;
+    if (check.warnings > 0)
+        summary = Message(Msg::Sentences, {summary, Message(Msg::PackWarnings, {check.warnings})});
+    if (check.newerLog)
+        summary = Message(Msg::Sentences, {summary, Message(Msg::NewerGameLog)});
+    else if (check.gameErrors > 0)
+        summary = Message(Msg::Sentences,
+                          {summary, Message(Msg::GameReported, {check.gameErrors, check.layout.logDate.toLocalTime().toString(
+                                                                                       u"yyyy-MM-dd HH:mm"_s)})});
+    else if (check.layout.hasLog)
+        summary = Message(Msg::Sentences, {summary, Message(Msg::GameClean)});
+    return Message::lines({summary, Message(Msg::RulesLine, {pack::rulesText(check.rules)})});
 }
 
 // The check runs aside while the window is open: the pack is listed and its files checked on other threads,
@@ -239,10 +257,11 @@ void runPackCheck(FormInstance &window)
     window.runAside(
         [check, folder, table](Progress &progress) {
             pack::PackLayout layout = pack::readPackLayout(folder, &progress);
+            const pack::ScriptRules rules = pack::packRules(layout);
             const QList<pack::PackFile> files = pack::packFiles(layout);
             // The game's own errors first: they are few, and what the user met last.
-            const QList<pack::PackProblem> game =
-                pack::gameProblems(layout, pack::readPackGameErrors(layout, &progress));
+            const pack::GameLog log = pack::readPackGameLog(layout, &progress);
+            const QList<pack::PackProblem> game = pack::gameProblems(layout, log.errors);
             QHash<QString, qsizetype> gameCounts;
             for (const pack::PackProblem &problem : game)
                 ++gameCounts[problem.file];
@@ -252,20 +271,25 @@ void runPackCheck(FormInstance &window)
             {
                 const std::lock_guard lock(check->mutex);
                 check->layout = std::move(layout);
+                check->rules = rules;
                 check->files = files.size();
                 check->ready += std::move(gameRows);
                 check->gameErrors = game.size();
+                check->newerLog = log.newerCraftTweaker;
             }
-            const ids::IdChecker checker(table);
-            pack::checkPackFiles(
-                files, table.isEmpty() ? nullptr : &checker,
+            pack::checkFiles(
+                files, table, rules.dialect, true,
                 [&check](qsizetype, QList<pack::PackProblem> problems) {
                     QList<MessageRow> rows = problemRows(problems);
+                    const qsizetype warned = std::count_if(problems.cbegin(), problems.cend(),
+                                                           [](const pack::PackProblem &p) { return p.warning; });
+                    const qsizetype unread = std::count_if(problems.cbegin(), problems.cend(),
+                                                           [](const pack::PackProblem &p) { return p.unreadable; });
                     const std::lock_guard lock(check->mutex);
                     check->ready += std::move(rows);
-                    check->found += problems.size();
-                    check->unread += std::count_if(problems.cbegin(), problems.cend(),
-                                                   [](const pack::PackProblem &p) { return p.line == 0; });
+                    check->found += problems.size() - warned;
+                    check->warnings += warned;
+                    check->unread += unread;
                     ++check->done;
                 },
                 &progress);
@@ -331,9 +355,9 @@ const FormTemplate &packCheckWindow()
         FormTemplate window =
             makeForm("PackCheckWindow", "检查整合包脚本", {960, 560},
                      {
-                         label("标签1", {8, 8, 752, 40}, ""),
+                         label("标签1", {8, 8, 752, 56}, ""),
                          progressBar("进度条1", {768, 20, 176, 16}),
-                         listView("列表1", {8, 56, 936, 464},
+                         listView("列表1", {8, 72, 936, 448},
                                   {"文件", "行:列", "问题", "最接近的ID", "来源", "本文件问题数", "该行内容"}),
                      },
                      {});
@@ -344,6 +368,18 @@ const FormTemplate &packCheckWindow()
 }
 // clang-format on
 
+Text folderName(const Text &folder)
+{
+    // Either separator: a path in Windows' notation reads the same on every system.
+    Text path = folder;
+    path.replace(u'\\', u'/');
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    const Text name = path.mid(path.lastIndexOf(u'/') + 1);
+    // The root of the file system has no name of its own; a drive's ("D:") is its letter.
+    return name.isEmpty() ? QDir::toNativeSeparators(path) : name;
+}
+
 void showChosenPack(FormInstance &main, QStringView button)
 {
     const Text folder = chosenPack(main.session());
@@ -352,7 +388,7 @@ void showChosenPack(FormInstance &main, QStringView button)
         main.setToolTip(button, Msg::NoPackChosenShort);
         return;
     }
-    main.setCaption(button, Message(Msg::PackButtonFolder, {QFileInfo(folder).fileName()}));
+    main.setCaption(button, Message(Msg::PackButtonFolder, {folderName(folder)}));
     main.setToolTip(button, Message(Msg::PackFolderIs, {QDir::toNativeSeparators(folder)}));
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ids/crafttweaker_log.h"
 
+#include "ids/byte_lines.h"
+
 namespace qm::ids {
 
 namespace {
@@ -322,23 +324,40 @@ private:
 
 } // namespace
 
+bool looksLikeCraftTweakerLog(QByteArrayView log)
+{
+    // Its first lines are CraftTweaker's own; a pack's own output or a dump may follow without the prefix.
+    int linesLeft = 50;
+    bool found = false;
+    forEachLine(log, [&](Line line) {
+        // "[HH:MM:SS.mmm][": a later CraftTweaker.
+        found = isStatusLine(line) || line.startsWith("[PREINITIALIZATION][") || line.startsWith("[INITIALIZATION][")
+                || (line.size() > 15 && line[0] == '[' && line[3] == ':' && line[6] == ':' && line[9] == '.'
+                    && line.sliced(13, 2) == "][");
+        return !found && --linesLeft > 0;
+    });
+    return found;
+}
+
 IdTable readCraftTweakerLog(QByteArrayView log, Progress *progress)
 {
     LogReader reader;
-    qsizetype start = 0;
-    for (qsizetype lines = 0; start < log.size(); ++lines) {
+    qsizetype lines = 0;
+    bool cancelled = false;
+    forEachLine(log, [&](Line line) {
         // A look now and then: a log of hundreds of megabytes takes seconds.
-        if (progress && lines % 65536 == 0) {
-            if (progress->cancelled())
-                return {};
-            progress->setPart(start, log.size());
+        if (progress && lines++ % 65536 == 0) {
+            if (progress->cancelled()) {
+                cancelled = true;
+                return false;
+            }
+            progress->setPart(line.data() - log.data(), log.size());
         }
-        qsizetype end = log.indexOf('\n', start);
-        if (end < 0)
-            end = log.size();
-        reader.read(log.sliced(start, end - start));
-        start = end + 1;
-    }
+        reader.read(line);
+        return true;
+    });
+    if (cancelled)
+        return {};
     return reader.take();
 }
 

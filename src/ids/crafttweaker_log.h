@@ -14,4 +14,8 @@ namespace qm::ids {
 // With a progress, the reading says how far it has come and stops when it is cancelled (no table then).
 IdTable readCraftTweakerLog(QByteArrayView log, Progress *progress = nullptr);
 
+// Whether the text is a crafttweaker.log, of CraftTweaker for 1.12 ("[INITIALIZATION][CLIENT][INFO] ...") or of a
+// later one ("[21:35:13.381][...") by its first lines, whether or not it holds any ID.
+bool looksLikeCraftTweakerLog(QByteArrayView log);
+
 } // namespace qm::ids

@@ -54,8 +54,9 @@ IdImport importIdBytes(const QByteArray &bytes, const QString &path, const QDate
         table = readCraftTweakerLog(bytes, progress);
         if (isCancelled(progress))
             return failure(Msg::Cancelled);
+        // A log from a start that ran none of the dump commands is no fault of the file.
         if (table.isEmpty())
-            return failure(Message(Msg::NoIdsInFile, {shown}));
+            return failure(Message(looksLikeCraftTweakerLog(bytes) ? Msg::NoIdListsInLog : Msg::NoIdsInFile, {shown}));
     }
     table.sourceFile = shownPath(path);
     table.sourceDate = date;

@@ -13,7 +13,8 @@ namespace qm::ids {
 namespace {
 
 constexpr quint32 storeMagic = 0x514D4944; // "QMID"
-constexpr quint32 storeVersion = 1;
+// Version 2 adds the mods; a table stored by version 1 is read as it was.
+constexpr quint32 storeVersion = 2;
 
 quint32 crc(QByteArrayView bytes)
 {
@@ -75,6 +76,7 @@ QByteArray IdTable::toBytes() const
             for (const IdEntry &entry : list)
                 out << entry.id << entry.name;
         }
+        out << mods;
     }
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -99,7 +101,7 @@ std::optional<IdTable> IdTable::fromBytes(const QByteArray &bytes, Message *reas
     const QByteArrayView payload = QByteArrayView(bytes).sliced(headerSize);
     if (magic != storeMagic)
         return damaged(Msg::StoreForeign);
-    if (version != storeVersion)
+    if (version != 1 && version != storeVersion)
         return damaged(Message(Msg::StoreVersion, {version, storeVersion}));
     if (checksum != crc(payload))
         return damaged(Msg::StoreChecksum);
@@ -123,6 +125,8 @@ std::optional<IdTable> IdTable::fromBytes(const QByteArray &bytes, Message *reas
             list.append(std::move(entry));
         }
     }
+    if (version >= 2)
+        in >> table.mods;
     if (in.status() != QDataStream::Ok)
         return damaged(incomplete);
     if (!in.atEnd())
@@ -146,10 +150,29 @@ void IdTableBuilder::add(IdKind kind, const QString &id, const QString &name)
     list.append({id, name});
 }
 
+void IdTableBuilder::addMod(const QString &mod)
+{
+    if (!mod.isEmpty() && !m_mods.contains(mod)) {
+        m_mods.insert(mod);
+        m_table.mods.append(mod);
+    }
+}
+
+void IdTableBuilder::add(const IdTable &other)
+{
+    for (IdKind kind : allIdKinds) {
+        for (const IdEntry &entry : other.entries(kind))
+            add(kind, entry.id, entry.name);
+    }
+    for (const QString &mod : other.mods)
+        addMod(mod);
+}
+
 IdTable IdTableBuilder::take()
 {
     for (auto &seen : m_seen)
         seen.clear();
+    m_mods.clear();
     return std::exchange(m_table, {});
 }
 

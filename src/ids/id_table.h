@@ -6,7 +6,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -40,6 +42,7 @@ struct IdEntry
 struct IdTable
 {
     std::array<QList<IdEntry>, idKindCount> kinds;
+    QStringList mods;     // the mods the pack loads, by mod ID, where the file lists them (a world does)
     QString sourceFile;   // the file the IDs were read from
     QDateTime sourceDate; // when that file was last written
 
@@ -62,11 +65,15 @@ class IdTableBuilder
 {
 public:
     void add(IdKind kind, const QString &id, const QString &name = {});
+    void addMod(const QString &mod);
+    // Every ID and mod of another table.
+    void add(const IdTable &other);
     IdTable take();
 
 private:
     IdTable m_table;
     std::array<QHash<QString, qsizetype>, idKindCount> m_seen;
+    QSet<QString> m_mods;
 };
 
 } // namespace qm::ids

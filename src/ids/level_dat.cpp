@@ -56,6 +56,13 @@ std::optional<IdTable> readLevelDat(QByteArrayView gzipped, Message *reason)
     const NbtTag *registries = fml ? fml->child(u"Registries", NbtType::Compound) : nullptr;
     addRegistry(ids, registries, u"minecraft:items", IdKind::Item);
     addRegistry(ids, registries, u"minecraft:blocks", IdKind::Block);
+    addRegistry(ids, registries, u"minecraft:entities", IdKind::Entity);
+    if (const NbtTag *mods = fml ? fml->child(u"ModList", NbtType::List) : nullptr) {
+        for (const NbtTag &mod : mods->children) {
+            if (const NbtTag *id = mod.child(u"ModId", NbtType::String))
+                ids.addMod(id->string);
+        }
+    }
     // Forge 1.12 saves its fluid list under "forge"; "Forge" is read as well.
     for (const QStringView name : {QStringView(u"forge"), QStringView(u"Forge")})
         addFluids(ids, root->child(name, NbtType::Compound));

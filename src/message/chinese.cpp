@@ -108,6 +108,9 @@ constexpr Wording chinese[] = {
      u"这个文件既不是 crafttweaker.log 也不是 level.dat，里面没有游戏ID：%1\n（在游戏里执行 /ct names display "
      u"unloc、/ct blocks、/ct liquids、/ct entities、/ct oredict 和 /ct gases 后，导入游戏文件夹里的 "
      u"crafttweaker.log）"},
+    {Msg::NoIdListsInLog,
+     u"这个 crafttweaker.log 里没有游戏ID的列表：%1\n（在游戏里执行 /ct names display unloc、/ct blocks、"
+     u"/ct liquids、/ct entities、/ct oredict 和 /ct gases，它们把列表写进这个日志，然后再导入它）"},
     {Msg::CannotCreateFolder, u"无法创建文件夹 %1"},
     {Msg::CannotInflate, u"无法解压"},
     {Msg::InflatedTooLarge, u"解压后超过 %1 字节"},
@@ -173,6 +176,14 @@ constexpr Wording chinese[] = {
     {Msg::UnknownEntity, u"游戏ID表里没有这个生物：%1"},
     {Msg::UnknownOre, u"游戏ID表里没有这个矿物词典名：%1"},
     {Msg::Nearest, u"%1；最接近的是 %2"},
+    {Msg::UnknownMod, u"整合包里没有这个命名空间的模组：%1"},
+    {Msg::WarningProblem, u"警告：%1"},
+    {Msg::PackWarnings, u"另有 %1 处警告：游戏照样加载，只是文字会显示成乱码。"},
+    {Msg::NewerGameLog, u"这个 crafttweaker.log 来自 Minecraft 1.14 以后的 CraftTweaker，本程序只读得懂 1.12 "
+                        u"的日志，没有列出其中的错误。"},
+    {Msg::RulesLine, u"规则：%1"},
+    {Msg::RulesCraftTweaker, u"CraftTweaker 1.12"},
+    {Msg::RulesZenUtils, u"CraftTweaker 1.12 加 ZenUtils（%1）"},
     {Msg::ItemsWithPicture, u"有图片的物品：%1 / %2"},
     {Msg::NoClientJar, u"没有找到 Minecraft 1.12.2 的客户端 jar：原版物品没有图片。"},
 
@@ -191,6 +202,7 @@ constexpr Wording chinese[] = {
 
     {Msg::CheckByteOrderMark, u"文件开头有字节顺序标记（BOM）"},
     {Msg::CheckInvalidUtf8, u"这里的字节不是UTF-8编码"},
+    {Msg::CheckGarbledText, u"这里的字节不是UTF-8编码：游戏照样加载这个文件，只是这段文字会显示成乱码"},
     {Msg::CheckInvalidCharacter, u"这里不能出现字符“%1”"},
     {Msg::CheckUnterminatedString, u"字符串缺少结尾的引号"},
     {Msg::CheckInvalidEscape, u"字符串里的转义“%1”无效"},
@@ -222,7 +234,7 @@ constexpr Wording chinese[] = {
     {Msg::CauseImportSemicolon, u"import语句末尾缺少“;”"},
     {Msg::CauseEscapedBrackets, u"尖括号被写成了“&lt;”“&gt;”"},
 
-    {Msg::Usage, u"用法：quillmere [--lang en|zh] [--check [--ids 文件|整合包] 文件|文件夹...]\n"
+    {Msg::Usage, u"用法：quillmere [--lang en|zh] [--check [--zenutils] [--ids 文件|整合包] 文件|文件夹...]\n"
                  u"      quillmere [--lang en|zh] --check-pack 整合包\n"
                  u"      quillmere --methods [筛选]\n"
                  u"\n"
@@ -235,23 +247,28 @@ constexpr Wording chinese[] = {
                  u"                       配方文件（.json），不打开窗口，也不需要显示器。文件夹代表\n"
                  u"                       其中所有的 .zs 和 .json 文件。每处问题输出一行：\n"
                  u"                       文件:行:列: 问题\n"
+                 u"                       游戏照样加载、只是文字会显示成乱码的地方输出：\n"
+                 u"                       文件:行:列: 警告：问题\n"
+                 u"  --zenutils           与 --check 一起使用：按 ZenUtils 的规则读脚本（这个模组扩展了\n"
+                 u"                       CraftTweaker 的语言：?? ?. ?= `...` $orderly expand），就像装了\n"
+                 u"                       它的整合包那样。\n"
                  u"  --ids 文件|整合包      与 --check 一起使用：脚本中整合包ID表里没有的每个带尖括号的\n"
-                 u"                       ID 也是问题。ID表读自 crafttweaker.log、存档的 level.dat，\n"
-                 u"                       或整合包文件夹（带ID的 crafttweaker.log，否则最新的\n"
-                 u"                       saves/*/level.dat）。\n"
+                 u"                       ID 也是问题；整合包里没有的模组的物品单独说明。ID表读自\n"
+                 u"                       crafttweaker.log、存档的 level.dat，或整合包文件夹（带ID的\n"
+                 u"                       crafttweaker.log，否则它所有的存档合在一起）。\n"
                  u"  --check-pack 整合包    检查整合包文件夹（游戏实例）：整合包/scripts 下的每个 .zs 和\n"
                  u"                       整合包/config/brandon3055/CustomFusionRecipes.json，用整合包\n"
-                 u"                       自己的ID表。然后输出游戏上次启动时写入 整合包/crafttweaker.log\n"
-                 u"                       的脚本错误：文件:行: game: 错误（它们不影响退出状态：脚本可能\n"
-                 u"                       已经改过了）。\n"
+                 u"                       自己的ID表，按整合包的游戏读它们所用的规则（第一行说明是哪种）。\n"
+                 u"                       然后输出游戏上次启动时写入 整合包/crafttweaker.log 的脚本错误：\n"
+                 u"                       文件:行: game: 错误（它们不影响退出状态：脚本可能已经改过了）。\n"
                  u"  --methods [筛选]       按方法窗口写出的样子列出它能写的方法，每行一个签名（构建器的\n"
                  u"                       步骤缩进列在它的开头下面）：标签（中文或英文）、模组、类或方法名\n"
                  u"                       含有筛选里每个词的那些；不带筛选时列出全部。一个也没有时退出\n"
                  u"                       状态为 1。\n"
                  u"  --help               显示这段说明。\n"
                  u"\n"
-                 u"退出状态：所有文件都没有问题时为 0，有文件有问题（包括未知的ID）时为 1，有文件或\n"
-                 u"文件夹下的文件夹无法读取、或参数有误时为 2。\n"},
+                 u"退出状态：所有文件都没有问题时（警告不算）为 0，有文件有问题（包括未知的ID）时为 1，\n"
+                 u"有文件或文件夹下的文件夹无法读取、或参数有误时为 2。\n"},
     {Msg::UnknownOption, u"未知的选项 %1"},
     {Msg::OptionNeedsPath, u"%1 后面要有一个文件或文件夹"},
     {Msg::OptionNeedsLanguage, u"%1 后面要有语言：en 或 zh"},
@@ -259,7 +276,8 @@ constexpr Wording chinese[] = {
     {Msg::CheckPackAlone, u"--check-pack 只接受一个整合包文件夹，不能再有别的参数"},
     {Msg::CheckNeedsPath, u"--check 后面要有一个文件或文件夹"},
     {Msg::NotAPackFolderShort, u"不是整合包文件夹（里面既没有 scripts/ 也没有 crafttweaker.log）"},
-    {Msg::NoIdsInPackFolder, u"这个文件夹里既没有带ID的 crafttweaker.log，也没有 saves/*/level.dat"},
+    {Msg::NoIdsInPackFolder,
+     u"这个文件夹里既没有带ID的 crafttweaker.log，也没有存档（saves/*/level.dat 或服务器的存档）"},
     {Msg::NoIdsInThisFile, u"这个文件里没有ID"},
     {Msg::FolderUnreadable, u"无法读取这个文件夹（没有权限），里面的文件没有检查"},
     {Msg::EntryUnreadable, u"无法查看（%1），没有检查"},

@@ -53,6 +53,25 @@ bool isBelow(const QString &path, const QString &folder)
     return file.compare(root, cs) == 0 || file.startsWith(root.endsWith(u'/') ? root : root + u'/', cs);
 }
 
+QString serverWorldName(const QString &pack)
+{
+    const OutsideFile properties = readOutsideFile(QDir(pack).filePath(u"server.properties"_s));
+    if (properties.ok()) {
+        for (const QByteArray &row : properties.bytes.split('\n')) {
+            const QByteArrayView line = QByteArrayView(row).trimmed();
+            if (!line.startsWith("level-name"))
+                continue;
+            QByteArrayView value = line.sliced(10).trimmed();
+            if (value.startsWith('=') || value.startsWith(':')) {
+                value = value.sliced(1).trimmed();
+                if (!value.isEmpty())
+                    return QString::fromUtf8(value);
+            }
+        }
+    }
+    return u"world"_s;
+}
+
 namespace {
 
 // Why the path cannot be looked at, from the system's code of a fresh look (a link is followed).
@@ -158,6 +177,10 @@ PackLayout readPackLayout(const QString &folder, Progress *progress, Listing lis
         if (level.isFile())
             layout.worlds.append({world.fileName(), level.filePath(), level.lastModified()});
     }
+    const QString server = serverWorldName(pack.path());
+    const QFileInfo serverLevel(QDir(pack.filePath(server)).filePath(u"level.dat"_s));
+    if (serverLevel.isFile())
+        layout.worlds.append({server, serverLevel.filePath(), serverLevel.lastModified()});
     std::stable_sort(layout.worlds.begin(), layout.worlds.end(),
                      [](const World &a, const World &b) { return a.date > b.date; });
     layout.hasFusionFile = QFileInfo(fusionFile(folder)).isFile();
@@ -197,6 +220,34 @@ ids::IdImport importPackFile(const QString &path, const QDateTime &date, Progres
     return ids::importIdBytes(file.bytes, path, date, progress);
 }
 
+// Every world's registries together: a world holds what was registered when it was last saved, so one
+// world may lack a mod's IDs that another has. A world that cannot be read is passed over while another can.
+ids::IdImport importWorlds(const QList<World> &worlds, Progress *progress)
+{
+    ids::IdTableBuilder all;
+    ids::IdImport newest;
+    std::optional<ids::IdImport> failed;
+    for (const World &world : worlds) {
+        if (isCancelled(progress))
+            return {std::nullopt, Message(Msg::IdsUnchanged, {Message(Msg::Cancelled)})};
+        ids::IdImport one = importPackFile(world.levelDat, world.date, progress);
+        if (!one.table) {
+            if (!failed)
+                failed = std::move(one);
+            continue;
+        }
+        all.add(*one.table);
+        if (!newest.table)
+            newest = std::move(one);
+    }
+    if (!newest.table)
+        return failed.value_or(ids::IdImport());
+    ids::IdTable table = all.take();
+    table.sourceFile = newest.table->sourceFile;
+    table.sourceDate = newest.table->sourceDate;
+    return {std::move(table), {}};
+}
+
 } // namespace
 
 ids::IdImport followPackTable(const PackLayout &layout, const ids::IdTable &stored, Progress *progress)
@@ -213,7 +264,7 @@ ids::IdImport followPackTable(const PackLayout &layout, const ids::IdTable &stor
             return imported;
     }
     if (!layout.worlds.isEmpty() && !storedFromLog && newer(layout.worlds.front().date))
-        return importPackFile(layout.worlds.front().levelDat, layout.worlds.front().date, progress);
+        return importWorlds(layout.worlds, progress);
     return {};
 }
 

@@ -24,10 +24,13 @@ QStringList modJars(const QString &pack);
 
 struct World
 {
-    QString name;     // the folder's name below saves/
+    QString name;     // the folder's name: below saves/, or a server's world folder in the pack folder itself
     QString levelDat; // its level.dat
     QDateTime date;   // when level.dat was last written
 };
+
+// The world a dedicated server plays: the level-name of its server.properties, "world" without one.
+QString serverWorldName(const QString &pack);
 
 // Something below scripts/ that could not be read: the check names it rather than pass over it.
 struct Unread
@@ -47,7 +50,7 @@ struct PackLayout
     Message scriptsUnreadable;
     bool hasLog = false;
     QDateTime logDate;
-    QList<World> worlds; // those with a level.dat, newest first
+    QList<World> worlds; // those with a level.dat (saves/*/ and a server's world), newest first
     bool hasFusionFile = false;
     bool cancelled = false; // the reading was stopped before the end: what it holds is incomplete
 
@@ -72,10 +75,12 @@ Message describeLayout(const PackLayout &layout);
 bool isBelow(const QString &path, const QString &folder);
 
 // The table the pack's IDs should come from now, if it is not the stored one: the pack's crafttweaker.log
-// when it was written after the stored table's source and holds IDs; otherwise the newest world's level.dat
-// when it is newer, unless the stored table came from this pack's log (a log's IDs are the richer ones: a
-// later start that ran no dump commands does not throw them away). No table and no error: nothing to do.
-// A progress tells how far the reading of that file has come, and stops it.
+// when it was written after the stored table's source and holds IDs; otherwise the registries of all its
+// worlds together (each world holds what was registered when it was last saved), when the newest world is
+// newer, unless the stored table came from this pack's log (a log's IDs are the richer ones: a later start
+// that ran no dump commands does not throw them away). The worlds' table names the newest world as its
+// source. No table and no error: nothing to do.
+// A progress tells how far the reading of those files has come, and stops it.
 ids::IdImport followPackTable(const PackLayout &layout, const ids::IdTable &stored, Progress *progress = nullptr);
 
 } // namespace qm::pack

@@ -226,8 +226,8 @@ click "$export" 400 36
 typing "jei"
 click "$export" 184 40
 confirm
-# The pack's table knows minecraft:dirt as a block only: the check after the write names it as an item.
-confirm "检查"
+# The pack's table knows minecraft:dirt as a block only, which the game takes for an item as well: the check after
+# the write has nothing to say.
 close "$export" "导出"
 close "$jei" "JEI"
 close "$menu" "更多配方"

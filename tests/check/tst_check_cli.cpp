@@ -190,6 +190,42 @@ void tst_CheckCli::initTestCase()
           "recipes.remove(<minecraft:stone:3>);\r\nrecipes.remove(<minecraft:dirt>);\r\n");
     write(m_dir.filePath(u"world-only/saves/New World/level.dat"_s),
           qm::test::levelDat({u"minecraft:stone"_s}, {u"minecraft:stone"_s}, {}));
+    // A script saved in GBK: its comment and its string show garbled in the game, which loads it all the same.
+    write(m_dir.filePath(u"gbk.zs"_s), "// \xCC\xFA\xB6\xA7\r\n<minecraft:iron_ingot>.displayName = \"\xCC\xFA\";\r\n");
+    write(m_dir.filePath(u"zenutils.zs"_s), "static fuels as int[string]$orderly = {};\r\nval n = a ?? b;\r\n");
+    // A dedicated server with ZenUtils, its world named in server.properties, a log of its last start with a
+    // reload, errors that name no script, and a ContentTweaker script.
+    write(m_dir.filePath(u"server/mods/zenutils-1.12.2-1.20.7.jar"_s), "PK");
+    write(m_dir.filePath(u"server/server.properties"_s), "level-name=Nomifactory\n");
+    write(m_dir.filePath(u"server/Nomifactory/level.dat"_s),
+          qm::test::levelDat({u"minecraft:stone"_s, u"gregtech:meta_item_1"_s}, {u"minecraft:stone"_s}, {}, "forge", {},
+                             {u"minecraft"_s, u"gregtech"_s, u"zenutils"_s}));
+    write(m_dir.filePath(u"server/scripts/content.zs"_s),
+          "#loader contenttweaker\r\nimport mods.contenttweaker.VanillaFactory;\r\n"
+          "VanillaFactory.createItem(\"wafer\").register();\r\n");
+    write(m_dir.filePath(u"server/scripts/gregtech.zs"_s),
+          "recipes.addShapeless(<contenttweaker:wafer>, [<metaitem:plateSilicon>, <gregtech:meta_item_1>]);\r\n"
+          "recipes.remove(<computronics:ticket_machine>);\r\n"
+          "static order as int[string]$orderly = {};\r\n");
+    write(m_dir.filePath(u"server/crafttweaker.log"_s),
+          "[PREINITIALIZATION][SERVER][INFO] Loading scripts for loader with names [crafttweaker | recipeevent]\n"
+          "[PREINITIALIZATION][SERVER][INFO] [crafttweaker | SIDE_SERVER]: Loading Script: {[0:crafttweaker]: "
+          "gregtech.zs}\n"
+          "[PREINITIALIZATION][SERVER][ERROR] gregtech.zs:2: Could not resolve <computronics : ticket_machine>\n"
+          "[PREINITIALIZATION][SERVER][INFO] Completed script loading in: 41ms\n"
+          "[POSTINITIALIZATION][SERVER][ERROR] Cannot remove recipes for a null item!\n"
+          "[SERVER_STARTED][SERVER][TRACE] [reloadable | SIDE_SERVER]: Loading Script: "
+          "{[0:crafttweaker|reloadable]: other.zs}\n"
+          "[SERVER_STARTED][SERVER][ERROR] [reloadable]: Error executing {[0:crafttweaker|reloadable]: other.zs}: "
+          "null\n"
+          "java.lang.NullPointerException\n"
+          "\tat Other.__script__(other.zs:7)\n");
+    write(m_dir.filePath(u"newer/scripts/a.zs"_s), "print(1);\r\n");
+    write(m_dir.filePath(u"newer/crafttweaker.log"_s),
+          "[21:35:27.128][INFO]: Started loading scripts for loader 'crafttweaker'\n"
+          "[21:35:27.239][ERROR]: Error while running scripts:\n"
+          "org.openzen.zenscript.lexer.ParseException: a.zs:3:6: ; expected\n"
+          "[21:35:27.241][ERROR]: Scripts are invalid!\n");
 }
 
 void tst_CheckCli::run_data()
@@ -262,7 +298,9 @@ void tst_CheckCli::run_data()
         << QString();
     QTest::newRow("--check-pack: a pack with a world and no log")
         << QStringList{u"--check-pack"_s, u"world-only"_s} << 1
-        << u"world-only/scripts/a.zs:2:16: unknown item <minecraft:dirt>; nearest <minecraft:stone>\n"_s << QString();
+        << u"Rules: CraftTweaker 1.12\n"
+           "world-only/scripts/a.zs:2:16: unknown item <minecraft:dirt>; nearest <minecraft:stone>\n"_s
+        << QString();
     QTest::newRow("--ids: known IDs only")
         << QStringList{u"--check"_s, u"--ids"_s, u"game"_s, u"clean-game/scripts/ok.zs"_s} << 0 << QString()
         << QString();
@@ -274,21 +312,47 @@ void tst_CheckCli::run_data()
         << QStringList{u"--check"_s, u"clean.zs"_s, u"--ids"_s} << 2 << QString() << u"--ids needs"_s;
     QTest::newRow("--check-pack: the pack's table, then the game's errors")
         << QStringList{u"--check-pack"_s, u"game"_s} << 1
-        << unknownIds
+        << u"Rules: CraftTweaker 1.12\n"_s + unknownIds
                + u"game/scripts/sub/broken.zs:2:6: ; expected\n"
                  "game/scripts/sub/broken.zs:2: game: ; expected\n"
                  "game/scripts/items.zs:2: game: Could not resolve <minecraft : stnoe>\n"_s
         << QString();
     QTest::newRow("--check-pack: a clean pack")
-        << QStringList{u"--check-pack"_s, u"clean-game"_s} << 0 << QString() << QString();
+        << QStringList{u"--check-pack"_s, u"clean-game"_s} << 0 << u"Rules: CraftTweaker 1.12\n"_s << QString();
     QTest::newRow("--check-pack: a pack without scripts")
-        << QStringList{u"--check-pack"_s, u"no-scripts"_s} << 0 << QString() << QString();
+        << QStringList{u"--check-pack"_s, u"no-scripts"_s} << 0 << u"Rules: CraftTweaker 1.12\n"_s << QString();
     QTest::newRow("--check-pack: not a pack")
         << QStringList{u"--check-pack"_s, u"not-a-pack"_s} << 2 << QString() << u"not a pack folder"_s;
     QTest::newRow("--check-pack: a folder that is not there")
         << QStringList{u"--check-pack"_s, u"gone"_s} << 2 << QString() << u"quillmere: gone: the file or folder does not exist\n"_s;
     QTest::newRow("--check-pack: a file") << QStringList{u"--check-pack"_s, u"clean.zs"_s} << 2 << QString()
                                           << u"quillmere: clean.zs: this is a file, not a folder\n"_s;
+    QTest::newRow("bytes that are not UTF-8 in a comment and a string: warnings, the file is clean")
+        << QStringList{u"--check"_s, u"gbk.zs"_s} << 0
+        << u"gbk.zs:1:4: warning: bytes that are not UTF-8: the game loads the file, but shows this text garbled\n"
+           "gbk.zs:2:39: warning: bytes that are not UTF-8: the game loads the file, but shows this text garbled\n"_s
+        << QString();
+    QTest::newRow("ZenUtils' language, without ZenUtils")
+        << QStringList{u"--check"_s, u"zenutils.zs"_s} << 1
+        << u"zenutils.zs:1:29: = expected\nzenutils.zs:2:12: unexpected '?'\n"_s << QString();
+    QTest::newRow("ZenUtils' language, with --zenutils")
+        << QStringList{u"--check"_s, u"--zenutils"_s, u"zenutils.zs"_s} << 0 << QString() << QString();
+    QTest::newRow("--check-pack: a server with ZenUtils, its world, ContentTweaker and the game's last pass")
+        << QStringList{u"--check-pack"_s, u"server"_s} << 1
+        << u"Rules: CraftTweaker 1.12 with ZenUtils (mods/zenutils-1.12.2-1.20.7.jar)\n"
+           "server/scripts/gregtech.zs:2:16: no mod with this namespace in the pack: <computronics:ticket_machine>\n"
+           "server/scripts/gregtech.zs:2: game: Could not resolve <computronics : ticket_machine>\n"
+           "server/crafttweaker.log: game: Cannot remove recipes for a null item!\n"
+           "server/scripts/other.zs:7: game: Error executing {[0:crafttweaker|reloadable]: other.zs}: null\n"_s
+        << QString();
+    QTest::newRow("--check-pack: a newer CraftTweaker's log")
+        << QStringList{u"--check-pack"_s, u"newer"_s} << 0
+        << u"Rules: CraftTweaker 1.12\n"
+           "newer/crafttweaker.log: game: This crafttweaker.log comes from a CraftTweaker for Minecraft 1.14 or "
+           "later, newer than the 1.12 one this program reads: its errors are not listed.\n"_s
+        << QString();
+    QTest::newRow("--check-pack with --zenutils")
+        << QStringList{u"--check-pack"_s, u"server"_s, u"--zenutils"_s} << 2 << QString() << u"--check-pack"_s;
     QTest::newRow("--check-pack with files too")
         << QStringList{u"--check-pack"_s, u"game"_s, u"clean.zs"_s} << 2 << QString() << u"--check-pack takes"_s;
 }
@@ -304,12 +368,13 @@ void tst_CheckCli::run()
     const QString &stdErr = result.err;
     QCOMPARE(result.status, status);
     if (arguments.contains(u"--help"_s)) {
-        QVERIFY2(stdOut.startsWith(u"Usage: quillmere [--lang en|zh] [--check [--ids FILE|PACK] FILE|DIR...]\n"
-                                   "       quillmere [--lang en|zh] --check-pack PACK\n"
-                                   "       quillmere --methods [FILTER]\n"_s),
-                 qPrintable(stdOut));
-        for (const QString &option :
-             {u"--check FILE|DIR..."_s, u"--ids FILE|PACK"_s, u"--check-pack PACK"_s, u"--methods [FILTER]"_s})
+        QVERIFY2(
+            stdOut.startsWith(u"Usage: quillmere [--lang en|zh] [--check [--zenutils] [--ids FILE|PACK] FILE|DIR...]\n"
+                              "       quillmere [--lang en|zh] --check-pack PACK\n"
+                              "       quillmere --methods [FILTER]\n"_s),
+            qPrintable(stdOut));
+        for (const QString &option : {u"--check FILE|DIR..."_s, u"--zenutils"_s, u"--ids FILE|PACK"_s,
+                                      u"--check-pack PACK"_s, u"--methods [FILTER]"_s})
             QVERIFY2(stdOut.contains(option), qPrintable(option));
     } else if (arguments.contains(u"createItemFood"_s)) {
         // Its first line, then a step a line, then the end.
@@ -378,7 +443,7 @@ void tst_CheckCli::unreadableBelowAFolder_data()
         << u"pack/scripts/sub/b.zs"_s << none << u"quillmere: pack/scripts/sub/b.zs: permission denied\n"_s;
     QTest::newRow("a script whose name is no UTF-8")
         << u"bad name"_s << 0
-        << u"quillmere: pack/scripts/sub/bad\uFFFD.zs: cannot be read: the file name is not valid UTF-8 and cannot be opened\n"_s;
+        << u"quillmere: pack/scripts/sub/bad\uFFFD.zs: the file name is not valid UTF-8 and cannot be opened\n"_s;
 }
 
 void tst_CheckCli::unreadableBelowAFolder()
@@ -416,14 +481,14 @@ void tst_CheckCli::checkPackLeavesNothingUnread_data()
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("err");
     QTest::newRow("a name that is no UTF-8")
-        << u"name"_s << u"quillmere: pack/scripts/bad\uFFFD.zs: cannot be read: the file name is not valid UTF-8 and cannot be opened\n"_s;
+        << u"name"_s << u"quillmere: pack/scripts/bad\uFFFD.zs: the file name is not valid UTF-8 and cannot be opened\n"_s;
     QTest::newRow("a named pipe") << u"fifo"_s
-                                  << u"quillmere: pack/scripts/pipe.zs: cannot be read: this is not a regular file\n"_s;
+                                  << u"quillmere: pack/scripts/pipe.zs: this is not a regular file\n"_s;
     QTest::newRow("a folder the user may not open")
         << u"folder"_s
         << u"quillmere: pack/scripts/locked: cannot read this folder (no permission); the files in it were not checked\n"_s;
     QTest::newRow("scripts, a link to itself")
-        << u"loop"_s << u"quillmere: pack/scripts: cannot be read: too many levels of symbolic links (a link may lead to itself)\n"_s;
+        << u"loop"_s << u"quillmere: pack/scripts: too many levels of symbolic links (a link may lead to itself)\n"_s;
 }
 
 // --check-pack reads every script or says which it could not, and exits 2 for it, as --check does for a folder.
@@ -455,7 +520,7 @@ void tst_CheckCli::checkPackLeavesNothingUnread()
     const Result result = quillmere(folder.path(), {u"--check-pack"_s, u"pack"_s}, m_unprivileged);
     QFile::setPermissions(folder.filePath(u"pack/scripts/locked"_s), open);
     QCOMPARE(result.status, 2);
-    QCOMPARE(result.out, QString());
+    QCOMPARE(result.out, u"Rules: CraftTweaker 1.12\n"_s);
     QCOMPARE(result.err, err);
 #endif
 }

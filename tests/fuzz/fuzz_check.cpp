@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes, as a script and as a fusion document: the check must end, must not crash, and must always
-// give a verdict whose positions lie inside the text.
+// Any bytes, as a script (by CraftTweaker's rules and by ZenUtils') and as a fusion document: the check must end, must
+// not crash, and must always give a verdict whose positions lie inside the text.
 #include "check/check.h"
 
 #include <cstddef>
@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     verify(qm::check::checkScript(bytes), bytes.size());
+    verify(qm::check::checkScript(bytes, qm::check::Dialect::ZenUtils), bytes.size());
     verify(qm::check::checkFusionDocument(bytes), bytes.size());
     return 0;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading the game's script errors from crafttweaker.log on any bytes: it never fails, every error names a
-// script below scripts/ with a line that is none or positive, there are no more errors than lines, and the
-// same log with CR LF line ends gives the same errors.
+// Reading what the game said in crafttweaker.log on any bytes: it never fails, every error names a script below
+// scripts/ (or none) with a line that is none or positive, there are no more errors than lines, and the same
+// log with CR LF line ends says the same.
 #include "fuzz_support.h"
 
 #include "pack/game_log.h"
@@ -12,23 +12,21 @@ using namespace qm::pack;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArrayView log(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QList<GameError> errors = readGameErrors(log);
-    FUZZ_CHECK(errors.size() <= log.count('\n') + 1);
-    for (const GameError &error : errors) {
-        FUZZ_CHECK(error.file.startsWith(u"scripts/") && error.file.endsWith(u".zs"));
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const GameLog log = readGameLog(bytes);
+    FUZZ_CHECK(log.errors.size() <= bytes.count('\n') + 1);
+    for (const GameError &error : log.errors) {
+        FUZZ_CHECK(error.file.isEmpty() || (error.file.startsWith(u"scripts/") && error.file.endsWith(u".zs")));
         FUZZ_CHECK(error.line >= 0);
-        FUZZ_CHECK(!error.message.contains(u'\n'));
+        FUZZ_CHECK(error.file.isEmpty() ? error.line == 0 : true);
+        FUZZ_CHECK(!error.message.isEmpty() && !error.message.contains(u'\n'));
     }
-    if (!log.contains('\r')) {
-        QByteArray crlf = log.toByteArray();
+    if (!bytes.contains('\r')) {
+        QByteArray crlf = bytes.toByteArray();
         crlf.replace("\n", "\r\n");
-        const QList<GameError> again = readGameErrors(crlf);
-        FUZZ_CHECK(again.size() == errors.size());
-        for (qsizetype i = 0; i < std::min(again.size(), errors.size()); ++i) {
-            FUZZ_CHECK(again[i].file == errors[i].file && again[i].line == errors[i].line
-                       && again[i].message == errors[i].message);
-        }
+        const GameLog again = readGameLog(crlf);
+        FUZZ_CHECK(again.errors == log.errors);
+        FUZZ_CHECK(again.newerCraftTweaker == log.newerCraftTweaker);
     }
     return 0;
 }

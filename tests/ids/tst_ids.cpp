@@ -28,6 +28,8 @@ QString dump(const IdTable &table)
         for (const IdEntry &entry : table.entries(kind))
             text += QString::fromLatin1(tags[int(kind)]) + u' ' + entry.id + u" | "_s + entry.name + u'\n';
     }
+    for (const QString &mod : table.mods)
+        text += u"mod "_s + mod + u'\n';
     return text;
 }
 
@@ -51,6 +53,7 @@ IdTable sampleTable()
     ids.add(IdKind::Fluid, u"water"_s, u"Water"_s);
     ids.add(IdKind::Gas, u"hydrogen"_s);
     ids.add(IdKind::Ore, u"ingotIron"_s);
+    ids.addMod(u"mekanism"_s);
     IdTable table = ids.take();
     table.sourceFile = u"crafttweaker.log"_s;
     table.sourceDate = QDateTime(QDate(2026, 12, 30), QTime(21, 5), Qt::UTC);
@@ -76,6 +79,7 @@ private Q_SLOTS:
     void unknownIds_data();
     void unknownIds();
     void storeKeepsTheTableBetweenRuns();
+    void aTableStoredWithoutModsIsRead();
     void damagedStoreGivesNoTable();
     void failedReplaceKeepsTheOldTable();
 };
@@ -206,15 +210,30 @@ void tst_Ids::levelDat_data()
            "block mekanism:oreblock | \n"
            "fluid water | \n"
            "fluid steam | \n"
-           "fluid iron | \n"_s;
+           "fluid iron | \n"
+           "mod minecraft\n"_s;
+    QTest::newRow("entities and the mods the world was saved with")
+        << qm::test::levelDat({u"minecraft:stone"_s}, {}, {}, "forge", {u"minecraft:zombie"_s, u"thaumcraft:wisp"_s},
+                              {u"minecraft"_s, u"FML"_s, u"forge"_s, u"crafttweaker"_s, u"zenutils"_s, u"thaumcraft"_s})
+        << u"item minecraft:stone | \n"
+           "entity minecraft:zombie | \n"
+           "entity thaumcraft:wisp | \n"
+           "mod minecraft\n"
+           "mod FML\n"
+           "mod forge\n"
+           "mod crafttweaker\n"
+           "mod zenutils\n"
+           "mod thaumcraft\n"_s;
     QTest::newRow("fluids under Forge, capital F")
         << qm::test::levelDat({}, {}, {u"minecraft:lava"_s, u"tconstruct:iron"_s}, "Forge")
         << u"fluid lava | \n"
-           "fluid iron | \n"_s;
+           "fluid iron | \n"
+           "mod minecraft\n"_s;
     // Only these two spellings are Forge's; a fluid named without its mod is taken whole.
     QTest::newRow("fluids under another compound")
-        << qm::test::levelDat({}, {}, {u"minecraft:lava"_s}, "FORGE") << QString();
-    QTest::newRow("a fluid without its mod") << qm::test::levelDat({}, {}, {u"honey"_s}) << u"fluid honey | \n"_s;
+        << qm::test::levelDat({}, {}, {u"minecraft:lava"_s}, "FORGE") << u"mod minecraft\n"_s;
+    QTest::newRow("a fluid without its mod")
+        << qm::test::levelDat({}, {}, {u"honey"_s}) << u"fluid honey | \nmod minecraft\n"_s;
     NbtWriter vanilla;
     vanilla.beginCompound("").beginCompound("Data").integer("version", 19133).end().end();
     QTest::newRow("a world saved without Forge") << qm::test::gzip(vanilla.bytes()) << QString();
@@ -299,6 +318,24 @@ void tst_Ids::importFile_data()
         << u"这个文件既不是 crafttweaker.log 也不是 level.dat，里面没有游戏ID：%1\n"
            "（在游戏里执行 /ct names display unloc、/ct blocks、/ct liquids、/ct entities、/ct oredict 和 /ct gases "
            "后，导入游戏文件夹里的 crafttweaker.log）\n游戏ID表没有改变。"_s;
+    // What every real log holds: a start without the dump commands.
+    const QString noLists =
+        u"这个 crafttweaker.log 里没有游戏ID的列表：%1\n"
+        "（在游戏里执行 /ct names display unloc、/ct blocks、/ct liquids、/ct entities、/ct oredict "
+        "和 /ct gases，它们把列表写进这个日志，然后再导入它）\n游戏ID表没有改变。"_s;
+    QTest::newRow("a log without ID lists")
+        << QByteArray("[PREINITIALIZATION][CLIENT][INFO] Current loaders after merging: [[preinit]]\n"
+                      "[PREINITIALIZATION][CLIENT][INFO] Loading scripts for loader with names [preinit]\n"
+                      "[PREINITIALIZATION][CLIENT][INFO] Completed script loading in: 1ms\n")
+        << QString() << noLists;
+    QTest::newRow("a log without ID lists, after the Patreon list")
+        << QByteArray("[PREINITIALIZATION][CLIENT][INFO] Thank you to the Patreon supporters below and others who make "
+                      "CraftTweaker possible!\nHooley\nBr\xC3\x83\xC2\xb8nsted\n\n"
+                      "[PREINITIALIZATION][CLIENT][TRACE] Current loaders after merging: [[preinit]]\n")
+        << QString() << noLists;
+    QTest::newRow("a newer CraftTweaker's log") << QByteArray(
+        "[21:35:13.381][WARN]: Two subcommands with the same ID soundevents found for dump: this it not a "
+        "critical error\n") << QString() << noLists;
     QTest::newRow("damaged level.dat")
         << qm::test::levelDat({u"minecraft:stone"_s}, {}, {}).chopped(12) << QString()
         << u"这个 level.dat 已损坏或不完整：%1\n原因：压缩数据不完整\n游戏ID表没有改变。"_s;
@@ -378,6 +415,46 @@ void tst_Ids::unknownIds_data()
     QTest::newRow("a world's table checks no metas and no kinds it lacks")
         << world << u"x(<minecraft:stone:7>,<gas:anything>,<ore:anything>,<liquid:anything>,<minecraft:dirt>);"_s
         << u"1 <minecraft:dirt> -> <minecraft:stone>\n"_s;
+    // Bracket handlers of GregTech, MultiblockTweaker, ContentTweaker and others, as real scripts write them.
+    QTest::newRow("other bracket handlers are never items")
+        << log
+        << u"recipes.addShaped(<metaitem:plateSilicon>, [[<metaitem:wafer.silicon>]]);\r\n"
+           "val iron = <material:iron>;\r\nval macerator = <recipemap:macerator>;\r\n"
+           "val hull = <meta_tile_entity:gregtech:hull.lv>;\r\nval input = <mte_ability:IMPORT_ITEMS>;\r\n"
+           "block.blockMaterial = <blockmaterial:ice>;\r\nblock.blockSoundType = <soundtype:glass>;\r\n"
+           "world.spawnParticle(<particle:alpha>);\r\nval state = <metastate:minecraft:stone:1>;\r\n"
+           "val damage = <damageSource:IN_FIRE>;\r\nval biome = <biomeTypes:hot>;\r\n"_s
+        << QString();
+    QTest::newRow("a fluid spelt fluid is a fluid")
+        << log
+        << u"mods.tconstruct.Melting.addRecipe(<fluid:gelatin> * 144, <minecraft:stone>);\r\n"
+           "x(<fluid:lava>);\r\n"_s
+        << u"1 <fluid:gelatin> -> <fluid:lava>\n"_s;
+    QTest::newRow("a block state names a block, with or without its mod and properties")
+        << log
+        << u"x(<blockstate:minecraft:stone>, <blockstate:mekanism:oreblock:type=osmium>, <blockstate:stone>);\r\n"
+           "x(<blockstate:minecraft:ston:variant=granite>, <blockstate:dirt>);\r\n"_s
+        << u"2 <blockstate:minecraft:ston:variant=granite> -> <blockstate:minecraft:stone>\n"_s;
+    QTest::newRow("an ore pattern is not one name") << log << u"x(<ore:ingot*>, <ore:*Iron>);\r\n"_s << QString();
+    QTest::newRow("an item of a mod the pack has, and of one it does not have")
+        << log
+        << u"recipes.remove(<computronics:ticket_machine>);\r\nrecipes.remove(<mekanism:ingto:1>);\r\n"
+           "recipes.remove(<item:wct:wct>);\r\n"_s
+        << u"1 <computronics:ticket_machine> (no such mod)\n"
+           "2 <mekanism:ingto:1> -> <mekanism:ingot:1>\n"
+           "3 <item:wct:wct> (no such mod)\n"_s;
+    // A world lists blocks and items apart; a bare bracket may name either.
+    const QByteArray blocksAndEntities = qm::test::levelDat(
+        {u"minecraft:stone"_s}, {u"minecraft:stone"_s, u"minecraft:piston_head"_s, u"thaumcraft:crystal_aer"_s}, {},
+        "forge", {u"minecraft:zombie"_s, u"thaumcraft:wisp"_s}, {u"minecraft"_s, u"thaumcraft"_s, u"jei"_s});
+    QTest::newRow("a world's blocks, entities and mods")
+        << blocksAndEntities
+        << u"x(<minecraft:piston_head>, <thaumcraft:crystal_aer>, <entity:thaumcraft:wisp>, <jei:anything>);\r\n"
+           "x(<entity:thaumcraft:wsip>, <thaumcraft:crystal_ear>, <botania:manasteel>);\r\n"_s
+        << u"1 <jei:anything> -> <minecraft:stone>\n"
+           "2 <entity:thaumcraft:wsip> -> <entity:thaumcraft:wisp>\n"
+           "2 <thaumcraft:crystal_ear> -> <minecraft:stone>\n"
+           "2 <botania:manasteel> (no such mod)\n"_s;
 }
 
 void tst_Ids::unknownIds()
@@ -387,8 +464,10 @@ void tst_Ids::unknownIds()
     QFETCH(QString, expected);
     const IdTable table = looksGzipped(ids) ? *readLevelDat(ids) : readCraftTweakerLog(ids);
     QString found;
-    for (const UnknownId &id : findUnknownIds(table, script, 10))
-        found += QString::number(id.line) + u' ' + id.bracket + u" -> "_s + id.suggestion + u'\n';
+    for (const UnknownId &id : findUnknownIds(table, script, 10)) {
+        found += QString::number(id.line) + u' ' + id.bracket
+                 + (id.unknownMod ? u" (no such mod)"_s : u" -> "_s + id.suggestion) + u'\n';
+    }
     QCOMPARE(found, expected);
 }
 
@@ -411,6 +490,29 @@ void tst_Ids::storeKeepsTheTableBetweenRuns()
     other.add(IdKind::Block, u"minecraft:dirt"_s, u"Dirt"_s);
     QVERIFY(nextRun.replace(other.take()));
     QCOMPARE(dump(IdStore(folder.path()).table()), u"block minecraft:dirt | Dirt\n"_s);
+}
+
+// The first format had no mods: its tables are read as they were.
+void tst_Ids::aTableStoredWithoutModsIsRead()
+{
+    IdTable withoutMods = sampleTable();
+    withoutMods.mods.clear();
+    QByteArray bytes = withoutMods.toBytes();
+    QCOMPARE(bytes.mid(4, 4), QByteArray("\0\0\0\2", 4));
+    // Version 1: the same, without the (empty) list of mods at the end, and its checksum.
+    bytes.chop(4);
+    bytes.replace(4, 4, QByteArray("\0\0\0\1", 4));
+    const QByteArray payload = bytes.mid(12);
+    const quint32 checksum =
+        quint32(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(payload.data()), uInt(payload.size())));
+    char bigEndian[4];
+    qToBigEndian(checksum, bigEndian);
+    bytes.replace(8, 4, QByteArray(bigEndian, 4));
+    qm::Message reason;
+    const std::optional<IdTable> read = IdTable::fromBytes(bytes, &reason);
+    QVERIFY2(read, qPrintable(reason.chinese()));
+    QCOMPARE(dump(*read), dump(withoutMods));
+    QCOMPARE(read->sourceFile, withoutMods.sourceFile);
 }
 
 void tst_Ids::damagedStoreGivesNoTable()

@@ -71,20 +71,20 @@ inline QByteArray gzip(const QByteArray &data)
     return out;
 }
 
-// A world's level.dat as Forge 1.12 saves it: the vanilla Data compound, FML's registry snapshot
+// A world's level.dat as Forge 1.12 saves it: the vanilla Data compound, FML's mod list and registry snapshot
 // (a registry per name, each with ids of {K, V} and the other lists it keeps) and Forge's fluid list, in a
 // compound named "forge" as in real worlds unless another name is given.
 inline QByteArray levelDat(const QStringList &items, const QStringList &blocks, const QStringList &fluids,
-                           const char *forgeCompound = "forge")
+                           const char *forgeCompound = "forge", const QStringList &entities = {},
+                           const QStringList &mods = {QStringLiteral("minecraft")})
 {
     NbtWriter nbt;
     nbt.beginCompound("");
     nbt.beginCompound("Data").string("LevelName", QStringLiteral("New World")).integer("version", 19133).end();
     nbt.beginCompound("FML");
-    nbt.beginList("ModList", NbtWriter::Compound, 1)
-        .string("ModId", QStringLiteral("minecraft"))
-        .string("ModVersion", QStringLiteral("1.12.2"))
-        .end();
+    nbt.beginList("ModList", NbtWriter::Compound, qint32(mods.size()));
+    for (const QString &mod : mods)
+        nbt.string("ModId", mod).string("ModVersion", QStringLiteral("1.12.2")).end();
     nbt.beginCompound("Registries");
     auto registry = [&nbt](const char *name, const QStringList &ids) {
         nbt.beginCompound(name);
@@ -97,6 +97,8 @@ inline QByteArray levelDat(const QStringList &items, const QStringList &blocks, 
     };
     registry("minecraft:blocks", blocks);
     registry("minecraft:items", items);
+    if (!entities.isEmpty())
+        registry("minecraft:entities", entities);
     registry("minecraft:biomes", {QStringLiteral("minecraft:plains")});
     nbt.end(); // Registries
     nbt.end(); // FML

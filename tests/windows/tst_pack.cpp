@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pack folder: choosing it, exporting into it, the ID table that follows it, and the check of all of it.
 #include "core/pack_choice.h"
+#include "fixture_files.h"
 #include "ids/id_import.h"
 #include "ids/id_store.h"
 #include "level_dat_writer.h"
@@ -21,17 +22,6 @@ using namespace qm::test;
 
 namespace {
 
-void write(const QString &path, const QByteArray &bytes, const QDateTime &date = {})
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-    QVERIFY(file.flush());
-    if (date.isValid())
-        QVERIFY(file.setFileTime(date, QFileDevice::FileModificationTime));
-}
-
 const QByteArray logWithIds = "[PREINITIALIZATION][CLIENT][INFO] CraftTweaker: Building registry\n"
                               "List of all registered Items:\n"
                               "\"REGISTRY_NAME\",\"DISPLAY_NAME\"\n"
@@ -41,9 +31,12 @@ const QByteArray logWithIds = "[PREINITIALIZATION][CLIENT][INFO] CraftTweaker: B
                               "[INITIALIZATION][CLIENT][ERROR] [crafttweaker | SIDE_CLIENT]: Error parsing "
                               "broken.zs:2 -- ; expected\n"
                               "[INITIALIZATION][CLIENT][ERROR] [crafttweaker]: Error executing "
-                              "[0:crafttweaker]: sub/late.zs: java.lang.NullPointerException\n"
+                              "{[0:crafttweaker]: sub/late.zs}: null\n"
+                              "java.lang.NullPointerException\n"
+                              "\tat Late.__script__(sub/late.zs:1)\n"
+                              "\tat __ZenMain__.run(Late)\n"
                               "[INITIALIZATION][CLIENT][WARNING] clean.zs:1 > a warning is no script error\n"
-                              "[INITIALIZATION][CLIENT][ERROR] CraftTweaker: an error that names no script\n";
+                              "[INITIALIZATION][CLIENT][ERROR] Cannot remove recipes for a null item!\n";
 
 // A run with a pack remembered in the run's own settings file (or in this one), never the user's.
 struct PackRun : Run
@@ -58,13 +51,24 @@ struct PackRun : Run
     // A pack as the game leaves it: scripts clean and broken, a log with IDs and errors, a world.
     void makePack()
     {
-        write(pack(u"scripts/clean.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
-        write(pack(u"scripts/broken.zs"_s), "recipes.remove(<minecraft:stone>);\r\nprint(1)\r\nprint(2);\r\n"
-                                            "recipes.remove(<minecraft:iron_ingto>);\r\n");
-        write(pack(u"scripts/sub/late.zs"_s), "furnace.remove(<minecraft:stone>);\r\n");
-        write(pack(u"crafttweaker.log"_s), logWithIds);
-        write(pack(u"saves/World 1/level.dat"_s), levelDat({u"minecraft:dirt"_s}, {}, {}));
+        writeFixture(pack(u"scripts/clean.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
+        writeFixture(pack(u"scripts/broken.zs"_s), "recipes.remove(<minecraft:stone>);\r\nprint(1)\r\nprint(2);\r\n"
+                                                   "recipes.remove(<minecraft:iron_ingto>);\r\n");
+        writeFixture(pack(u"scripts/sub/late.zs"_s), "furnace.remove(<minecraft:stone>);\r\n");
+        writeFixture(pack(u"crafttweaker.log"_s), logWithIds);
+        writeFixture(pack(u"saves/World 1/level.dat"_s), levelDat({u"minecraft:dirt"_s}, {}, {}));
         QVERIFY(QDir().mkpath(pack(u"mods"_s)));
+    }
+    // Chooses the pack, opens its check and looks at it.
+    void check(const std::function<void(FormInstance &)> &inspect)
+    {
+        choose(pack());
+        host.expect(u"PackWindow"_s, [&](FormInstance &window) {
+            host.expect(u"PackCheckWindow"_s, inspect);
+            window.click(u"按钮3");
+        });
+        main.click(u"修改工作台配方14");
+        QVERIFY(host.pending().isEmpty());
     }
     void choose(const QString &folder)
     {
@@ -119,6 +123,8 @@ private Q_SLOTS:
     void aPackFolderThatIsGoneIsSaidSo();
     void whatCannotBeReadIsARow_data();
     void whatCannotBeReadIsARow();
+    void warningsAndZenUtils();
+    void aNewerCraftTweakersLog();
 };
 
 void tst_Pack::choosingAPack()
@@ -193,10 +199,10 @@ void tst_Pack::aChoiceThatCannotBeSavedHolds()
     QFETCH(QString, reason);
     QTemporaryDir settingsFolder;
     const QString settings = settingsFolder.filePath(u"settings.ini"_s);
-    write(settings, "[pack]\nfolder=/earlier\n");
+    writeFixture(settings, "[pack]\nfolder=/earlier\n");
     PackRun run(settings);
     // A pack without IDs to import: nothing else is written.
-    write(run.pack(u"scripts/a.zs"_s), "print(1);\r\n");
+    writeFixture(run.pack(u"scripts/a.zs"_s), "print(1);\r\n");
     // An unprivileged user reads the pack too.
     QVERIFY(QFile::setPermissions(run.path(QString()), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                            | QFile::ReadOther | QFile::ExeOther));
@@ -230,15 +236,15 @@ void tst_Pack::aDamagedSettingsFileIsReported()
     QTemporaryDir settingsFolder;
     const QString settings = settingsFolder.filePath(u"settings.ini"_s);
     const QByteArray damaged("[pack\n=\0\xff", 10);
-    write(settings, damaged);
+    writeFixture(settings, damaged);
     PackRun run(settings);
-    write(run.pack(u"scripts/a.zs"_s), "print(1);\r\n");
+    writeFixture(run.pack(u"scripts/a.zs"_s), "print(1);\r\n");
     run.choose(run.pack());
     QCOMPARE(run.host.messages.size(), 0);
     QVERIFY2(fileBytes(settings).contains(QByteArray("folder=" + run.pack().toUtf8())),
              fileBytes(settings).constData());
 
-    write(settings, damaged + "\n[[");
+    writeFixture(settings, damaged + "\n[[");
     run.host.expect(u"PackWindow"_s, [](FormInstance &window) { window.click(u"按钮2"); });
     run.main.click(u"修改工作台配方14");
     QCOMPARE(run.choice.folder(), QString());
@@ -297,7 +303,7 @@ void tst_Pack::replacingAFileOfThePackAsks()
     PackRun run;
     run.makePack();
     run.choose(run.pack());
-    write(run.pack(u"scripts/foo.zs"_s), "hand-written\r\n");
+    writeFixture(run.pack(u"scripts/foo.zs"_s), "hand-written\r\n");
     run.session.state.ExportPayload = "print(1);\r\n";
     run.host.answerNextMessage(answer);
     run.exportTyped(u"foo"_s);
@@ -351,7 +357,7 @@ void tst_Pack::aFileChangedSinceThisRunWroteItAsks()
     const QDateTime written = QFileInfo(file).lastModified();
     const QByteArray edited = change == u"same size" ? "print(7);\r\n" : "print(1);\r\n// 64 bytes of hand edits follow..................................\r\n";
     if (change == u"edit" || change == u"same size") {
-        write(file, edited, written.addSecs(2));
+        writeFixture(file, edited, written.addSecs(2));
     } else if (change == u"instance") {
         // A second instance of the program, a session of its own, writes the same file.
         Run second;
@@ -363,7 +369,7 @@ void tst_Pack::aFileChangedSinceThisRunWroteItAsks()
         second.main.click(u"修改工作台配方1");
         QCOMPARE(fileBytes(file), edited);
     } else if (change == u"touch") {
-        write(file, "print(1);\r\n", written.addSecs(2));
+        writeFixture(file, "print(1);\r\n", written.addSecs(2));
     }
     const int before = int(run.host.messages.size());
     run.session.state.ExportPayload = "print(2);\r\n";
@@ -392,7 +398,7 @@ void tst_Pack::withoutAPackExportStaysAsItWas()
 {
     PackRun run;
     run.makePack();
-    write(run.path(u"foo.zs"_s), "old\r\n");
+    writeFixture(run.path(u"foo.zs"_s), "old\r\n");
     run.session.state.ExportPayload = "print(1);\r\n";
     run.exportAs(u"foo"_s);
     QCOMPARE(fileBytes(run.path(u"foo.zs"_s)), Bytes("print(1);\r\n"));
@@ -431,18 +437,18 @@ void tst_Pack::theTableFollowsThePack()
     // An earlier run chose the pack and imported from it; the world was saved five days ago.
     PackRun earlier;
     QVERIFY(earlier.choice.choose(earlier.pack()).isEmpty());
-    write(earlier.pack(u"scripts/a.zs"_s), "");
-    write(earlier.pack(u"saves/World 1/level.dat"_s), levelDat({u"minecraft:dirt"_s}, {}, {}), now.addDays(-5));
+    writeFixture(earlier.pack(u"scripts/a.zs"_s), "");
+    writeFixture(earlier.pack(u"saves/World 1/level.dat"_s), levelDat({u"minecraft:dirt"_s}, {}, {}), now.addDays(-5));
     if (storedFrom == u"log") {
-        write(earlier.pack(u"crafttweaker.log"_s), logWithIds, now.addDays(-3));
+        writeFixture(earlier.pack(u"crafttweaker.log"_s), logWithIds, now.addDays(-3));
         QVERIFY(earlier.gameIds.replace(*ids::importIdFile(earlier.pack(u"crafttweaker.log"_s)).table));
     } else if (storedFrom == u"world") {
         QVERIFY(earlier.gameIds.replace(*ids::importIdFile(earlier.pack(u"saves/World 1/level.dat"_s)).table));
     }
     if (logAge >= 0)
-        write(earlier.pack(u"crafttweaker.log"_s),
-              logHasIds ? logWithIds : QByteArray("[INITIALIZATION][CLIENT][INFO] Loading scripts\n"),
-              now.addDays(-logAge));
+        writeFixture(earlier.pack(u"crafttweaker.log"_s),
+                     logHasIds ? logWithIds : QByteArray("[INITIALIZATION][CLIENT][INFO] Loading scripts\n"),
+                     now.addDays(-logAge));
 
     // This run: nothing is read at start; the first use of the table brings it up to the pack.
     ids::IdStore store(earlier.path(u"data"_s));
@@ -474,18 +480,18 @@ void tst_Pack::aMuchSmallerLogAsksFirst()
     const QDateTime now = QDateTime::currentDateTime();
     PackRun earlier;
     QVERIFY(earlier.choice.choose(earlier.pack()).isEmpty());
-    write(earlier.pack(u"scripts/a.zs"_s), "");
+    writeFixture(earlier.pack(u"scripts/a.zs"_s), "");
     QByteArray full = "List of all registered Items:\n\"REGISTRY_NAME\",\"DISPLAY_NAME\"\n";
     for (int i = 0; i < 40; ++i)
         full += "\"<minecraft:item_" + QByteArray::number(i) + ">\",\"Item\"\n";
     full += "Blocks:\n";
     for (int i = 0; i < 10; ++i)
         full += "<block:minecraft:block_" + QByteArray::number(i) + ">, Block\n";
-    write(earlier.pack(u"crafttweaker.log"_s), full, now.addDays(-3));
+    writeFixture(earlier.pack(u"crafttweaker.log"_s), full, now.addDays(-3));
     QVERIFY(earlier.gameIds.replace(*ids::importIdFile(earlier.pack(u"crafttweaker.log"_s)).table));
     QCOMPARE(earlier.gameIds.table().countsText().chinese(), u"物品 40 个，方块 10 个"_s);
     // The next start ran only /ct liquids.
-    write(earlier.pack(u"crafttweaker.log"_s), "Liquids:\n<liquid:water>, Water\n<liquid:lava>, Lava\n", now);
+    writeFixture(earlier.pack(u"crafttweaker.log"_s), "Liquids:\n<liquid:water>, Water\n<liquid:lava>, Lava\n", now);
 
     ids::IdStore store(earlier.path(u"data"_s));
     earlier.session.gameIds = &store;
@@ -554,9 +560,11 @@ void tst_Pack::theCheckWindowListsEveryProblem()
             const QList<QStringList> expected = {
                 // The game's errors first, marked as the game's.
                 {u"scripts/broken.zs"_s, u"2"_s, u"; expected"_s, QString(), u"游戏上次启动"_s, u"1"_s, u"print(1)"_s},
-                {u"scripts/sub/late.zs"_s, QString(),
-                 u"Error executing [0:crafttweaker]: sub/late.zs: java.lang.NullPointerException"_s, QString(),
-                 u"游戏上次启动"_s, u"1"_s, QString()},
+                {u"scripts/sub/late.zs"_s, u"1"_s, u"Error executing {[0:crafttweaker]: sub/late.zs}: null"_s,
+                 QString(), u"游戏上次启动"_s, u"1"_s, u"furnace.remove(<minecraft:stone>);"_s},
+                // An error that names no script has a row without a file.
+                {QString(), QString(), u"Cannot remove recipes for a null item!"_s, QString(), u"游戏上次启动"_s,
+                 u"1"_s, QString()},
                 // Then this program's, one file at a time.
                 {u"scripts/broken.zs"_s, u"3:6"_s, u"这里缺少“;”"_s, QString(), u"本程序检查"_s, u"2"_s,
                  u"print(2);"_s},
@@ -564,9 +572,10 @@ void tst_Pack::theCheckWindowListsEveryProblem()
                  u"<minecraft:iron_ingot>"_s, u"本程序检查"_s, u"2"_s, u"recipes.remove(<minecraft:iron_ingto>);"_s},
             };
             QCOMPARE(check.rows(u"列表1"), expected);
-            QCOMPARE(check.text(u"标签1"),
-                     u"检查了 3 个文件，发现 2 处问题。游戏上次启动时报告了 2 处脚本错误（%1）。"_s.arg(
-                         QFileInfo(run.pack(u"crafttweaker.log"_s)).lastModified().toString(u"yyyy-MM-dd HH:mm"_s)));
+            QCOMPARE(
+                check.text(u"标签1"),
+                u"检查了 3 个文件，发现 2 处问题。游戏上次启动时报告了 3 处脚本错误（%1）。\r\n规则：CraftTweaker 1.12"_s
+                    .arg(QFileInfo(run.pack(u"crafttweaker.log"_s)).lastModified().toString(u"yyyy-MM-dd HH:mm"_s)));
         });
         window.click(u"按钮3");
     });
@@ -594,17 +603,18 @@ void tst_Pack::aCleanPackSaysSo()
     QFETCH(int, gameRows);
     QFETCH(QString, summary);
     PackRun run;
-    write(run.pack(u"scripts/clean.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
-    write(run.pack(u"config/brandon3055/CustomFusionRecipes.json"_s), "[]");
+    writeFixture(run.pack(u"scripts/clean.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
+    writeFixture(run.pack(u"config/brandon3055/CustomFusionRecipes.json"_s), "[]");
     if (!log.isEmpty())
-        write(run.pack(u"crafttweaker.log"_s), log);
+        writeFixture(run.pack(u"crafttweaker.log"_s), log);
     const QString date =
         QFileInfo(run.pack(u"crafttweaker.log"_s)).lastModified().toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s);
     run.choose(run.pack());
     run.host.expect(u"PackWindow"_s, [&](FormInstance &window) {
         run.host.expect(u"PackCheckWindow"_s, [&](FormInstance &check) {
             QCOMPARE(check.rows(u"列表1").size(), gameRows);
-            QCOMPARE(check.text(u"标签1"), summary.contains(u"%1") ? summary.arg(date) : summary);
+            QCOMPARE(check.text(u"标签1"),
+                     (summary.contains(u"%1") ? summary.arg(date) : summary) + u"\r\n规则：CraftTweaker 1.12"_s);
         });
         window.click(u"按钮3");
     });
@@ -640,12 +650,12 @@ void tst_Pack::aPackFolderThatIsGoneIsSaidSo()
         QVERIFY(pack.removeRecursively());
     } else if (what == u"file") {
         QVERIFY(pack.removeRecursively());
-        write(run.pack(), "a file now");
+        writeFixture(run.pack(), "a file now");
     } else if (what == u"emptied") {
         QVERIFY(QDir(run.pack(u"scripts"_s)).removeRecursively());
         QVERIFY(QFile::remove(run.pack(u"crafttweaker.log"_s)));
     } else {
-        write(run.path(u"notes.txt"_s), "not a pack");
+        writeFixture(run.path(u"notes.txt"_s), "not a pack");
         QVERIFY(run.choice.choose(run.path(u"notes.txt"_s)).isEmpty());
     }
     const QString folder = run.choice.folder();
@@ -712,10 +722,10 @@ void tst_Pack::whatCannotBeReadIsARow()
     QSKIP("needs POSIX file names, pipes and links");
 #else
     PackRun run;
-    write(run.pack(u"crafttweaker.log"_s), "[INITIALIZATION][CLIENT][INFO] Loading scripts\n");
+    writeFixture(run.pack(u"crafttweaker.log"_s), "[INITIALIZATION][CLIENT][INFO] Loading scripts\n");
     const bool scriptsReplaced = what == u"loop" || what == u"file";
     if (!scriptsReplaced)
-        write(run.pack(u"scripts/clean.zs"_s), "print(1);\r\n");
+        writeFixture(run.pack(u"scripts/clean.zs"_s), "print(1);\r\n");
     run.choose(run.pack());
     // Others may reach the pack: a permission fault runs as an ordinary user.
     for (const QString &folder : {run.path({}), run.pack(), run.pack(u"scripts"_s)})
@@ -727,7 +737,7 @@ void tst_Pack::whatCannotBeReadIsARow()
     } else if (what == u"loop") {
         QVERIFY(QFile::link(run.pack(u"scripts"_s), run.pack(u"scripts"_s)));
     } else if (what == u"file") {
-        write(run.pack(u"scripts"_s), "not a folder");
+        writeFixture(run.pack(u"scripts"_s), "not a folder");
     } else {
         const OutsideKind kind = what == u"fifo"     ? OutsideKind::Fifo
                                  : what == u"device" ? OutsideKind::CharDevice
@@ -742,13 +752,53 @@ void tst_Pack::whatCannotBeReadIsARow()
             QCOMPARE(check.rows(u"列表1"),
                      (QList<QStringList>{{file, QString(), reason, QString(), u"本程序检查"_s, u"1"_s, QString()}}));
             const int files = scriptsReplaced ? 1 : 2;
-            QCOMPARE(check.text(u"标签1"), u"检查了 %1 个文件，有 1 个无法读取，其余没有发现问题。游戏上次启动时没有报告脚本错误。"_s.arg(files));
+            QCOMPARE(check.text(u"标签1"), u"检查了 %1 个文件，有 1 个无法读取，其余没有发现问题。游戏上次启动时没有报告脚本错误。"
+                                           "\r\n规则：CraftTweaker 1.12"_s.arg(files));
         });
         window.click(u"按钮3");
     });
     run.main.click(u"修改工作台配方14");
     QVERIFY(run.host.pending().isEmpty());
 #endif
+}
+
+// A pack with ZenUtils: its scripts are read by its rules, and the window says so; a script saved in GBK is loaded
+// with its comment garbled, which is a warning, not a problem.
+void tst_Pack::warningsAndZenUtils()
+{
+    PackRun run;
+    writeFixture(run.pack(u"scripts/fuels.zs"_s),
+                 "// \xCC\xFA\xB6\xA7\r\nstatic fuels as int[string]$orderly = {};\r\n");
+    writeFixture(run.pack(u"mods/zenutils-1.12.2-1.20.7.jar"_s), "PK");
+    run.check([](FormInstance &check) {
+        const QList<QStringList> expected = {
+            {u"scripts/fuels.zs"_s, u"1:4"_s,
+             u"警告：这里的字节不是UTF-8编码：游戏照样加载这个文件，只是这段文字会显示成乱码"_s, QString(),
+             u"本程序检查"_s, u"1"_s, u"// \uFFFD\uFFFD\uFFFD\uFFFD"_s},
+        };
+        QCOMPARE(check.rows(u"列表1"), expected);
+        QCOMPARE(
+            check.text(u"标签1"),
+            u"检查了 1 个文件，没有发现问题，整合包是干净的。另有 1 处警告：游戏照样加载，只是文字会显示成乱码。\r\n"
+            "规则：CraftTweaker 1.12 加 ZenUtils（mods/zenutils-1.12.2-1.20.7.jar）"_s);
+    });
+}
+
+// A log of CraftTweaker for Minecraft 1.14 or later holds errors this program does not read: it says so rather
+// than call the pack clean.
+void tst_Pack::aNewerCraftTweakersLog()
+{
+    PackRun run;
+    writeFixture(run.pack(u"scripts/clean.zs"_s), "recipes.remove(<minecraft:stone>);\r\n");
+    writeFixture(run.pack(u"crafttweaker.log"_s),
+                 "[21:35:27.128][INFO]: Started loading scripts for loader 'crafttweaker'\n"
+                 "[21:35:27.241][ERROR]: Scripts are invalid!\n");
+    run.check([](FormInstance &check) {
+        QCOMPARE(check.rows(u"列表1"), QList<QStringList>());
+        QCOMPARE(check.text(u"标签1"),
+                 u"检查了 1 个文件，本程序没有发现问题。这个 crafttweaker.log 来自 Minecraft 1.14 以后的 "
+                 "CraftTweaker，本程序只读得懂 1.12 的日志，没有列出其中的错误。\r\n规则：CraftTweaker 1.12"_s);
+    });
 }
 
 QTEST_GUILESS_MAIN(tst_Pack)

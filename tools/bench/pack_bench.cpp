@@ -96,11 +96,10 @@ int main(int argc, char *argv[])
                 const QList<qm::pack::PackFile> files = qm::pack::packFiles(layout);
                 walks.append(double(phase.nsecsElapsed()) / 1e6);
                 phase.start();
-                const qm::ids::IdChecker checker(store.table());
+                const qm::ids::IdTable &ids = store.table();
                 tables.append(double(phase.nsecsElapsed()) / 1e6);
-                qm::pack::checkPackFiles(
-                    files, &checker, qm::pack::Wording::Chinese,
-                    [&](qsizetype, QList<qm::pack::PackProblem> found) { problems += found.size(); });
+                qm::pack::checkFiles(files, ids, qm::check::Dialect::CraftTweaker, true,
+                                     [&](qsizetype, QList<qm::pack::PackProblem> found) { problems += found.size(); });
             },
             false));
         processor.append(double(std::clock() - cpu) * 1000.0 / CLOCKS_PER_SEC);
