@@ -118,18 +118,18 @@ void scanScripts(const QString &folder, const QDir &pack, PackLayout &layout, Pr
         if (info.isFile())
             layout.scripts.append(shown);
         else if (listed.isSymLink() && !info.exists())
-            layout.unread.append({shown, Message(Msg::CannotRead, {lookReason(path, Msg::Missing)})});
+            layout.unread.append({shown, lookReason(path, Msg::Missing)});
         else if (!info.exists())
             // Listed, but it cannot even be looked at (in a folder that may be listed but not entered).
             layout.unread.append({shown, Message(Msg::EntryUnreadable, {lookReason(path, Msg::NoPermission)})});
         else if (!info.isDir())
-            layout.unread.append({shown, Message(Msg::CannotRead, {Message(Msg::NotRegularFile)})});
+            layout.unread.append({shown, Message(Msg::NotRegularFile)});
     }
     // What the listing above leaves out: a script or a folder of scripts whose name cannot be opened.
     for (const platform::UndecodableEntry &entry : platform::undecodableEntries(folder)) {
         if (entry.folder || isScript(entry.name))
             layout.unread.append({pack.relativeFilePath(QDir(folder).filePath(entry.name)),
-                                  Message(Msg::CannotRead, {Message(Msg::NameNotUtf8)})});
+                                  Message(Msg::NameNotUtf8)});
     }
 }
 

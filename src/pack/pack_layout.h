@@ -36,8 +36,8 @@ QString serverWorldName(const QString &pack);
 struct Unread
 {
     QString shown;   // relative to the pack: "scripts/sub"
-    Message problem; // why: a folder that cannot be listed, an entry that cannot be looked at, a .zs that is no
-                     // regular file or whose name cannot be opened
+    Message problem; // why: a folder that cannot be listed, an entry that cannot be looked at, or the reason a .zs
+                     // cannot be read (no regular file, a name that cannot be opened)
 };
 
 struct PackLayout
