@@ -1296,6 +1296,18 @@ not the ID in the box on the left</translation>
             <source>可不填</source>
             <translation>optional</translation>
         </message>
+        <message>
+            <source>导出到文件</source>
+            <translation>Export to file</translation>
+        </message>
+        <message>
+            <source>CraftTweaker 脚本</source>
+            <translation>CraftTweaker scripts</translation>
+        </message>
+        <message>
+            <source>龙之研究配方</source>
+            <translation>Draconic Evolution fusion recipes</translation>
+        </message>
     </context>
     <context>
         <name>Message</name>
@@ -1317,7 +1329,7 @@ not the ID in the box on the left</translation>
         </message>
         <message>
             <source>写入完成！</source>
-            <translation>Written!</translation>
+            <translation type="vanished">Written!</translation>
         </message>
         <message>
             <source>写入完毕！</source>
@@ -1835,7 +1847,7 @@ A pack folder is the game's instance folder: it holds a scripts folder (CraftTwe
         </message>
         <message>
             <source>龙之研究配方：config/brandon3055/CustomFusionRecipes.json</source>
-            <translation>Fusion recipes: config/brandon3055/CustomFusionRecipes.json</translation>
+            <translation type="vanished">Fusion recipes: config/brandon3055/CustomFusionRecipes.json</translation>
         </message>
         <message>
             <source>龙之研究配方：还没有 CustomFusionRecipes.json</source>
@@ -2019,7 +2031,7 @@ is wrong.
         </message>
         <message>
             <source>不是整合包文件夹（里面既没有 scripts/ 也没有 crafttweaker.log）</source>
-            <translation>not a pack folder (it has neither scripts/ nor crafttweaker.log)</translation>
+            <translation type="vanished">not a pack folder (it has neither scripts/ nor crafttweaker.log)</translation>
         </message>
         <message>
             <source>这个文件夹里既没有带ID的 crafttweaker.log，也没有 saves/*/level.dat</source>
@@ -2278,6 +2290,45 @@ is wrong.
 </translation>
         </message>
         <message>
+            <source>写入完成！
+%1</source>
+            <translation>Written!
+%1</translation>
+        </message>
+        <message>
+            <source>这个文件是只读的（可以在它的“属性”里取消“只读”）</source>
+            <translation>the file is read-only (its Properties can clear “Read-only”)</translation>
+        </message>
+        <message>
+            <source>另一个程序正在使用这个文件，请在那个程序里关闭它后再试</source>
+            <translation>another program is using the file: close it there, then try again</translation>
+        </message>
+        <message>
+            <source>“%1”是 Windows 留给设备的名称（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9，带任何扩展名都一样），不能用作文件名，请换一个名称</source>
+            <translation>Windows reserves the name “%1” for a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, with any extension): no file can have it; choose another name</translation>
+        </message>
+        <message>
+            <source>龙之研究配方：%1</source>
+            <translation>Fusion recipes: %1</translation>
+        </message>
+        <message>
+            <source>要有一个要检查的文件或文件夹</source>
+            <translation>a file or a folder to check is needed</translation>
+        </message>
+        <message>
+            <source>不是整合包文件夹（里面既没有 %1 也没有 crafttweaker.log）</source>
+            <translation>not a pack folder (it has neither %1 nor crafttweaker.log)</translation>
+        </message>
+        <message>
+            <source>退出状态：所有文件都没有问题时为 0，有文件有问题（包括未知的ID）时为 1，有文件或
+文件夹下的文件夹无法读取、或参数有误时为 2。
+</source>
+            <translation type="vanished">Exit status: 0 when every file is clean, 1 when a file has a problem (an unknown
+ID included), 2 when a file, or a folder below DIR, cannot be read or an argument
+is wrong.
+</translation>
+        </message>
+        <message>
             <source>设置无法保存：%1
 原因：%2</source>
             <translation>The settings cannot be saved: %1
@@ -2362,7 +2413,7 @@ Reason: %2</translation>
 退出状态：所有文件都没有问题时（警告不算）为 0，有文件有问题（包括未知的ID）时为 1，
 有文件或文件夹下的文件夹无法读取、或参数有误时为 2。
 </source>
-            <translation>Usage: quillmere [--lang en|zh] [--check [--zenutils] [--ids FILE|PACK] FILE|DIR...]
+            <translation type="vanished">Usage: quillmere [--lang en|zh] [--check [--zenutils] [--ids FILE|PACK] FILE|DIR...]
        quillmere [--lang en|zh] --check-pack PACK
        quillmere --methods [FILTER]
 
@@ -2412,7 +2463,149 @@ read or an argument is wrong.
         </message>
         <message>
             <source>这个文件夹里既没有带ID的 crafttweaker.log，也没有存档（saves/*/level.dat 或服务器的存档）</source>
-            <translation>no crafttweaker.log with IDs and no world (saves/*/level.dat or a server's world) in this folder</translation>
+            <translation type="vanished">no crafttweaker.log with IDs and no world (saves/*/level.dat or a server's world) in this folder</translation>
+        </message>
+        <message>
+            <source>用法：quillmere [--lang en|zh] [--check [--zenutils] [--ids 文件|整合包] 文件|文件夹...]
+      quillmere [--lang en|zh] --check-pack 整合包
+      quillmere --methods [筛选]
+
+不带参数时打开主窗口。
+
+  --lang en|zh         用英文（en）或中文（zh）。打开窗口时，无论在“关于”窗口里
+                       选的是哪种语言；不加时用上次在那里选的语言，起初是中文。
+                       在命令行上，输出用这种语言，不加时用英文。
+  --check 文件|文件夹...  像游戏读取它们那样检查 CraftTweaker 脚本（.zs）和龙之研究
+                       配方文件（.json），不打开窗口，也不需要显示器。文件夹代表
+                       其中所有的 .zs 和 .json 文件。每处问题输出一行：
+                       文件:行:列: 问题
+                       游戏照样加载、只是文字会显示成乱码的地方输出：
+                       文件:行:列: 警告：问题
+  --zenutils           与 --check 一起使用：按 ZenUtils 的规则读脚本（这个模组扩展了
+                       CraftTweaker 的语言：?? ?. ?= `...` $orderly expand），就像装了
+                       它的整合包那样。
+  --ids 文件|整合包      与 --check 一起使用：脚本中整合包ID表里没有的每个带尖括号的
+                       ID 也是问题；整合包里没有的模组的物品单独说明。ID表读自
+                       crafttweaker.log、存档的 level.dat，或整合包文件夹（带ID的
+                       crafttweaker.log，否则它所有的存档合在一起）。
+%1  --methods [筛选]       按方法窗口写出的样子列出它能写的方法，每行一个签名（构建器的
+                       步骤缩进列在它的开头下面）：标签（中文或英文）、模组、类或方法名
+                       含有筛选里每个词的那些；不带筛选时列出全部。一个也没有时退出
+                       状态为 1。
+  --help               显示这段说明。
+
+%2</source>
+            <translation>Usage: quillmere [--lang en|zh] [--check [--zenutils] [--ids FILE|PACK] FILE|DIR...]
+       quillmere [--lang en|zh] --check-pack PACK
+       quillmere --methods [FILTER]
+
+Without arguments, opens the main window.
+
+  --lang en|zh         English (en) or Chinese (zh). The windows open in it
+                       whatever was chosen in the About window; without it they
+                       speak the language last chosen there, Chinese at first.
+                       On the command line, the output is in it; without it, in
+                       English.
+  --check FILE|DIR...  Checks CraftTweaker scripts (.zs) and fusion recipe files
+                       (.json) the way the game reads them, without a window or a
+                       display. A folder stands for every .zs and .json file below
+                       it. Prints one line per problem:
+                       FILE:LINE:COL: message
+                       and, where the game loads the file but shows text garbled:
+                       FILE:LINE:COL: warning: message
+  --zenutils           With --check: reads the scripts by the rules of ZenUtils, a
+                       mod that widens CraftTweaker's language (?? ?. ?= `...`
+                       $orderly expand), as a pack that has it does.
+  --ids FILE|PACK      With --check: every bracketed ID of a script that the
+                       pack's ID table does not hold is a problem too; an item of a
+                       mod the pack does not have is named as such. The table is
+                       read from a crafttweaker.log, a world's level.dat, or a
+                       pack folder (its crafttweaker.log if that holds IDs, else
+                       all its worlds together).
+%1  --methods [FILTER]   Prints the methods the method window writes, one signature
+                       a line as the window writes it (a builder's steps below
+                       its start, indented), those whose labels (in Chinese or
+                       English), mod, class or method names hold every word of
+                       FILTER; without FILTER, all of them. Exit status 1 when
+                       none does.
+  --help               Shows this text.
+
+%2</translation>
+        </message>
+        <message>
+            <source>用法：quillmere-check [--lang en|zh] [--zenutils] [--ids 文件|整合包] 文件|文件夹...
+      quillmere-check [--lang en|zh] --check-pack 整合包
+
+像游戏读取它们那样检查 CraftTweaker 脚本（.zs）和龙之研究配方文件（.json）。
+文件夹代表其中所有的 .zs 和 .json 文件。每处问题输出一行：
+文件:行:列: 问题
+游戏照样加载、只是文字会显示成乱码的地方输出：
+文件:行:列: 警告：问题
+
+  --lang en|zh         输出用英文（en）或中文（zh），不加时用英文。
+  --zenutils           按 ZenUtils 的规则读脚本（这个模组扩展了 CraftTweaker 的语言：
+                       ?? ?. ?= `...` $orderly expand），就像装了它的整合包那样。
+  --ids 文件|整合包      脚本中整合包ID表里没有的每个带尖括号的ID也是问题；整合包里没有的
+                       模组的物品单独说明。ID表读自 crafttweaker.log、存档的
+                       level.dat，或整合包文件夹（带ID的 crafttweaker.log，否则它
+                       所有的存档合在一起）。
+%1  --help               显示这段说明。
+
+%2</source>
+            <translation>Usage: quillmere-check [--lang en|zh] [--zenutils] [--ids FILE|PACK] FILE|DIR...
+       quillmere-check [--lang en|zh] --check-pack PACK
+
+Checks CraftTweaker scripts (.zs) and fusion recipe files (.json) the way the
+game reads them. A folder stands for every .zs and .json file below it. Prints
+one line per problem:
+FILE:LINE:COL: message
+and, where the game loads the file but shows text garbled:
+FILE:LINE:COL: warning: message
+
+  --lang en|zh         The output in English (en) or Chinese (zh); without it, in
+                       English.
+  --zenutils           Reads the scripts by the rules of ZenUtils, a mod that
+                       widens CraftTweaker's language (?? ?. ?= `...` $orderly
+                       expand), as a pack that has it does.
+  --ids FILE|PACK      Every bracketed ID of a script that the pack's ID table
+                       does not hold is a problem too; an item of a mod the pack
+                       does not have is named as such. The table is read from a
+                       crafttweaker.log, a world's level.dat, or a pack folder
+                       (its crafttweaker.log if that holds IDs, else all its
+                       worlds together).
+%1  --help               Shows this text.
+
+%2</translation>
+        </message>
+        <message>
+            <source>  --check-pack 整合包    检查整合包文件夹（游戏实例）：整合包%1scripts 下的每个 .zs 和
+                       整合包%1config%1brandon3055%1CustomFusionRecipes.json，用整合包
+                       自己的ID表，按整合包的游戏读它们所用的规则（第一行说明是哪种）。
+                       然后输出游戏上次启动时写入 整合包%1crafttweaker.log 的脚本错误：
+                       文件:行: game: 错误（它们不影响退出状态：脚本可能已经改过了）。
+</source>
+            <translation>  --check-pack PACK    Checks a pack folder (the game instance): every .zs below
+                       PACK%1scripts and PACK%1config%1brandon3055%1
+                       CustomFusionRecipes.json, with the pack's own ID table, by
+                       the rules its game reads them by (the first line says
+                       which). Then prints the script errors the game wrote into
+                       PACK%1crafttweaker.log at its last start, as
+                       FILE:LINE: game: message (they do not change the exit
+                       status: the scripts may have been fixed since).
+</translation>
+        </message>
+        <message>
+            <source>退出状态：所有文件都没有问题时（警告不算）为 0，有文件有问题（包括未知的ID）时为 1，
+有文件或文件夹下的文件夹无法读取、或参数有误时为 2。
+</source>
+            <translation>Exit status: 0 when every file is clean (warnings aside), 1 when a file has a
+problem (an unknown ID included), 2 when a file, or a folder below DIR, cannot be
+read or an argument is wrong.
+</translation>
+        </message>
+        <message>
+            <source>这个文件夹里既没有带ID的 crafttweaker.log，也没有存档（%1 或服务器的存档）</source>
+            <translation>no crafttweaker.log with IDs and no world (%1 or a server's world) in this folder</translation>
         </message>
     </context>
     <context>

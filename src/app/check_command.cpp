@@ -37,13 +37,13 @@ void print(Stream stream, const QString &text)
         outputFailure = systemErrorReason(Message::verbatim(qm::platform::systemErrorText()));
 }
 
-// A file's name as a line of the output shows it: a line break or another control character in it is written as
-// an escape ("\n", "\x1b"), so that each problem stays on its line.
+// A file's name as a line of the output shows it: in the system's notation, a line break or another control
+// character in it written as an escape ("\n", "\x1b"), so that each problem stays on its line.
 QString shown(const QString &path)
 {
     QString out;
     out.reserve(path.size());
-    for (const QChar c : path) {
+    for (const QChar c : QDir::toNativeSeparators(path)) {
         const char16_t code = c.unicode();
         if (code == u'\n')
             out += u"\\n"_s;
@@ -74,6 +74,7 @@ private:
     Translations m_translations;
 };
 
+// A path as the output names it (as given, or a pattern of the texts), in the system's notation.
 // "quillmere: PATH: what" on standard error.
 void complain(const Speaker &say, const QString &path, const Message &what)
 {
@@ -124,7 +125,7 @@ std::optional<qm::ids::IdTable> readIdTable(const QString &source, Message *erro
     if (QFileInfo(source).isDir()) {
         imported = qm::pack::followPackTable(qm::pack::readPackLayout(source), {});
         if (!imported.table && imported.error.isEmpty())
-            imported.error = Msg::NoIdsInPackFolder;
+            imported.error = Message(Msg::NoIdsInPackFolder, {shown(u"saves/*/level.dat"_s)});
     } else {
         imported = qm::ids::importIdFile(source);
         if (!imported.table && imported.error.isEmpty())
@@ -153,7 +154,7 @@ int checkPack(const Speaker &say, const QString &folder)
     }
     const qm::pack::PackLayout layout = qm::pack::readPackLayout(folder);
     if (!layout.isPack()) {
-        complain(say, folder, Msg::NotAPackFolderShort);
+        complain(say, folder, Message(Msg::NotAPackFolderShort, {shown(u"scripts/"_s)}));
         return 2;
     }
     const qm::pack::ScriptRules rules = qm::pack::packRules(layout);
@@ -167,10 +168,10 @@ int checkPack(const Speaker &say, const QString &folder)
             report(say, problem, pack.filePath(problem.file), &out, &status);
     }
     const qm::pack::GameLog log = qm::pack::readPackGameLog(layout);
-    const QString logPath = pack.filePath(u"crafttweaker.log"_s);
+    const QString logPath = shown(pack.filePath(u"crafttweaker.log"_s));
     for (const qm::pack::GameError &error : log.errors) {
         if (error.file.isEmpty())
-            out += u"%1: game: %2\n"_s.arg(shown(logPath), error.message);
+            out += u"%1: game: %2\n"_s.arg(logPath, error.message);
         else if (error.line == 0)
             out += u"%1: game: %2\n"_s.arg(shown(pack.filePath(error.file)), error.message);
         else
@@ -178,7 +179,7 @@ int checkPack(const Speaker &say, const QString &folder)
                                               error.message);
     }
     if (log.newerCraftTweaker)
-        out += u"%1: game: %2\n"_s.arg(shown(logPath), say(Msg::NewerGameLog));
+        out += u"%1: game: %2\n"_s.arg(logPath, say(Msg::NewerGameLog));
     print(Stream::Output, out);
     return status;
 }
@@ -234,10 +235,12 @@ int printMethods(const QString &filter)
     return forms.isEmpty() ? 1 : 0;
 }
 
-int run(const Speaker &say, const QStringList &arguments)
+int run(const Speaker &say, const QStringList &arguments, Program program)
 {
+    const Message usage(program == Program::Check ? Msg::CheckUsage : Msg::Usage,
+                        {Message(Msg::UsageCheckPack, {shown(u"/"_s)}), Message(Msg::UsageExitStatus)});
     if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
-        print(Stream::Output, say(Msg::Usage));
+        print(Stream::Output, say(usage));
         return 0;
     }
     if (arguments.contains(u"--methods"_s)) {
@@ -295,9 +298,9 @@ int run(const Speaker &say, const QStringList &arguments)
     if (!pack.isEmpty() && (!paths.isEmpty() || !idSource.isEmpty() || zenUtils))
         wrongOnce(Msg::CheckPackAlone);
     if (pack.isEmpty() && paths.isEmpty())
-        wrongOnce(Msg::CheckNeedsPath);
+        wrongOnce(program == Program::Check ? Msg::NeedsPath : Msg::CheckNeedsPath);
     if (!wrong.isEmpty()) {
-        print(Stream::Error, u"quillmere: %1\n\n"_s.arg(say(wrong)) + say(Msg::Usage));
+        print(Stream::Error, u"quillmere: %1\n\n"_s.arg(say(wrong)) + say(usage));
         return 2;
     }
     if (!pack.isEmpty())
@@ -354,7 +357,7 @@ int run(const Speaker &say, const QStringList &arguments)
 
 // quillmere --check [--zenutils] [--ids FILE|PACK] FILE|DIR..., --check-pack PACK, --methods [FILTER] and --help:
 // no window, no display; --lang goes with each.
-int runCommandLine(const QStringList &arguments)
+int runCommandLine(const QStringList &arguments, Program program)
 {
     // The language first: every later word of the run is in it.
     Language language = Language::English;
@@ -368,7 +371,7 @@ int runCommandLine(const QStringList &arguments)
     }
     const Speaker say(language);
     outputFailure = {};
-    const int status = run(say, arguments);
+    const int status = run(say, arguments, program);
     // A report that did not reach its reader is no result, clean or not.
     if (!outputFailure.isEmpty()) {
         print(Stream::Error, u"quillmere: "_s + say(Message(Msg::OutputFailed, {outputFailure})) + u'\n');

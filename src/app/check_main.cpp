@@ -10,5 +10,5 @@ int main(int argc, char *argv[])
 {
     qm::platform::attachParentConsole();
     QCoreApplication app(argc, argv);
-    return qm::app::runCommandLine(QCoreApplication::arguments().mid(1));
+    return qm::app::runCommandLine(QCoreApplication::arguments().mid(1), qm::app::Program::Check);
 }

@@ -27,7 +27,8 @@ Text composeExportPath(const Text &chosenFile, const Text &name, const Text &ext
     Text path = name;
     if (!chosenFile.isEmpty() && QDir::isRelativePath(name))
         path = joinPath(QFileInfo(chosenFile).absolutePath(), name);
-    if (!path.endsWith(extension))
+    // On Windows "r.ZS" is r.zs; elsewhere it is a name the author chose as it is.
+    if (!path.endsWith(extension, Qt::CaseInsensitive))
         path += extension;
     return path;
 }
@@ -91,12 +92,15 @@ bool isBareName(const Text &name)
     return !name.contains(u'/') && !name.contains(u'\\') && QDir::isRelativePath(name);
 }
 
+// The formats the window writes, in the order of the chooser's filters.
+const Text formats[] = {u".zs"_s, u".json"_s};
+
 Text formatOf(const FormInstance &window)
 {
     return window.text(u"组合框1") == u".json" ? u".json"_s : u".zs"_s;
 }
 
-Text cleanPath(const Text &path)
+Text cleanAbsolute(const Text &path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
@@ -114,11 +118,12 @@ bool isAsWritten(const WrittenFile &written, const Text &file)
 }
 
 // Someone else's work is replaced only when the user says so: a file this run wrote that has changed since (an
-// editor, another instance of the program), and a file of the pack that this run did not write.
-bool mayReplace(Session &session, const Text &pack, const Text &path)
+// editor, another instance of the program), and a file of the pack that this run did not write. A file the author
+// picked in the chooser, which asked, is replaced without another question.
+bool mayReplace(Session &session, const Text &pack, const Text &path, const Text &chosen)
 {
-    const Text file = cleanPath(path);
-    if (!QFileInfo::exists(file))
+    const Text file = cleanAbsolute(path);
+    if (!QFileInfo::exists(file) || (!chosen.isEmpty() && cleanAbsolute(chosen) == file))
         return true;
     const bool inPack = !pack.isEmpty() && pack::isBelow(file, pack);
     const Text shown =
@@ -144,7 +149,7 @@ void writeScript(FormInstance &window)
     const Text extension = formatOf(window);
     const Text chosen = window.text(u"通用对话框1");
     const Text pack = chosenPack(window.session());
-    Text path = composeExportPath(chosen, name, extension);
+    Text path = QDir::toNativeSeparators(composeExportPath(chosen, name, extension));
     // With a pack chosen, a bare name goes where the game (or the fusion mod) reads it: into the pack folder as
     // it is, never into one made in the place of a folder that is gone.
     if (!pack.isEmpty() && chosen.isEmpty() && isBareName(name)) {
@@ -156,7 +161,7 @@ void writeScript(FormInstance &window)
         QDir().mkpath(folder);
         path = composeExportPath({}, QDir::toNativeSeparators(joinPath(folder, name)), extension);
     }
-    if (!mayReplace(window.session(), pack, path))
+    if (!mayReplace(window.session(), pack, path, chosen))
         return;
     window.setText(u"编辑框4", path);
     window.setProgress(u"进度条1", 100);
@@ -169,7 +174,7 @@ void writeScript(FormInstance &window)
     }
     const QFileInfo written(path);
     window.session().writtenFiles.insert(
-        cleanPath(path), {written.size(), written.lastModified(),
+        cleanAbsolute(path), {written.size(), written.lastModified(),
                           QCryptographicHash::hash(window.state().ExportPayload, QCryptographicHash::Sha1)});
     const bool fusionDocument = extension == u".json";
     // The fusion document names its items without brackets: only scripts are held against the table. The
@@ -187,25 +192,58 @@ void writeScript(FormInstance &window)
                 return syntax.isEmpty() ? unknownIds : syntax;
             return Message(Msg::Paragraphs, {syntax, unknownIds});
         });
-    messageBox(window.session(), Msg::Written);
+    messageBox(window.session(), Message(Msg::Written, {shownPath(path)}));
     const Message report = checked.get();
     if (!report.isEmpty())
         messageBox(window.session(), report, MessageButtons::Ok, Msg::TitleCheck);
 }
 
-// With a pack chosen, the chooser opens where the chosen format goes in the pack.
-void chooseFile(FormInstance &window)
+Text withoutFormat(const Text &name)
 {
-    const Text pack = chosenPack(window.session());
-    if (!pack.isEmpty())
-        window.setChooserFolder(u"通用对话框1", QDir::toNativeSeparators(packFolderFor(pack, formatOf(window))));
-    window.openChooser(u"通用对话框1");
+    for (const Text &format : formats) {
+        if (name.endsWith(format, Qt::CaseInsensitive))
+            return name.chopped(format.size());
+    }
+    return name;
 }
 
+// The chooser opens on the format chosen, with the typed name where a write would put it (with a pack chosen, a
+// bare name goes into the pack). The chosen file then stands in the name box, without its extension, and its
+// extension in the format list: the write goes exactly there.
+void chooseFile(FormInstance &window)
+{
+    const Text extension = formatOf(window);
+    const Text name = window.text(u"编辑框4");
+    ChooserStart start;
+    start.filter = extension == u".json" ? 1 : 0;
+    const Text pack = chosenPack(window.session());
+    if (!pack.isEmpty() && (name.isEmpty() || isBareName(name)))
+        start.folder = QDir::toNativeSeparators(packFolderFor(pack, extension));
+    // A name written before carries its format's extension: the chooser offers the one picked now.
+    if (!name.isEmpty())
+        start.fileName = composeExportPath({}, withoutFormat(name), extension);
+    if (!window.openChooser(u"通用对话框1", start))
+        return;
+    const Text chosen = window.text(u"通用对话框1");
+    for (const Text &format : formats) {
+        if (!chosen.endsWith(format, Qt::CaseInsensitive))
+            continue;
+        window.setText(u"组合框1", format);
+        // An extension in other letters stays in the name, which then needs none added.
+        window.setText(u"编辑框4", chosen.endsWith(format) ? chosen.chopped(format.size()) : chosen);
+        return;
+    }
+    window.setText(u"编辑框4", chosen);
+}
+
+// A save chooser of the two formats; the extension a typed name lacks is the chosen filter's.
 FileChooserSpec scriptChooser()
 {
     FileChooserSpec chooser;
-    chooser.filter = u"*.zs,*.json"_s;
+    chooser.saveChooser = true;
+    chooser.title = u"导出到文件"_s;
+    chooser.filter = u"CraftTweaker 脚本|*.zs|龙之研究配方|*.json"_s;
+    chooser.defaultExtension = u"zs"_s;
     chooser.overwritePrompt = true;
     chooser.pathMustExist = true;
     return chooser;

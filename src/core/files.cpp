@@ -31,8 +31,9 @@ Message saveSetting(const QSettings &settings, const QString &key, const QVarian
     case QSettings::AccessError:
         // Qt refuses a folder in the file's place before the system is asked.
         return Message(Msg::SettingsNotSaved,
-                       {where, QFileInfo(file.fileName()).isDir() ? Message(Msg::IsFolder)
-                                                                  : systemErrorReason(Msg::NoPermission)});
+                       {where, QFileInfo(file.fileName()).isDir()
+                                   ? Message(Msg::IsFolder)
+                                   : saveErrorReason(file.fileName(), Msg::NoPermission)});
     case QSettings::FormatError:
         // Qt keeps what it could read of the file and writes it back with the setting, unless that fails too:
         // which of the two, it does not tell.

@@ -547,26 +547,22 @@ void FormInstance::setCurrentRow(QStringView list, int row)
         m_backend->setCurrentRow(i, row);
 }
 
-bool FormInstance::openChooser(QStringView chooser)
+bool FormInstance::openChooser(QStringView chooser, const ChooserStart &start)
 {
     const int i = index(chooser, ControlKind::CommonDlg);
     if (i < 0)
         return false;
     FileChooserSpec spec = m_form.controls[i].chooser;
-    if (m_chooserFolders.contains(i))
-        spec.initialDirectory = m_chooserFolders.value(i);
-    const std::optional<Text> chosen = m_session.host.chooseFile(spec, text(chooser));
+    if (!start.folder.isEmpty())
+        spec.initialDirectory = start.folder;
+    if (start.filter >= 0)
+        spec.initialFilter = start.filter;
+    const std::optional<Text> chosen =
+        m_session.host.chooseFile(spec, start.fileName.isEmpty() ? text(chooser) : start.fileName);
     if (!chosen)
         return false;
     m_chosenFiles[i] = *chosen;
     return true;
-}
-
-void FormInstance::setChooserFolder(QStringView chooser, const Text &folder)
-{
-    const int i = index(chooser, ControlKind::CommonDlg);
-    if (i >= 0)
-        m_chooserFolders[i] = folder;
 }
 
 void FormInstance::click(QStringView button)

@@ -74,6 +74,14 @@ struct FileChooserSpec
     bool chooseFolder = false; // a folder rather than a file
 };
 
+// Where a file chooser starts for one opening; what is left empty comes from its template.
+struct ChooserStart
+{
+    Text folder;
+    Text fileName;   // offered in the name box; otherwise the file chosen last
+    int filter = -1; // the filter entry in use at first
+};
+
 // One filter entry of a chooser, as prepared from its filter text.
 struct FileFilter
 {
@@ -409,9 +417,7 @@ public:
     int currentRow(QStringView list) const;
     void setCurrentRow(QStringView list, int row);
     // A file chooser's open operation: true and the full path as its file name when a file was chosen.
-    bool openChooser(QStringView chooser);
-    // The folder the chooser opens in from now on, instead of its template's.
-    void setChooserFolder(QStringView chooser, const Text &folder);
+    bool openChooser(QStringView chooser, const ChooserStart &start = {});
 
     void click(QStringView button);
     // Work the window does aside while the user goes on using it (Host::startAside): ends with the window.
@@ -437,7 +443,6 @@ private:
     Session &m_session;
     std::unique_ptr<ControlBackend> m_backend;
     QHash<int, Text> m_chosenFiles;
-    QHash<int, Text> m_chooserFolders;
     QHash<int, Message> m_captions;
     QHash<int, Message> m_toolTips;
 };

@@ -30,7 +30,7 @@ constexpr Wording chinese[] = {
     {Msg::CancelButton, u"取消"},
     {Msg::Stopping, u"正在停止……"},
 
-    {Msg::Written, u"写入完成！"},
+    {Msg::Written, u"写入完成！\n%1"},
     {Msg::ListWritten, u"写入完毕！"},
     {Msg::WriteFailed, u"写入失败，文件没有保存：\n%1\n原因：%2"},
     {Msg::ListWriteFailed, u"写入失败，列表没有保存：\n%1\n原因：%2"},
@@ -48,6 +48,11 @@ constexpr Wording chinese[] = {
     {Msg::LinkLoop, u"符号链接的层数过多（可能是一个循环的链接）"},
     {Msg::NotAFolder, u"这是一个文件，不是文件夹"},
     {Msg::NameNotUtf8, u"文件名不是有效的 UTF-8，无法打开"},
+    {Msg::ReadOnlyFile, u"这个文件是只读的（可以在它的“属性”里取消“只读”）"},
+    {Msg::FileInUse, u"另一个程序正在使用这个文件，请在那个程序里关闭它后再试"},
+    {Msg::ReservedName,
+     u"“%1”是 Windows 留给设备的名称（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9，带任何扩展名都一样），"
+     u"不能用作文件名，请换一个名称"},
     {Msg::UnknownError, u"未知错误"},
     {Msg::Cancelled, u"已取消"},
 
@@ -152,7 +157,7 @@ constexpr Wording chinese[] = {
     {Msg::LayoutNoLog, u"日志：没有 crafttweaker.log（还没有带 CraftTweaker 启动过游戏）"},
     {Msg::LayoutNoWorlds, u"存档：没有"},
     {Msg::LayoutWorlds, u"存档：%1 个（最新：%2，%3）"},
-    {Msg::LayoutFusion, u"龙之研究配方：config/brandon3055/CustomFusionRecipes.json"},
+    {Msg::LayoutFusion, u"龙之研究配方：%1"},
     {Msg::LayoutNoFusion, u"龙之研究配方：还没有 CustomFusionRecipes.json"},
     {Msg::CheckingPack, u"正在检查 %1 ……"},
     {Msg::ReadingPack, u"正在读取整合包文件夹：%1"},
@@ -234,6 +239,7 @@ constexpr Wording chinese[] = {
     {Msg::CauseImportSemicolon, u"import语句末尾缺少“;”"},
     {Msg::CauseEscapedBrackets, u"尖括号被写成了“&lt;”“&gt;”"},
 
+    // The usage texts: %1 is the --check-pack option, %2 the exit status.
     {Msg::Usage, u"用法：quillmere [--lang en|zh] [--check [--zenutils] [--ids 文件|整合包] 文件|文件夹...]\n"
                  u"      quillmere [--lang en|zh] --check-pack 整合包\n"
                  u"      quillmere --methods [筛选]\n"
@@ -256,28 +262,54 @@ constexpr Wording chinese[] = {
                  u"                       ID 也是问题；整合包里没有的模组的物品单独说明。ID表读自\n"
                  u"                       crafttweaker.log、存档的 level.dat，或整合包文件夹（带ID的\n"
                  u"                       crafttweaker.log，否则它所有的存档合在一起）。\n"
-                 u"  --check-pack 整合包    检查整合包文件夹（游戏实例）：整合包/scripts 下的每个 .zs 和\n"
-                 u"                       整合包/config/brandon3055/CustomFusionRecipes.json，用整合包\n"
-                 u"                       自己的ID表，按整合包的游戏读它们所用的规则（第一行说明是哪种）。\n"
-                 u"                       然后输出游戏上次启动时写入 整合包/crafttweaker.log 的脚本错误：\n"
-                 u"                       文件:行: game: 错误（它们不影响退出状态：脚本可能已经改过了）。\n"
+                 u"%1"
                  u"  --methods [筛选]       按方法窗口写出的样子列出它能写的方法，每行一个签名（构建器的\n"
                  u"                       步骤缩进列在它的开头下面）：标签（中文或英文）、模组、类或方法名\n"
                  u"                       含有筛选里每个词的那些；不带筛选时列出全部。一个也没有时退出\n"
                  u"                       状态为 1。\n"
                  u"  --help               显示这段说明。\n"
                  u"\n"
-                 u"退出状态：所有文件都没有问题时（警告不算）为 0，有文件有问题（包括未知的ID）时为 1，\n"
-                 u"有文件或文件夹下的文件夹无法读取、或参数有误时为 2。\n"},
+                 u"%2"},
+    {Msg::CheckUsage, u"用法：quillmere-check [--lang en|zh] [--zenutils] [--ids 文件|整合包] 文件|文件夹...\n"
+                      u"      quillmere-check [--lang en|zh] --check-pack 整合包\n"
+                      u"\n"
+                      u"像游戏读取它们那样检查 CraftTweaker 脚本（.zs）和龙之研究配方文件（.json）。\n"
+                      u"文件夹代表其中所有的 .zs 和 .json 文件。每处问题输出一行：\n"
+                      u"文件:行:列: 问题\n"
+                      u"游戏照样加载、只是文字会显示成乱码的地方输出：\n"
+                      u"文件:行:列: 警告：问题\n"
+                      u"\n"
+                      u"  --lang en|zh         输出用英文（en）或中文（zh），不加时用英文。\n"
+                      u"  --zenutils           按 ZenUtils 的规则读脚本（这个模组扩展了 CraftTweaker 的语言：\n"
+                      u"                       ?? ?. ?= `...` $orderly expand），就像装了它的整合包那样。\n"
+                      u"  --ids 文件|整合包      脚本中整合包ID表里没有的每个带尖括号的ID也是问题；整合包里没有的\n"
+                      u"                       模组的物品单独说明。ID表读自 crafttweaker.log、存档的\n"
+                      u"                       level.dat，或整合包文件夹（带ID的 crafttweaker.log，否则它\n"
+                      u"                       所有的存档合在一起）。\n"
+                      u"%1"
+                      u"  --help               显示这段说明。\n"
+                      u"\n"
+                      u"%2"},
+    // %1 is the system's path separator.
+    {Msg::UsageCheckPack,
+     u"  --check-pack 整合包    检查整合包文件夹（游戏实例）：整合包%1scripts 下的每个 .zs 和\n"
+     u"                       整合包%1config%1brandon3055%1CustomFusionRecipes.json，用整合包\n"
+     u"                       自己的ID表，按整合包的游戏读它们所用的规则（第一行说明是哪种）。\n"
+     u"                       然后输出游戏上次启动时写入 整合包%1crafttweaker.log 的脚本错误：\n"
+     u"                       文件:行: game: 错误（它们不影响退出状态：脚本可能已经改过了）。\n"},
+    {Msg::UsageExitStatus,
+     u"退出状态：所有文件都没有问题时（警告不算）为 0，有文件有问题（包括未知的ID）时为 1，\n"
+     u"有文件或文件夹下的文件夹无法读取、或参数有误时为 2。\n"},
     {Msg::UnknownOption, u"未知的选项 %1"},
     {Msg::OptionNeedsPath, u"%1 后面要有一个文件或文件夹"},
     {Msg::OptionNeedsLanguage, u"%1 后面要有语言：en 或 zh"},
     {Msg::UnknownLanguage, u"没有“%1”这种语言（只有 en 和 zh）"},
     {Msg::CheckPackAlone, u"--check-pack 只接受一个整合包文件夹，不能再有别的参数"},
     {Msg::CheckNeedsPath, u"--check 后面要有一个文件或文件夹"},
-    {Msg::NotAPackFolderShort, u"不是整合包文件夹（里面既没有 scripts/ 也没有 crafttweaker.log）"},
+    {Msg::NeedsPath, u"要有一个要检查的文件或文件夹"},
+    {Msg::NotAPackFolderShort, u"不是整合包文件夹（里面既没有 %1 也没有 crafttweaker.log）"},
     {Msg::NoIdsInPackFolder,
-     u"这个文件夹里既没有带ID的 crafttweaker.log，也没有存档（saves/*/level.dat 或服务器的存档）"},
+     u"这个文件夹里既没有带ID的 crafttweaker.log，也没有存档（%1 或服务器的存档）"},
     {Msg::NoIdsInThisFile, u"这个文件里没有ID"},
     {Msg::FolderUnreadable, u"无法读取这个文件夹（没有权限），里面的文件没有检查"},
     {Msg::EntryUnreadable, u"无法查看（%1），没有检查"},

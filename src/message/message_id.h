@@ -43,6 +43,9 @@ enum class Msg : quint16 {
     LinkLoop,
     NotAFolder,
     NameNotUtf8,
+    ReadOnlyFile,
+    FileInUse,
+    ReservedName,
     UnknownError,
     Cancelled,
 
@@ -228,12 +231,16 @@ enum class Msg : quint16 {
 
     // The command line
     Usage,
+    CheckUsage, // quillmere-check's
+    UsageCheckPack,
+    UsageExitStatus,
     UnknownOption,
     OptionNeedsPath,
     OptionNeedsLanguage,
     UnknownLanguage,
     CheckPackAlone,
     CheckNeedsPath,
+    NeedsPath,
     NotAPackFolderShort,
     NoIdsInPackFolder,
     NoIdsInThisFile,

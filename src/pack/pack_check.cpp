@@ -317,7 +317,7 @@ Message rulesText(const ScriptRules &rules)
 {
     if (rules.dialect == check::Dialect::CraftTweaker)
         return Msg::RulesCraftTweaker;
-    return Message(Msg::RulesZenUtils, {rules.reason});
+    return Message(Msg::RulesZenUtils, {QDir::toNativeSeparators(rules.reason)});
 }
 
 void checkFiles(const QList<PackFile> &files, const ids::IdTable &table, check::Dialect dialect, bool withCauses,

@@ -205,7 +205,10 @@ Message describeLayout(const PackLayout &layout)
     else
         lines.append(Message(Msg::LayoutWorlds,
                              {layout.worlds.size(), layout.worlds.front().name, date(layout.worlds.front().date)}));
-    lines.append(layout.hasFusionFile ? Msg::LayoutFusion : Msg::LayoutNoFusion);
+    lines.append(layout.hasFusionFile ? Message(
+                     Msg::LayoutFusion,
+                     {QDir::toNativeSeparators(QDir(layout.folder).relativeFilePath(fusionFile(layout.folder)))})
+                                      : Message(Msg::LayoutNoFusion));
     return Message::lines(lines);
 }
 

@@ -41,11 +41,14 @@ OutsideFile readOutsideFile(const QString &path, qint64 maxSize, Progress *progr
 {
     if (path.isEmpty())
         return refused(Msg::EmptyFileName);
+    // On Windows such a name is a device, which a read could wait on for ever.
+    if (const Message reserved = reservedNameReason(path); !reserved.isEmpty())
+        return refused(reserved);
     platform::clearSystemError();
     const QFileInfo info(path);
     if (!info.exists()) {
         // The look at the file failed: the system's code says whether it is missing or out of reach.
-        return refused(systemErrorReason(Msg::FileMissing));
+        return refused(systemErrorReason(Msg::FileMissing, path));
     }
     if (!info.isFile())
         return refused(Msg::NotRegularFile);

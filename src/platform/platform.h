@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "message/message_id.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -30,28 +32,28 @@ std::optional<QByteArray> toGbk(QStringView text);
 // Bytes that are no GBK still give text (with replacement characters); valid, if given, tells which.
 QString fromGbk(QByteArrayView bytes, bool *valid = nullptr);
 
-// Why a file operation failed, for the reasons the program says in its own words; Other for the rest, whose
-// explanation is the system's own text.
-// NotFolder: a file stands where the path needs a folder; LinkLoop: too many symbolic links, as a link that leads to
-// itself makes.
-enum class SystemError {
-    None,
-    Other,
-    Missing,
-    NoPermission,
-    DiskFull,
-    TooLarge,
-    NameTooLong,
-    ReadOnly,
-    IsFolder,
-    NotFolder,
-    LinkLoop
-};
-
 // The system's error code of this thread (errno, GetLastError): cleared before a file operation, so that
-// afterwards it tells what made that operation fail and nothing earlier.
+// afterwards it tells what made that operation fail and nothing earlier. Read as the reason the program words
+// itself (Msg::Missing, NoPermission, DiskFull, TooLarge, NameTooLong, ReadOnlyDisk, IsFolder, PathNotFolder: a file
+// where the path needs a folder, LinkLoop: too many symbolic links, FileInUse: another
+// program holds the file without sharing it, or has locked it); Msg::None when nothing failed, Msg::UnknownError
+// for the other codes, whose explanation is the system's own text.
 void clearSystemError();
-SystemError lastSystemError();
+Msg lastSystemError();
+
+// What keeps the program from replacing the existing file at path: its read-only attribute (Windows'), or another
+// program that holds it without letting it be replaced; Msg::ReadOnlyFile, Msg::FileInUse, or Msg::None when
+// neither does or the system has no such thing. It looks at the file, so the system's error code is not kept.
+Msg obstacleToReplacing(const QString &path);
+
+// Whether a part of the path is longer than the file system takes for a name. Windows tells a name too long
+// from a missing folder; Wine does not.
+bool nameTooLong(const QString &path);
+
+// The part of the path that the system reserves for a device, so that no file can have it as its name; empty
+// when none (always elsewhere than on Windows). See windowsReservedName (platform/file_names.h).
+QString reservedName(const QString &path);
+
 // An entry of a folder whose name the system gives in bytes that are no UTF-8: Qt's listing leaves such entries
 // out, since their names cannot be given back to open them. The name is shown with replacement characters.
 struct UndecodableEntry

@@ -3,11 +3,12 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QString>
-
 #include <QFile>
+#include <QString>
+#include <QStringList>
 
 #include <cerrno>
+#include <climits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,35 +50,37 @@ void clearSystemError()
     errno = 0;
 }
 
-SystemError lastSystemError()
+Msg lastSystemError()
 {
     switch (errno) {
     case 0:
-        return SystemError::None;
+        return Msg::None;
     case ENOENT:
-        return SystemError::Missing;
+        return Msg::Missing;
     case ENOTDIR:
-        return SystemError::NotFolder;
+        return Msg::PathNotFolder;
     case ELOOP:
-        return SystemError::LinkLoop;
+        return Msg::LinkLoop;
     case EACCES:
     case EPERM:
-        return SystemError::NoPermission;
+        return Msg::NoPermission;
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        return SystemError::DiskFull;
+        return Msg::DiskFull;
     case EFBIG:
-        return SystemError::TooLarge;
+        return Msg::TooLarge;
     case ENAMETOOLONG:
-        return SystemError::NameTooLong;
+        return Msg::NameTooLong;
     case EROFS:
-        return SystemError::ReadOnly;
+        return Msg::ReadOnlyDisk;
     case EISDIR:
-        return SystemError::IsFolder;
+        return Msg::IsFolder;
+    case ETXTBSY:
+        return Msg::FileInUse;
     default:
-        return SystemError::Other;
+        return Msg::UnknownError;
     }
 }
 
@@ -104,6 +107,27 @@ QList<UndecodableEntry> undecodableEntries(const QString &folder)
 QString systemErrorText()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// A file's permissions are the system's answer already (no permission); nothing else holds a file here.
+Msg obstacleToReplacing(const QString &)
+{
+    return Msg::None;
+}
+
+// Names are counted in bytes.
+bool nameTooLong(const QString &path)
+{
+    for (const QString &part : path.split(u'/')) {
+        if (part.toUtf8().size() > NAME_MAX)
+            return true;
+    }
+    return path.toUtf8().size() >= PATH_MAX;
+}
+
+QString reservedName(const QString &)
+{
+    return {};
 }
 
 } // namespace qm::platform

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/platform.h"
 
+#include "platform/file_names.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include <windows.h>
@@ -9,6 +13,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <string>
+
+using namespace Qt::StringLiterals;
 
 namespace qm::platform {
 
@@ -112,35 +118,38 @@ void clearSystemError()
     SetLastError(ERROR_SUCCESS);
 }
 
-SystemError lastSystemError()
+Msg lastSystemError()
 {
     switch (GetLastError()) {
     case ERROR_SUCCESS:
-        return SystemError::None;
+        return Msg::None;
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_DRIVE:
     case ERROR_BAD_NETPATH:
-        return SystemError::Missing;
+        return Msg::Missing;
     case ERROR_ACCESS_DENIED:
     case ERROR_PRIVILEGE_NOT_HELD:
-        return SystemError::NoPermission;
+        return Msg::NoPermission;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return SystemError::DiskFull;
+        return Msg::DiskFull;
     case ERROR_FILE_TOO_LARGE:
-        return SystemError::TooLarge;
+        return Msg::TooLarge;
     case ERROR_FILENAME_EXCED_RANGE:
     case ERROR_BUFFER_OVERFLOW:
-        return SystemError::NameTooLong;
+        return Msg::NameTooLong;
     case ERROR_WRITE_PROTECT:
-        return SystemError::ReadOnly;
+        return Msg::ReadOnlyDisk;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return Msg::FileInUse;
     case ERROR_DIRECTORY:
-        return SystemError::NotFolder;
+        return Msg::PathNotFolder;
     case ERROR_CANT_RESOLVE_FILENAME:
-        return SystemError::LinkLoop;
+        return Msg::LinkLoop;
     default:
-        return SystemError::Other;
+        return Msg::UnknownError;
     }
 }
 
@@ -152,11 +161,60 @@ QList<UndecodableEntry> undecodableEntries(const QString &)
 QString systemErrorText()
 {
     wchar_t *text = nullptr;
-    const DWORD size = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                      nullptr, GetLastError(), 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    const DWORD size =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, GetLastError(), 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
     const QString said = size > 0 ? QString::fromWCharArray(text, int(size)).trimmed() : QString();
     LocalFree(text);
     return said;
+}
+
+namespace {
+
+// The path as the Win32 file functions take it; past MAX_PATH in the long form, as Qt's file engine gives it.
+std::wstring win32Path(const QString &path)
+{
+    QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (native.size() >= MAX_PATH && !native.startsWith(u"\\\\?\\")) {
+        if (native.startsWith(u"\\\\"))
+            native = u"\\\\?\\UNC\\"_s + native.mid(2);
+        else
+            native.prepend(u"\\\\?\\"_s);
+    }
+    return native.toStdWString();
+}
+
+} // namespace
+
+Msg obstacleToReplacing(const QString &path)
+{
+    const std::wstring file = win32Path(path);
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return Msg::None;
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+        return Msg::ReadOnlyFile;
+    // Replacing the file needs it opened for deletion, which a program that holds it without sharing (or
+    // without letting it be deleted) refuses. Opened for nothing else, it is not changed.
+    const HANDLE handle = CreateFileW(file.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        CloseHandle(handle);
+        return Msg::None;
+    }
+    const DWORD error = GetLastError();
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ? Msg::FileInUse : Msg::None;
+}
+
+// NTFS, FAT and exFAT take names of up to 255 UTF-16 code units; a path in the long form up to 32767.
+bool nameTooLong(const QString &path)
+{
+    return longestName(path) > 255 || QFileInfo(path).absoluteFilePath().size() > 32767 - 8;
+}
+
+QString reservedName(const QString &path)
+{
+    return windowsReservedName(path);
 }
 
 } // namespace qm::platform

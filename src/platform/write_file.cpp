@@ -18,6 +18,9 @@ bool writeFile(const QString &path, const QByteArray &bytes, Message *reason)
     };
     if (path.isEmpty())
         return fail(Msg::EmptyFileName);
+    // On Windows "con.zs" is the console, whatever folder it is in.
+    if (const Message reserved = reservedNameReason(path); !reserved.isEmpty())
+        return fail(reserved);
     const QFileInfo target(path);
     if (target.isDir())
         return fail(Msg::IsFolder);
@@ -30,12 +33,12 @@ bool writeFile(const QString &path, const QByteArray &bytes, Message *reason)
     QSaveFile file(path);
     platform::clearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(fileErrorReason(file));
+        return fail(writeErrorReason(file));
     for (qsizetype written = 0; written < bytes.size();) {
         platform::clearSystemError();
         const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
         if (step <= 0) {
-            const Message why = fileErrorReason(file);
+            const Message why = writeErrorReason(file);
             file.cancelWriting();
             return fail(why);
         }
@@ -43,7 +46,7 @@ bool writeFile(const QString &path, const QByteArray &bytes, Message *reason)
     }
     platform::clearSystemError();
     if (!file.commit())
-        return fail(fileErrorReason(file));
+        return fail(writeErrorReason(file));
     return true;
 }
 

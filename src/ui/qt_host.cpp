@@ -5,6 +5,7 @@
 #include "ui/work_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -84,13 +85,33 @@ void QtHost::present(FormInstance &window, const std::function<void()> &created)
     m_chain.removeLast();
 }
 
+namespace {
+
+constexpr char16_t zeroWidthSpace = u'\u200B';
+
+// Qt breaks a line after "/" but never after "\\": a long Windows path would run past the box's edge and lose
+// its file name. A zero-width space after each backslash lets it wrap there.
+QString wrappingAtBackslashes(QString text)
+{
+    return text.replace(u'\\', u"\\\u200B"_s);
+}
+
+} // namespace
+
 MessageAnswer QtHost::messageBox(const Message &text, MessageButtons buttons, const Message &title)
 {
     const NotBusy idle(*this);
-    QMessageBox box(QMessageBox::NoIcon, translations().text(title), translations().text(text),
+    QMessageBox box(QMessageBox::NoIcon, translations().text(title), wrappingAtBackslashes(translations().text(text)),
                     buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
                     topWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    // The box's text copied (Ctrl+C on Windows) is the text itself: a path pasted elsewhere must be the path.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::dataChanged, &box, [clipboard] {
+        QString copied = clipboard->text();
+        if (copied.contains(zeroWidthSpace))
+            clipboard->setText(copied.remove(zeroWidthSpace));
+    });
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Cancel) ? MessageAnswer::Cancel : MessageAnswer::Ok;
 }
@@ -112,16 +133,33 @@ std::optional<Text> QtHost::chooseFile(const FileChooserSpec &spec, const Text &
     if (!spec.defaultExtension.isEmpty())
         dialog.setDefaultSuffix(spec.defaultExtension);
     QStringList filters;
+    // The extension of each filter that names one ("*.json"): a save chooser adds the one of the filter in use
+    // to a name typed without one.
+    QStringList extensions;
     for (const FileFilter &filter : chooserFilters(spec.filter)) {
         // An entry without a pattern lists every file.
         Text pattern = filter.pattern.trimmed();
         pattern.replace(u';', u' ');
         filters.append(
             u"%1 (%2)"_s.arg(translations().windowText({}, filter.description), pattern.isEmpty() ? u"*"_s : pattern));
+        const bool oneExtension = pattern.startsWith(u"*.") && pattern.size() > 2 && !pattern.contains(u' ')
+                                  && !pattern.sliced(2).contains(u'*');
+        extensions.append(oneExtension ? pattern.sliced(2) : QString());
     }
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
-        dialog.selectNameFilter(filters.value(spec.initialFilter, filters.first()));
+        const qsizetype initial =
+            spec.initialFilter >= 0 && spec.initialFilter < filters.size() ? spec.initialFilter : 0;
+        dialog.selectNameFilter(filters[initial]);
+        if (spec.saveChooser && !spec.defaultExtension.isEmpty()) {
+            const auto follow = [&dialog, &filters, &extensions, &spec](qsizetype index) {
+                dialog.setDefaultSuffix(extensions.value(index).isEmpty() ? spec.defaultExtension
+                                                                          : extensions.value(index));
+            };
+            follow(initial);
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                             [&filters, follow](const QString &filter) { follow(filters.indexOf(filter)); });
+        }
     }
     if (!currentName.isEmpty())
         dialog.selectFile(currentName);

@@ -44,6 +44,22 @@ void closeStandardOutput()
 }
 #endif
 
+// The output's lines name their files in the system's notation: "pack\\a.zs:2:1: ..." on Windows. A file's name
+// ends at the first colon before a number or a space.
+QString inNativeNotation(const QString &out)
+{
+    QStringList lines = out.split(u'\n');
+    for (QString &line : lines) {
+        qsizetype place = 0;
+        while ((place = line.indexOf(u':', place + 1)) > 0
+               && !(place + 1 < line.size() && (line[place + 1].isDigit() || line[place + 1] == u' ')))
+            ;
+        if (place > 0)
+            line = QDir::toNativeSeparators(line.left(place)) + line.mid(place);
+    }
+    return lines.join(u'\n');
+}
+
 // The program as a test runs it: the build's own, or a copy that an ordinary user can run.
 struct Program
 {
@@ -136,6 +152,9 @@ private Q_SLOTS:
     void outputThatCannotBeWritten();
     void oddNamesStayOnOneLine();
 
+    void consoleProgramDescribesItself_data();
+    void consoleProgramDescribesItself();
+
 private:
     QTemporaryDir m_dir;
     // Where the unprivileged user can reach the program: the build's own folder may be one only its owner can
@@ -166,6 +185,7 @@ void tst_CheckCli::initTestCase()
                                                       "recipes.remove(<minecraft:stnoe>);\r\n"
                                                       "furnace.remove(<ore:ingotIron>, <liquid:watr>);\r\n");
     write(m_dir.filePath(u"game/scripts/sub/broken.zs"_s), "print(1)\r\nprint(2);\r\n");
+    write(m_dir.filePath(u"order.zs"_s), "recipes.remove(<minecraft:stnoe>);\r\nprint(1)\r\nprint(2);\r\n");
     write(m_dir.filePath(u"game/config/brandon3055/CustomFusionRecipes.json"_s), "[{\"a\":\"b\"}]");
     write(m_dir.filePath(u"game/crafttweaker.log"_s),
           "[PREINITIALIZATION][CLIENT][INFO] CraftTweaker: Building registry\n"
@@ -292,6 +312,11 @@ void tst_CheckCli::run_data()
     QTest::newRow("--ids from a pack folder")
         << QStringList{u"--check"_s, u"--ids"_s, u"game"_s, u"game/scripts"_s} << 1
         << unknownIds + u"game/scripts/sub/broken.zs:2:6: ; expected\n"_s << QString();
+    QTest::newRow("--ids: the problems of a file in its order")
+        << QStringList{u"--check"_s, u"--ids"_s, u"game"_s, u"order.zs"_s} << 1
+        << u"order.zs:1:16: unknown item <minecraft:stnoe>; nearest <minecraft:stone>\n"
+           "order.zs:3:6: ; expected\n"_s
+        << QString();
     QTest::newRow("--ids from a level.dat")
         << QStringList{u"--check"_s, u"--ids"_s, u"world-only/saves/New World/level.dat"_s, u"world-only/scripts"_s}
         << 1 << u"world-only/scripts/a.zs:2:16: unknown item <minecraft:dirt>; nearest <minecraft:stone>\n"_s
@@ -339,11 +364,12 @@ void tst_CheckCli::run_data()
         << QStringList{u"--check"_s, u"--zenutils"_s, u"zenutils.zs"_s} << 0 << QString() << QString();
     QTest::newRow("--check-pack: a server with ZenUtils, its world, ContentTweaker and the game's last pass")
         << QStringList{u"--check-pack"_s, u"server"_s} << 1
-        << u"Rules: CraftTweaker 1.12 with ZenUtils (mods/zenutils-1.12.2-1.20.7.jar)\n"
+        << u"Rules: CraftTweaker 1.12 with ZenUtils (%1)\n"
            "server/scripts/gregtech.zs:2:16: no mod with this namespace in the pack: <computronics:ticket_machine>\n"
            "server/scripts/gregtech.zs:2: game: Could not resolve <computronics : ticket_machine>\n"
            "server/crafttweaker.log: game: Cannot remove recipes for a null item!\n"
-           "server/scripts/other.zs:7: game: Error executing {[0:crafttweaker|reloadable]: other.zs}: null\n"_s
+           "server/scripts/other.zs:7: game: Error executing {[0:crafttweaker|reloadable]: other.zs}: null\n"_s.arg(
+               QDir::toNativeSeparators(u"mods/zenutils-1.12.2-1.20.7.jar"_s))
         << QString();
     QTest::newRow("--check-pack: a newer CraftTweaker's log")
         << QStringList{u"--check-pack"_s, u"newer"_s} << 0
@@ -382,7 +408,7 @@ void tst_CheckCli::run()
         QVERIFY2(stdOut.contains(u"\n    .saturation = float saturation\n"_s), qPrintable(stdOut));
         QVERIFY2(stdOut.endsWith(u"\n    .register()\n"_s), qPrintable(stdOut));
     } else {
-        QCOMPARE(stdOut, out);
+        QCOMPARE(stdOut, inNativeNotation(out));
     }
     if (err.isEmpty())
         QCOMPARE(stdErr, QString());
@@ -573,6 +599,61 @@ void tst_CheckCli::oddNamesStayOnOneLine()
     QCOMPARE(result.out, u"odd/tab\\there\\r.zs:2:1: unexpected end of file\n"
                          "odd/two\\nlines.zs:2:1: unexpected end of file\n"_s);
     QCOMPARE(result.err, QString());
+}
+
+void tst_CheckCli::consoleProgramDescribesItself_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err"); // the whole error output
+    const QString usage = u"Usage: quillmere-check [--lang en|zh] [--zenutils] [--ids FILE|PACK] FILE|DIR...\n"
+                          "       quillmere-check [--lang en|zh] --check-pack PACK\n"
+                          "\n"
+                          "Checks CraftTweaker scripts (.zs) and fusion recipe files (.json) the way the\n"
+                          "game reads them. A folder stands for every .zs and .json file below it. Prints\n"
+                          "one line per problem:\n"
+                          "FILE:LINE:COL: message\n"_s;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << usage << QString();
+    QTest::newRow("nothing to check") << QStringList() << 2 << QString()
+                                      << u"quillmere: a file or a folder to check is needed\n\n"_s + usage;
+    QTest::newRow("files without --check") << QStringList{u"broken.zs"_s, u"pack"_s} << 1
+                                           << u"broken.zs:1:16: empty <>\n"
+                                              "broken.zs:2:31: unexpected ')'\n"
+                                              "pack/config/CustomFusionRecipes.json:1:1: the document is not an array\n"
+                                              "pack/scripts/a.zs:2:1: unexpected end of file\n"_s
+                                           << QString();
+    QTest::newRow("a folder in Windows' notation")
+        << QStringList{u"pack\\scripts"_s} << 1 << u"pack/scripts/a.zs:2:1: unexpected end of file\n"_s << QString();
+}
+
+// quillmere-check, the Windows console program: its own usage, the files without --check.
+void tst_CheckCli::consoleProgramDescribesItself()
+{
+#ifndef QUILLMERE_CHECK_BINARY
+    QSKIP("quillmere-check is built for Windows alone");
+#else
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    Program check;
+    check.binary = QStringLiteral(QUILLMERE_CHECK_BINARY);
+    const Result result = quillmere(m_dir.path(), arguments, check);
+    QCOMPARE(result.status, status);
+    if (arguments.contains(u"--help"_s)) {
+        QVERIFY2(result.out.startsWith(out), qPrintable(result.out));
+        // It has no window to open.
+        QVERIFY2(!result.out.contains(u"window"_s), qPrintable(result.out));
+        QVERIFY2(result.out.contains(u"PACK\\scripts"_s), qPrintable(result.out));
+    } else {
+        QCOMPARE(result.out, inNativeNotation(out));
+    }
+    if (err.isEmpty())
+        QCOMPARE(result.err, QString());
+    else
+        QVERIFY2(result.err.startsWith(err), qPrintable(result.err));
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_CheckCli)

@@ -4,6 +4,7 @@
 #include "write_faults.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +21,10 @@ private Q_SLOTS:
     void writesPayloadAndReports();
     void emptyNameDoesNothing();
     void secondWriteKeepsTheName();
+    void chooserIsASaveChooserOfTheFormats_data();
+    void chooserIsASaveChooserOfTheFormats();
+    void chosenFileIsWrittenExactly_data();
+    void chosenFileIsWrittenExactly();
     void chosenFileGivesTheFolder();
     void cancelledChooserKeepsNothing();
     void failedWriteIsReported();
@@ -51,6 +56,7 @@ void tst_Export::composePath_data()
         << chosen << u"sub/b.zs"_s << u".zs"_s << scripts + sep + u"sub/b.zs"_s;
     QTest::newRow("absolute name ignores chooser")
         << chosen << scripts + sep + u"c"_s << u".zs"_s << scripts + sep + u"c.zs"_s;
+    QTest::newRow("the extension in other letters") << QString() << u"R.ZS"_s << u".zs"_s << u"R.ZS"_s;
 }
 
 void tst_Export::composePath()
@@ -101,7 +107,8 @@ void tst_Export::writesPayloadAndReports()
     QCOMPARE(progress, 100);
     QCOMPARE(fileBytes(run.path(file)), run.session.state.ExportPayload);
     QCOMPARE(run.host.messages.size(), 2);
-    QCOMPARE(run.host.messages[0].text, u"写入完成！"_s);
+    // The full path: a relative name says where it went.
+    QCOMPARE(run.host.messages[0].text, writtenMessage(run.path(file)));
     QCOMPARE(run.host.messages[0].title, u"信息："_s);
     QCOMPARE(run.host.messages[0].buttons, MessageButtons::Ok);
     QCOMPARE(run.host.messages[1].text, report);
@@ -112,7 +119,7 @@ void tst_Export::writesPayloadAndReports()
 void tst_Export::emptyNameDoesNothing()
 {
     Run run;
-    run.host.chooseNextFile(run.path(u"a.zs"_s));
+    run.host.chooseNextFile(std::nullopt);
     run.host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
         window.click(u"添加一个配方1");
         window.click(u"添加一个配方2");
@@ -141,6 +148,105 @@ void tst_Export::secondWriteKeepsTheName()
     QCOMPARE(run.host.messages.size(), 4);
 }
 
+void tst_Export::chooserIsASaveChooserOfTheFormats_data()
+{
+    QTest::addColumn<QString>("format");  // picked before the chooser opens; empty: none
+    QTest::addColumn<QString>("name");    // typed before
+    QTest::addColumn<int>("filter");      // the chooser's filter in use at first
+    QTest::addColumn<QString>("offered"); // in its name box
+    QTest::newRow("nothing typed") << QString() << QString() << 0 << QString();
+    QTest::newRow("a typed name with the format's extension") << QString() << u"crafting"_s << 0 << u"crafting.zs"_s;
+    QTest::newRow(".json picked") << u".json"_s << u"CustomFusionRecipes"_s << 1 << u"CustomFusionRecipes.json"_s;
+    QTest::newRow("a path typed") << u".zs"_s << u"sub/r.zs"_s << 0 << u"sub/r.zs"_s;
+    QTest::newRow("a name written before, another format picked")
+        << u".json"_s << u"C:\\exports\\crafting.zs"_s << 1 << u"C:\\exports\\crafting.json"_s;
+}
+
+void tst_Export::chooserIsASaveChooserOfTheFormats()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, name);
+    QFETCH(int, filter);
+    QFETCH(QString, offered);
+    Run run;
+    run.host.chooseNextFile(std::nullopt);
+    run.host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
+        if (!format.isEmpty())
+            window.setText(u"组合框1", format);
+        window.setText(u"编辑框4", name);
+        window.click(u"添加一个配方1");
+        // Cancelled: the boxes stay as they were.
+        QCOMPARE(window.text(u"编辑框4"), name);
+    });
+    run.main.click(u"修改工作台配方1");
+    QCOMPARE(run.host.choosers.size(), 1);
+    const ChooserOpening &opened = run.host.choosers[0];
+    QVERIFY(opened.spec.saveChooser);
+    QCOMPARE(opened.spec.title, u"导出到文件"_s);
+    QList<std::pair<QString, QString>> filters;
+    for (const FileFilter &entry : chooserFilters(opened.spec.filter))
+        filters.append({entry.description, entry.pattern});
+    QCOMPARE(filters, (QList<std::pair<QString, QString>>{{u"CraftTweaker 脚本"_s, u"*.zs"_s},
+                                                          {u"龙之研究配方"_s, u"*.json"_s}}));
+    QCOMPARE(opened.spec.initialFilter, filter);
+    QCOMPARE(opened.spec.defaultExtension, u"zs"_s);
+    QVERIFY(opened.spec.overwritePrompt);
+    // No pack chosen: the folder a relative name is written from.
+    QCOMPARE(opened.spec.initialDirectory, QString());
+    QCOMPARE(opened.currentName, offered);
+}
+
+void tst_Export::chosenFileIsWrittenExactly_data()
+{
+    QTest::addColumn<QString>("format"); // picked before the chooser opens
+    QTest::addColumn<QString>("chosen"); // below the run's folder
+    QTest::addColumn<QString>("name");   // in the name box afterwards, below the run's folder
+    QTest::addColumn<QString>("formatAfter");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a script") << u".zs"_s << u"out/a.zs"_s << u"out/a"_s << u".zs"_s << u"out/a.zs"_s;
+    QTest::newRow("a fusion document while .zs was picked")
+        << u".zs"_s << u"out/CustomFusionRecipes.json"_s << u"out/CustomFusionRecipes"_s << u".json"_s
+        << u"out/CustomFusionRecipes.json"_s;
+    QTest::newRow("a script while .json was picked")
+        << u".json"_s << u"out/b.zs"_s << u"out/b"_s << u".zs"_s << u"out/b.zs"_s;
+    QTest::newRow("dots in the name") << u".zs"_s << u"out/v1.2.zs"_s << u"out/v1.2"_s << u".zs"_s << u"out/v1.2.zs"_s;
+    QTest::newRow("a Chinese name") << u".zs"_s << u"脚本/合成.zs"_s << u"脚本/合成"_s << u".zs"_s << u"脚本/合成.zs"_s;
+    QTest::newRow("the extension in other letters")
+        << u".json"_s << u"out/C.ZS"_s << u"out/C.ZS"_s << u".zs"_s << u"out/C.ZS"_s;
+    // The window writes its two formats only.
+    QTest::newRow("another extension") << u".zs"_s << u"out/notes.txt"_s << u"out/notes.txt"_s << u".zs"_s
+                                       << u"out/notes.txt.zs"_s;
+}
+
+void tst_Export::chosenFileIsWrittenExactly()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, chosen);
+    QFETCH(QString, name);
+    QFETCH(QString, formatAfter);
+    QFETCH(QString, written);
+    Run run;
+    QDir(run.folder.path()).mkpath(chosen.section(u'/', 0, -2));
+    const auto native = [&run](const QString &path) { return QDir::toNativeSeparators(run.path(path)); };
+    run.host.chooseNextFile(native(chosen));
+    run.session.state.ExportPayload = "recipes.remove(<minecraft:stone>,false);\r\n";
+    run.host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
+        window.setText(u"组合框1", format);
+        window.click(u"添加一个配方1");
+        QCOMPARE(window.text(u"编辑框4"), native(name));
+        QCOMPARE(window.text(u"组合框1"), formatAfter);
+        window.click(u"添加一个配方2");
+        QCOMPARE(window.text(u"编辑框4"), native(written));
+    });
+    run.main.click(u"修改工作台配方1");
+    QCOMPARE(fileBytes(run.path(written)), run.session.state.ExportPayload);
+    QStringList files;
+    for (QDirIterator it(run.folder.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files.append(QDir(run.folder.path()).relativeFilePath(it.next()));
+    QCOMPARE(files, QStringList{written});
+    QCOMPARE(run.host.messages.value(0).text, writtenMessage(run.path(written)));
+}
+
 void tst_Export::chosenFileGivesTheFolder()
 {
     Run run;
@@ -151,6 +257,7 @@ void tst_Export::chosenFileGivesTheFolder()
     run.host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
         window.click(u"添加一个配方1");
         QCOMPARE(window.text(u"通用对话框1"), chosen);
+        // A relative name typed afterwards is taken from the chosen file's folder.
         window.setText(u"编辑框4", u"b"_s);
         window.click(u"添加一个配方2");
         QCOMPARE(window.text(u"编辑框4"), QDir::toNativeSeparators(run.path(u"scripts/b.zs"_s)));
@@ -322,7 +429,7 @@ void tst_Export::checksWhatItWrote()
     const QString file = format == u".json" ? u"checked.json"_s : u"checked.zs"_s;
     QCOMPARE(fileBytes(run.path(file)), textToBytes(payload));
     QCOMPARE(run.host.messages.size(), report.isEmpty() ? 1 : 2);
-    QCOMPARE(run.host.messages[0].text, u"写入完成！"_s);
+    QCOMPARE(run.host.messages[0].text, writtenMessage(run.path(file)));
     if (!report.isEmpty()) {
         QCOMPARE(run.host.messages[1].text, report);
         QCOMPARE(run.host.messages[1].title, u"检查"_s);

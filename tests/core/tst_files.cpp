@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files.h"
 #include "outside_files.h"
+#include "platform/file_names.h"
 #include "platform/outside_file.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +36,27 @@ void put(const QString &path, const Bytes &bytes)
     file.write(bytes);
 }
 
+#ifdef Q_OS_WIN
+// What the user is told of a name Windows keeps for a device.
+QString reservedReason(const QString &name)
+{
+    return u"“%1”是 Windows 留给设备的名称（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9，带任何扩展名都一样），"
+           "不能用作文件名，请换一个名称"_s.arg(name);
+}
+#endif
+
+const QString inUse = u"另一个程序正在使用这个文件，请在那个程序里关闭它后再试"_s;
+
+// Wine, which does not keep a locked file's bytes from other programs' reads as Windows does.
+bool underWine()
+{
+#ifdef Q_OS_WIN
+    return !QSettings(u"HKEY_LOCAL_MACHINE\\Software\\Wine"_s, QSettings::NativeFormat).childGroups().isEmpty();
+#else
+    return false;
+#endif
+}
+
 } // namespace
 
 class tst_Files : public QObject
@@ -45,8 +69,12 @@ private Q_SLOTS:
     void writeToNativePath_data();
     void writeToNativePath();
     void linkIsNeverWrittenThrough();
+    void windowsReservedNames_data();
+    void windowsReservedNames();
     void writeFaults_data();
     void writeFaults();
+    void fileHeldByAnotherProgram_data();
+    void fileHeldByAnotherProgram();
     void writeBeyondFileSizeLimit();
     void outsideFileIsReadOnlyWhenRegular_data();
     void outsideFileIsReadOnlyWhenRegular();
@@ -134,6 +162,39 @@ void tst_Files::linkIsNeverWrittenThrough()
     QVERIFY(writeFile(dir.filePath(u"ordinary.zs"_s), "new"));
 }
 
+void tst_Files::windowsReservedNames_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reserved"); // the part Windows keeps for a device; empty: none
+    QTest::newRow("CON") << u"CON"_s << u"CON"_s;
+    QTest::newRow("with an extension, any case") << u"con.zs"_s << u"con.zs"_s;
+    QTest::newRow("two extensions") << u"Nul.tar.gz"_s << u"Nul.tar.gz"_s;
+    QTest::newRow("spaces before the extension") << u"aux .json"_s << u"aux .json"_s;
+    QTest::newRow("PRN") << u"prn.txt"_s << u"prn.txt"_s;
+    QTest::newRow("COM1") << u"COM1.zs"_s << u"COM1.zs"_s;
+    QTest::newRow("LPT9") << u"lpt9"_s << u"lpt9"_s;
+    QTest::newRow("a superscript port") << u"COM².zs"_s << u"COM².zs"_s;
+    QTest::newRow("the last part of a Windows path") << u"C:\\pack\\scripts\\nul.zs"_s << u"nul.zs"_s;
+    QTest::newRow("the last part of a path") << u"/pack/scripts/Con.zs"_s << u"Con.zs"_s;
+    QTest::newRow("a folder of the path") << u"D:\\aux\\a.zs"_s << u"aux"_s;
+    QTest::newRow("a name that starts like one") << u"console.zs"_s << QString();
+    QTest::newRow("a name that ends like one") << u"icon.zs"_s << QString();
+    QTest::newRow("a word before the extension") << u"nul_recipes.zs"_s << QString();
+    QTest::newRow("no port 0") << u"COM0.zs"_s << QString();
+    QTest::newRow("no port 10") << u"LPT10.zs"_s << QString();
+    QTest::newRow("a port without a number") << u"com.zs"_s << QString();
+    QTest::newRow("an extension alone") << u"scripts/.con"_s << QString();
+    QTest::newRow("a drive") << u"C:\\scripts\\recipes.zs"_s << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void tst_Files::windowsReservedNames()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reserved);
+    QCOMPARE(windowsReservedName(path), reserved);
+}
+
 void tst_Files::writeFaults_data()
 {
     QTest::addColumn<QString>("where"); // relative to a fresh folder
@@ -148,16 +209,19 @@ void tst_Files::writeFaults_data()
 #endif
 #ifdef Q_OS_WIN
     // A folder has no read-only attribute on Windows; a file has.
-    QTest::newRow("read-only file") << u"readonly.zs"_s << true << u"没有权限"_s;
+    QTest::newRow("read-only file") << u"readonly.zs"_s << true
+                                    << u"这个文件是只读的（可以在它的“属性”里取消“只读”）"_s;
+    // Said before anything is tried: the name opens the device.
+    QTest::newRow("a name Windows keeps for a device") << u"con.zs"_s << false << reservedReason(u"con.zs"_s);
+    QTest::newRow("the same in a folder, in capitals")
+        << u"folder/NUL.JSON"_s << false << reservedReason(u"NUL.JSON"_s);
+    QTest::newRow("a port") << u"COM3.zs"_s << false << reservedReason(u"COM3.zs"_s);
 #else
     QTest::newRow("read-only folder") << u"locked/out.zs"_s << true << u"没有权限"_s;
 #endif
-#ifdef Q_OS_WIN
-    // Wine calls this a missing path, Windows a name too long: a reason is given, whichever.
-    QTest::newRow("name too long") << QString(300, u'n') + u".zs"_s << false << QString();
-#else
+    // Windows calls it a name too long; Wine a missing path, which the name's length then tells apart.
     QTest::newRow("name too long") << QString(300, u'n') + u".zs"_s << false << u"文件名或路径太长"_s;
-#endif
+    QTest::newRow("a folder's name too long") << QString(300, u'n') + u"/out.zs"_s << false << u"文件名或路径太长"_s;
 #ifdef Q_OS_LINUX
     QTest::newRow("no permission even for root") << u"/proc/quillmere-out.zs"_s << false << QString();
 #endif
@@ -199,6 +263,46 @@ void tst_Files::writeFaults()
     QVERIFY(QDir(dir.filePath(u"folder"_s)).isEmpty());
 }
 
+void tst_Files::fileHeldByAnotherProgram_data()
+{
+    QTest::addColumn<QString>("mode");      // of hold_file
+    QTest::addColumn<QString>("readError"); // empty: the file is read
+    // Held without sharing, the file cannot even be read.
+    QTest::newRow("opened without sharing") << u"exclusive"_s << inUse;
+    // Locked, its bytes cannot be read; held without letting it be deleted, it cannot be replaced.
+    QTest::newRow("locked") << u"lock"_s << (underWine() ? QString() : inUse);
+}
+
+void tst_Files::fileHeldByAnotherProgram()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, readError);
+#ifndef QUILLMERE_HOLD_FILE
+    QSKIP("a program that holds a file against others is Windows' own");
+#else
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"用着的.zs"_s);
+    put(path, "old");
+    QProcess holder;
+    holder.start(QStringLiteral(QUILLMERE_HOLD_FILE), {mode, QDir::toNativeSeparators(path)});
+    QVERIFY(holder.waitForReadyRead(30000));
+    QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("held"));
+    Message why;
+    const bool written = writeFile(path, "new bytes", &why);
+    const OutsideFile read = readOutsideFile(path);
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(30000));
+    QVERIFY(!written);
+    QCOMPARE(why.chinese(), inUse);
+    QCOMPARE(read.error.chinese(), readError);
+    QCOMPARE(contents(path), Bytes("old"));
+    // Nothing left of the attempt beside it, and the file written once it is let go.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"用着的.zs"_s});
+    QVERIFY(writeFile(path, "new bytes"));
+    QCOMPARE(contents(path), Bytes("new bytes"));
+#endif
+}
+
 void tst_Files::outsideFileIsReadOnlyWhenRegular_data()
 {
     QTest::addColumn<int>("kind");
@@ -234,6 +338,12 @@ void tst_Files::outsideFileHasALimit_data()
     QTest::newRow("past the 1 GB limit, sparse")
         << u"huge"_s << largestOutsideFile + 1 << largestOutsideFile << u"文件太大（超过 1 GB）"_s;
     QTest::newRow("empty name") << QString() << qint64(-1) << qint64(100) << u"文件名为空"_s;
+    QTest::newRow("a name too long") << QString(300, u'n') << qint64(-1) << qint64(100) << u"文件名或路径太长"_s;
+#ifdef Q_OS_WIN
+    // Not the console, which a read would wait on.
+    QTest::newRow("a name Windows keeps for a device")
+        << u"con.zs"_s << qint64(-1) << qint64(100) << reservedReason(u"con.zs"_s);
+#endif
 }
 
 void tst_Files::outsideFileHasALimit()

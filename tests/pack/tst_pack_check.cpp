@@ -184,13 +184,15 @@ void tst_PackCheck::theRulesOfThePack_data()
     QTest::addColumn<QString>("file"); // below the pack; empty: none
     QTest::addColumn<QString>("rules");
     QTest::newRow("no ZenUtils") << QString() << u"CraftTweaker 1.12"_s;
+    // The file in the system's notation.
+    const auto zenUtils = [](const QString &file) {
+        return u"CraftTweaker 1.12 with ZenUtils (%1)"_s.arg(QDir::toNativeSeparators(file));
+    };
     QTest::newRow("ZenUtils' jar among the mods")
-        << u"mods/zenutils-1.12.2-1.20.7.jar"_s
-        << u"CraftTweaker 1.12 with ZenUtils (mods/zenutils-1.12.2-1.20.7.jar)"_s;
+        << u"mods/zenutils-1.12.2-1.20.7.jar"_s << zenUtils(u"mods/zenutils-1.12.2-1.20.7.jar"_s);
     QTest::newRow("another name's case") << u"mods/ZenUtils-1.12.2-1.21.3.jar"_s
-                                         << u"CraftTweaker 1.12 with ZenUtils (mods/ZenUtils-1.12.2-1.21.3.jar)"_s;
-    QTest::newRow("its settings, the jar elsewhere")
-        << u"config/zenutils.cfg"_s << u"CraftTweaker 1.12 with ZenUtils (config/zenutils.cfg)"_s;
+                                         << zenUtils(u"mods/ZenUtils-1.12.2-1.21.3.jar"_s);
+    QTest::newRow("its settings, the jar elsewhere") << u"config/zenutils.cfg"_s << zenUtils(u"config/zenutils.cfg"_s);
     QTest::newRow("a mod that only sounds like it") << u"mods/zenutils-addon.txt"_s << u"CraftTweaker 1.12"_s;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -52,8 +53,9 @@ MessageAnswer ScriptedHost::messageBox(const Message &text, MessageButtons butto
     return answer;
 }
 
-std::optional<Text> ScriptedHost::chooseFile(const FileChooserSpec &, const Text &)
+std::optional<Text> ScriptedHost::chooseFile(const FileChooserSpec &spec, const Text &currentName)
 {
+    choosers.append({spec, currentName});
     if (m_files.empty())
         return std::nullopt;
     const std::optional<Text> file = m_files.front();
@@ -103,6 +105,11 @@ Bytes fileBytes(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+Text writtenMessage(const QString &path)
+{
+    return u"写入完成！\n"_s + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
 void type(FormInstance &window, const QStringList &typed)

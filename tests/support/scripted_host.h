@@ -12,6 +12,12 @@
 
 namespace qm::test {
 
+struct ChooserOpening
+{
+    FileChooserSpec spec; // as the window opened it
+    Text currentName;     // offered in its name box
+};
+
 struct ShownMessage
 {
     Text text; // as shown, in the host's language (LF line breaks)
@@ -47,6 +53,8 @@ public:
     QStringList pending() const;
     // Every message shown, in order.
     QList<ShownMessage> messages;
+    // Every file chooser opened, in order.
+    QList<ChooserOpening> choosers;
     // Ids of the windows opened, in order.
     QStringList opened;
     // Depth of the chain of modal windows, now and at its deepest.
@@ -83,6 +91,8 @@ struct Run
 };
 
 Bytes fileBytes(const QString &path);
+// What the export says once it has written the file: "写入完成！" and its full path.
+Text writtenMessage(const QString &path);
 
 // Types name, value, name, value, ... into the window.
 void type(FormInstance &window, const QStringList &typed);

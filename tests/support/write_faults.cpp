@@ -68,7 +68,12 @@ QList<WriteFaultCase> writeFaults()
         {"missing folder", WriteFault::MissingFolder, "文件或文件夹不存在"},
         {"read-only folder", WriteFault::ReadOnlyFolder, "没有权限"},
         {"target is a folder", WriteFault::TargetIsFolder, "这是一个文件夹，不是文件"},
+#ifdef Q_OS_WIN
+        // There it is the file's read-only attribute, and said so.
+        {"permission denied", WriteFault::PermissionDenied, "这个文件是只读的（可以在它的“属性”里取消“只读”）"},
+#else
         {"permission denied", WriteFault::PermissionDenied, "没有权限"},
+#endif
         {"file-size limit", WriteFault::FileSizeLimit, "文件太大"},
         {"disk full", WriteFault::DiskFull, "磁盘空间已满"},
         {"target replaced by a symlink", WriteFault::SymlinkSwap, "这是一个符号链接，它所指向的文件没有被改写"},

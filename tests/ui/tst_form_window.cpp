@@ -20,6 +20,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,10 +32,12 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -132,7 +135,10 @@ private Q_SLOTS:
     void modalWindowsNest();
     void messageBoxes_data();
     void messageBoxes();
+    void longPathsWrapInMessageBoxes_data();
+    void longPathsWrapInMessageBoxes();
     void fileChooser();
+    void saveChooserTakesTheFilterExtension();
     void terminalColours();
     void listViewSortsAsPeopleRead_data();
     void listViewSortsAsPeopleRead();
@@ -636,6 +642,67 @@ void tst_FormWindow::messageBoxes()
     QCOMPARE(shown, buttons + 1);
 }
 
+void tst_FormWindow::longPathsWrapInMessageBoxes_data()
+{
+    QTest::addColumn<QString>("path");
+    // As deep as a launcher's instance folder goes, with nothing else to break at (a space, a hyphen, a Chinese
+    // character).
+    const QString folders = u"users/player/AppData/Roaming/PrismLauncher/instances/Enigmatica2Expert/.minecraft/"
+                            "scripts/recipes/vanilla/crafting/shaped/tools/modified_by_the_author"_s;
+    QTest::newRow("a Windows path") << u"C:\\"_s + QString(folders).replace(u'/', u'\\') + u"\\shaped_tools.zs"_s;
+    QTest::newRow("a Linux path") << u"/home/"_s + folders + u"/shaped_tools.zs"_s;
+}
+
+// A long path breaks into lines at its separators, whichever they are: nothing of it is cut off at the box's
+// edge, so the file's name and extension stay in view. Copied, the text is the path as it is.
+void tst_FormWindow::longPathsWrapInMessageBoxes()
+{
+    QFETCH(QString, path);
+    QtHost host;
+    const Message message(Msg::WriteFailed, {path, Message(Msg::FileInUse)});
+    QStringList tooWide; // lines wider than the box's label
+    bool boxFits = false;
+    QString copied;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        auto *label = box ? box->findChild<QLabel *>(u"qt_msgbox_label"_s) : nullptr;
+        if (!label) {
+            if (box)
+                box->reject();
+            return;
+        }
+        // Each line as the label lays it out, word by word.
+        const int width = label->contentsRect().width();
+        for (const QString &paragraph : box->text().split(u'\n')) {
+            QTextLayout layout(paragraph, label->font());
+            QTextOption wrapping;
+            wrapping.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(wrapping);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                if (line.naturalTextWidth() > width)
+                    tooWide.append(u"%1 of %2 pixels: %3"_s.arg(line.naturalTextWidth())
+                                       .arg(width)
+                                       .arg(paragraph.mid(line.textStart(), line.textLength())));
+            }
+            layout.endLayout();
+        }
+        boxFits = label->height() >= label->heightForWidth(label->width())
+                  && box->frameGeometry().width() <= box->screen()->availableGeometry().width();
+        // What Ctrl+C puts on the clipboard (Windows): the box's text.
+        QGuiApplication::clipboard()->setText(box->text());
+        [[maybe_unused]] const bool cleaned =
+            QTest::qWaitFor([] { return !QGuiApplication::clipboard()->text().contains(QChar(0x200B)); }, 5000);
+        copied = QGuiApplication::clipboard()->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    host.messageBox(message, MessageButtons::Ok, Msg::TitleError);
+    QCOMPARE(tooWide, QStringList());
+    QVERIFY2(boxFits, "the box is as tall as its text and no wider than the screen");
+    QCOMPARE(copied, host.translations().text(message));
+}
+
 void tst_FormWindow::fileChooser()
 {
     QtHost host;
@@ -662,6 +729,48 @@ void tst_FormWindow::fileChooser()
         dialog->reject();
     });
     QCOMPARE(host.chooseFile(spec, existing), std::nullopt);
+}
+
+// The export's save chooser: the extension a typed name lacks follows the filter in use.
+void tst_FormWindow::saveChooserTakesTheFilterExtension()
+{
+    QtHost host;
+    FileChooserSpec spec;
+    spec.saveChooser = true;
+    spec.title = u"导出到文件"_s;
+    spec.filter = u"CraftTweaker 脚本|*.zs|龙之研究配方|*.json"_s;
+    spec.defaultExtension = u"zs"_s;
+    spec.initialFilter = 1;
+    spec.initialDirectory = m_folder.path();
+    spec.overwritePrompt = true;
+    QStringList filters;
+    QString title;
+    QStringList suffixes;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        QCOMPARE(dialog->selectedNameFilter(), filters.value(1));
+        suffixes.append(dialog->defaultSuffix());
+        auto *types = dialog->findChild<QComboBox *>(u"fileTypeCombo"_s);
+        QVERIFY(types);
+        // As the user picks another filter.
+        QTest::keyClick(types, Qt::Key_Up);
+        suffixes.append(dialog->defaultSuffix());
+        QTest::keyClick(types, Qt::Key_Down);
+        suffixes.append(dialog->defaultSuffix());
+        auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+        QVERIFY(name);
+        name->setText(u"融合"_s);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const std::optional<Text> chosen = host.chooseFile(spec, {});
+    QCOMPARE(title, u"导出到文件"_s);
+    QCOMPARE(filters, (QStringList{u"CraftTweaker 脚本 (*.zs)"_s, u"龙之研究配方 (*.json)"_s}));
+    QCOMPARE(suffixes, (QStringList{u"json"_s, u"zs"_s, u"json"_s}));
+    QCOMPARE(chosen, std::optional<Text>(QDir::toNativeSeparators(m_folder.filePath(u"融合.json"_s))));
 }
 
 void tst_FormWindow::terminalColours()

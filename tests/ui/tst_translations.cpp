@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -251,7 +252,9 @@ void tst_Translations::messagesInEnglish_data()
 {
     QTest::addColumn<Message>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("whole message") << Message(Msg::Written) << u"Written!"_s;
+    QTest::newRow("whole message") << Message(Msg::UnknownError) << u"unknown error"_s;
+    QTest::newRow("a path on a line of its own")
+        << Message(Msg::Written, {u"D:\\pack\\a.zs"_s}) << u"Written!\nD:\\pack\\a.zs"_s;
     QTest::newRow("the system's reason")
         << Message(Msg::WriteFailed, {u"D:\\pack\\a.zs"_s, Message(Msg::DiskFull)})
         << u"Writing failed, the file was not saved:\nD:\\pack\\a.zs\nReason: the disk is full"_s;
@@ -338,8 +341,9 @@ void tst_Translations::packCheckRowsInEnglish()
     sources.removeDuplicates();
     sources.sort();
     QCOMPARE(sources, (QStringList{u"the game's last start"_s, u"this program's check"_s}));
-    QVERIFY(rows.contains(QStringList{u"scripts/machines/mekanism.zs"_s, u"5:56"_s, u"unknown gas <gas:hydrogne>"_s,
-                                      u"<gas:hydrogen>"_s, u"this program's check"_s, u"5"_s,
+    QVERIFY(rows.contains(QStringList{QDir::toNativeSeparators(u"scripts/machines/mekanism.zs"_s), u"5:56"_s,
+                                      u"unknown gas <gas:hydrogne>"_s, u"<gas:hydrogen>"_s, u"this program's check"_s,
+                                      u"5"_s,
                                       u"mods.mekanism.chemical.infuser.addRecipe(<gas:oxygen>, <gas:hydrogne>, "
                                       "<gas:water>);"_s}));
 }
@@ -477,13 +481,19 @@ void tst_Translations::aLanguageThatCannotBeSavedHolds()
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
         title = box->windowTitle();
-        shown = box->text();
+        // Without the zero-width spaces that let a long path wrap after its backslashes.
+        shown = box->text().remove(QChar(0x200B));
         box->close();
     });
     about.click(u"English");
     QCOMPARE(title, u"Error"_s);
-    QCOMPARE(shown,
-             u"The settings cannot be saved: %1\nReason: permission denied"_s.arg(QDir::toNativeSeparators(file)));
+#ifdef Q_OS_WIN
+    // The fault there is the file's read-only attribute.
+    const QString reason = u"the file is read-only (its Properties can clear “Read-only”)"_s;
+#else
+    const QString reason = u"permission denied"_s;
+#endif
+    QCOMPARE(shown, u"The settings cannot be saved: %1\nReason: %2"_s.arg(QDir::toNativeSeparators(file), reason));
     QCOMPARE(host.translations().language(), Language::English);
     QCOMPARE(window.windowTitle(), u"About"_s);
     QCOMPARE(fault.damage(), QString());

@@ -276,7 +276,8 @@ void tst_GameIds::damagedStoreIsSaidOnce()
     QStringList texts;
     for (const ShownMessage &message : std::as_const(run.host.messages))
         texts.append(message.text);
-    QCOMPARE(texts, (QStringList{u"游戏ID表已损坏，请重新导入：%1"_s.arg(reason), u"写入完成！"_s, u"写入完成！"_s}));
+    QCOMPARE(texts, (QStringList{u"游戏ID表已损坏，请重新导入：%1"_s.arg(reason),
+                                 writtenMessage(run.path(u"first.zs"_s)), writtenMessage(run.path(u"second.zs"_s))}));
     QVERIFY(run.gameIds.table().isEmpty());
 }
 
@@ -298,7 +299,7 @@ void tst_GameIds::importOverADamagedStoreRepairsIt()
     QStringList texts;
     for (const ShownMessage &message : std::as_const(run.host.messages))
         texts.append(message.text.section(u'：', 0, 0));
-    QCOMPARE(texts, (QStringList{u"已导入游戏ID表"_s, u"写入完成！"_s}));
+    QCOMPARE(texts, (QStringList{u"已导入游戏ID表"_s, writtenMessage(run.path(u"after.zs"_s))}));
 }
 
 void tst_GameIds::aStoreThatCannotBeWrittenStaysAsItWas_data()
@@ -452,7 +453,8 @@ void tst_GameIds::exportNamesUnknownIds()
     run.session.state.ExportPayload = payload;
     run.exportAs(u"checked"_s, format);
     QVERIFY(QFile::exists(run.path(u"checked"_s + (format.isEmpty() ? u".zs"_s : format)))); // written all the same
-    QCOMPARE(run.host.messages.value(0).text, u"写入完成！"_s);
+    QCOMPARE(run.host.messages.value(0).text,
+             writtenMessage(run.path(u"checked"_s + (format.isEmpty() ? u".zs"_s : format))));
     QCOMPARE(run.host.messages.size(), check.isEmpty() ? 1 : 2);
     if (check.isEmpty())
         return;

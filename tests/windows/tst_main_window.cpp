@@ -84,7 +84,7 @@ void tst_MainWindow::exportRightAfterStartWritesEmptyFile()
     run.exportAs(u"x"_s);
     QVERIFY(QFile::exists(run.path(u"x.zs"_s)));
     QCOMPARE(QFileInfo(run.path(u"x.zs"_s)).size(), 0);
-    QCOMPARE(run.host.messages.value(0).text, u"写入完成！"_s);
+    QCOMPARE(run.host.messages.value(0).text, writtenMessage(run.path(u"x.zs"_s)));
 }
 
 void tst_MainWindow::reopeningStartsFromDesignTexts()

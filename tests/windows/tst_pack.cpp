@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pack folder: choosing it, exporting into it, the ID table that follows it, and the check of all of it.
 #include "core/pack_choice.h"
+#include "core/pack_window.h"
 #include "fixture_files.h"
 #include "ids/id_import.h"
 #include "ids/id_store.h"
@@ -99,6 +100,8 @@ class tst_Pack : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void choosingAPack();
+    void theButtonNamesTheFolder_data();
+    void theButtonNamesTheFolder();
     void aFolderThatIsNoPackIsRefused();
     void aChoiceThatCannotBeSavedHolds_data();
     void aChoiceThatCannotBeSavedHolds();
@@ -109,6 +112,7 @@ private Q_SLOTS:
     void replacingAFileOfThePackAsks();
     void aFileChangedSinceThisRunWroteItAsks_data();
     void aFileChangedSinceThisRunWroteItAsks();
+    void aFileOfThePackPickedInTheChooserIsNotAskedForAgain();
     void withoutAPackExportStaysAsItWas();
     void theTableFollowsThePack_data();
     void theTableFollowsThePack();
@@ -163,6 +167,29 @@ void tst_Pack::choosingAPack()
     QCOMPARE(PackChoice(run.path(u"settings.ini"_s)).folder(), QString());
     QCOMPARE(run.main.text(u"修改工作台配方14"), u"整合包"_s);
     QVERIFY(run.host.pending().isEmpty());
+}
+
+void tst_Pack::theButtonNamesTheFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name"); // on the button's second line
+    QTest::newRow("a folder") << u"/games/整合包"_s << u"整合包"_s;
+    QTest::newRow("a Windows path, a separator at its end") << u"D:\\Games\\整合包\\"_s << u"整合包"_s;
+    QTest::newRow("a drive as the pack") << u"D:/"_s << u"D:"_s;
+    QTest::newRow("a drive, in Windows' notation") << u"D:\\"_s << u"D:"_s;
+    QTest::newRow("the root of the file system") << u"/"_s << QDir::toNativeSeparators(u"/"_s);
+    QTest::newRow("a network share") << u"//server/packs"_s << u"packs"_s;
+}
+
+void tst_Pack::theButtonNamesTheFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QCOMPARE(folderName(folder), name);
+    PackRun run;
+    QVERIFY(run.choice.choose(folder).isEmpty());
+    showChosenPack(run.main, u"修改工作台配方14");
+    QCOMPARE(run.main.text(u"修改工作台配方14"), u"整合包\r\n"_s + name);
 }
 
 void tst_Pack::aFolderThatIsNoPackIsRefused()
@@ -283,9 +310,13 @@ void tst_Pack::exportGoesIntoThePack()
         QCOMPARE(window.text(u"编辑框4"), QDir::toNativeSeparators(run.pack(written)));
     });
     run.main.click(u"修改工作台配方1");
+    // The pack's chooser, then the export's.
+    QCOMPARE(run.host.choosers.size(), 2);
+    QCOMPARE(run.host.choosers[1].spec.initialDirectory,
+             QDir::toNativeSeparators(run.pack(written.section(u'/', 0, -2))));
     QCOMPARE(fileBytes(run.pack(written)), Bytes("recipes.remove(<minecraft:stone>);\r\n"));
     QVERIFY(!QFile::exists(run.path(written.section(u'/', -1))));
-    QCOMPARE(run.host.messages.value(0).text, u"写入完成！"_s);
+    QCOMPARE(run.host.messages.value(0).text, writtenMessage(run.pack(written)));
 }
 
 void tst_Pack::replacingAFileOfThePackAsks_data()
@@ -314,13 +345,35 @@ void tst_Pack::replacingAFileOfThePackAsks()
         QCOMPARE(run.host.messages.size(), 1); // nothing written, nothing said to be
         return;
     }
-    QCOMPARE(run.host.messages.value(1).text, u"写入完成！"_s);
+    QCOMPARE(run.host.messages.value(1).text, writtenMessage(run.pack(u"scripts/foo.zs"_s)));
     // A file this run wrote itself is replaced as before, without a question.
     run.session.state.ExportPayload = "print(2);\r\n";
     run.exportTyped(u"foo"_s);
     QCOMPARE(fileBytes(run.pack(u"scripts/foo.zs"_s)), Bytes("print(2);\r\n"));
     QCOMPARE(run.host.messages.size(), 3);
-    QCOMPARE(run.host.messages.value(2).text, u"写入完成！"_s);
+    QCOMPARE(run.host.messages.value(2).text, writtenMessage(run.pack(u"scripts/foo.zs"_s)));
+}
+
+void tst_Pack::aFileOfThePackPickedInTheChooserIsNotAskedForAgain()
+{
+    PackRun run;
+    run.makePack();
+    run.choose(run.pack());
+    writeFixture(run.pack(u"scripts/foo.zs"_s), "hand-written\r\n");
+    run.session.state.ExportPayload = "print(1);\r\n";
+    // The save chooser asked whether to replace it.
+    run.host.chooseNextFile(QDir::toNativeSeparators(run.pack(u"scripts/foo.zs"_s)));
+    run.host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
+        window.setText(u"编辑框4", u"foo"_s);
+        window.click(u"添加一个配方1");
+        QCOMPARE(run.host.choosers.last().currentName, u"foo.zs"_s);
+        QVERIFY(run.host.choosers.last().spec.overwritePrompt);
+        window.click(u"添加一个配方2");
+    });
+    run.main.click(u"修改工作台配方1");
+    QCOMPARE(fileBytes(run.pack(u"scripts/foo.zs"_s)), Bytes("print(1);\r\n"));
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages.value(0).text, writtenMessage(run.pack(u"scripts/foo.zs"_s)));
 }
 
 void tst_Pack::aFileChangedSinceThisRunWroteItAsks_data()
@@ -377,7 +430,7 @@ void tst_Pack::aFileChangedSinceThisRunWroteItAsks()
     run.exportTyped(name);
     if (!asks) {
         QCOMPARE(run.host.messages.size(), before + 1);
-        QCOMPARE(run.host.messages.last().text, u"写入完成！"_s);
+        QCOMPARE(run.host.messages.last().text, writtenMessage(file));
         QCOMPARE(fileBytes(file), Bytes("print(2);\r\n"));
         return;
     }
@@ -390,7 +443,7 @@ void tst_Pack::aFileChangedSinceThisRunWroteItAsks()
     run.exportTyped(name);
     QCOMPARE(fileBytes(file), Bytes("print(2);\r\n"));
     run.exportTyped(name);
-    QCOMPARE(run.host.messages.last().text, u"写入完成！"_s);
+    QCOMPARE(run.host.messages.last().text, writtenMessage(file));
     QCOMPARE(run.host.messages.size(), before + 4);
 }
 
@@ -403,7 +456,7 @@ void tst_Pack::withoutAPackExportStaysAsItWas()
     run.exportAs(u"foo"_s);
     QCOMPARE(fileBytes(run.path(u"foo.zs"_s)), Bytes("print(1);\r\n"));
     QCOMPARE(run.host.messages.size(), 1);
-    QCOMPARE(run.host.messages.value(0).text, u"写入完成！"_s);
+    QCOMPARE(run.host.messages.value(0).text, writtenMessage(run.path(u"foo.zs"_s)));
     QVERIFY(!QFile::exists(run.pack(u"scripts/foo.zs"_s)));
 }
 
@@ -557,19 +610,21 @@ void tst_Pack::theCheckWindowListsEveryProblem()
     run.host.expect(u"PackWindow"_s, [&run](FormInstance &window) {
         run.host.expect(u"PackCheckWindow"_s, [&run](FormInstance &check) {
             QCOMPARE(check.progress(u"进度条1"), 100);
+            // The files in the system's notation.
+            const QString broken = QDir::toNativeSeparators(u"scripts/broken.zs"_s);
             const QList<QStringList> expected = {
                 // The game's errors first, marked as the game's.
-                {u"scripts/broken.zs"_s, u"2"_s, u"; expected"_s, QString(), u"游戏上次启动"_s, u"1"_s, u"print(1)"_s},
-                {u"scripts/sub/late.zs"_s, u"1"_s, u"Error executing {[0:crafttweaker]: sub/late.zs}: null"_s,
-                 QString(), u"游戏上次启动"_s, u"1"_s, u"furnace.remove(<minecraft:stone>);"_s},
+                {broken, u"2"_s, u"; expected"_s, QString(), u"游戏上次启动"_s, u"1"_s, u"print(1)"_s},
+                {QDir::toNativeSeparators(u"scripts/sub/late.zs"_s), u"1"_s,
+                 u"Error executing {[0:crafttweaker]: sub/late.zs}: null"_s, QString(), u"游戏上次启动"_s, u"1"_s,
+                 u"furnace.remove(<minecraft:stone>);"_s},
                 // An error that names no script has a row without a file.
                 {QString(), QString(), u"Cannot remove recipes for a null item!"_s, QString(), u"游戏上次启动"_s,
                  u"1"_s, QString()},
                 // Then this program's, one file at a time.
-                {u"scripts/broken.zs"_s, u"3:6"_s, u"这里缺少“;”"_s, QString(), u"本程序检查"_s, u"2"_s,
-                 u"print(2);"_s},
-                {u"scripts/broken.zs"_s, u"4:16"_s, u"游戏ID表里没有这个物品：<minecraft:iron_ingto>"_s,
-                 u"<minecraft:iron_ingot>"_s, u"本程序检查"_s, u"2"_s, u"recipes.remove(<minecraft:iron_ingto>);"_s},
+                {broken, u"3:6"_s, u"这里缺少“;”"_s, QString(), u"本程序检查"_s, u"2"_s, u"print(2);"_s},
+                {broken, u"4:16"_s, u"游戏ID表里没有这个物品：<minecraft:iron_ingto>"_s, u"<minecraft:iron_ingot>"_s,
+                 u"本程序检查"_s, u"2"_s, u"recipes.remove(<minecraft:iron_ingto>);"_s},
             };
             QCOMPARE(check.rows(u"列表1"), expected);
             QCOMPARE(
@@ -611,6 +666,8 @@ void tst_Pack::aCleanPackSaysSo()
         QFileInfo(run.pack(u"crafttweaker.log"_s)).lastModified().toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s);
     run.choose(run.pack());
     run.host.expect(u"PackWindow"_s, [&](FormInstance &window) {
+        QCOMPARE(window.text(u"标签2").split(u"\r\n"_s).value(3),
+                 u"龙之研究配方："_s + QDir::toNativeSeparators(u"config/brandon3055/CustomFusionRecipes.json"_s));
         run.host.expect(u"PackCheckWindow"_s, [&](FormInstance &check) {
             QCOMPARE(check.rows(u"列表1").size(), gameRows);
             QCOMPARE(check.text(u"标签1"),
@@ -772,7 +829,7 @@ void tst_Pack::warningsAndZenUtils()
     writeFixture(run.pack(u"mods/zenutils-1.12.2-1.20.7.jar"_s), "PK");
     run.check([](FormInstance &check) {
         const QList<QStringList> expected = {
-            {u"scripts/fuels.zs"_s, u"1:4"_s,
+            {QDir::toNativeSeparators(u"scripts/fuels.zs"_s), u"1:4"_s,
              u"警告：这里的字节不是UTF-8编码：游戏照样加载这个文件，只是这段文字会显示成乱码"_s, QString(),
              u"本程序检查"_s, u"1"_s, u"// \uFFFD\uFFFD\uFFFD\uFFFD"_s},
         };
@@ -780,7 +837,8 @@ void tst_Pack::warningsAndZenUtils()
         QCOMPARE(
             check.text(u"标签1"),
             u"检查了 1 个文件，没有发现问题，整合包是干净的。另有 1 处警告：游戏照样加载，只是文字会显示成乱码。\r\n"
-            "规则：CraftTweaker 1.12 加 ZenUtils（mods/zenutils-1.12.2-1.20.7.jar）"_s);
+            "规则：CraftTweaker 1.12 加 ZenUtils（%1）"_s.arg(
+                QDir::toNativeSeparators(u"mods/zenutils-1.12.2-1.20.7.jar"_s)));
     });
 }
 
