@@ -2598,7 +2598,7 @@ FILE:LINE:COL: warning: message
             <source>退出状态：所有文件都没有问题时（警告不算）为 0，有文件有问题（包括未知的ID）时为 1，
 有文件或文件夹下的文件夹无法读取、或参数有误时为 2。
 </source>
-            <translation>Exit status: 0 when every file is clean (warnings aside), 1 when a file has a
+            <translation type="vanished">Exit status: 0 when every file is clean (warnings aside), 1 when a file has a
 problem (an unknown ID included), 2 when a file, or a folder below DIR, cannot be
 read or an argument is wrong.
 </translation>
@@ -2606,6 +2606,15 @@ read or an argument is wrong.
         <message>
             <source>这个文件夹里既没有带ID的 crafttweaker.log，也没有存档（%1 或服务器的存档）</source>
             <translation>no crafttweaker.log with IDs and no world (%1 or a server's world) in this folder</translation>
+        </message>
+        <message>
+            <source>退出状态：所有文件都没有问题时（警告不算）为 0，有文件有问题（包括未知的ID）时为 1，
+有文件或文件夹下的文件夹无法读取、输出无法写入、或参数有误时为 2。
+</source>
+            <translation>Exit status: 0 when every file is clean (warnings aside), 1 when a file has a
+problem (an unknown ID included), 2 when a file, or a folder below DIR, cannot be
+read, the output cannot be written or an argument is wrong.
+</translation>
         </message>
     </context>
     <context>

@@ -299,7 +299,7 @@ constexpr Wording chinese[] = {
      u"                       文件:行: game: 错误（它们不影响退出状态：脚本可能已经改过了）。\n"},
     {Msg::UsageExitStatus,
      u"退出状态：所有文件都没有问题时（警告不算）为 0，有文件有问题（包括未知的ID）时为 1，\n"
-     u"有文件或文件夹下的文件夹无法读取、或参数有误时为 2。\n"},
+     u"有文件或文件夹下的文件夹无法读取、输出无法写入、或参数有误时为 2。\n"},
     {Msg::UnknownOption, u"未知的选项 %1"},
     {Msg::OptionNeedsPath, u"%1 后面要有一个文件或文件夹"},
     {Msg::OptionNeedsLanguage, u"%1 后面要有语言：en 或 zh"},
