@@ -2186,6 +2186,66 @@ Please choose the pack folder again in the Pack window.</translation>
             <translation>(stopped while listing the scripts: the count above is incomplete)</translation>
         </message>
         <message>
+            <source>这一句没有写入：这一栏是空的，要填一个整数（只用数字0–9）。</source>
+            <translation>Nothing was written: this box is empty; it takes a whole number (the digits 0–9 only).</translation>
+        </message>
+        <message>
+            <source>这一句没有写入：“%1”不是整数，这一栏只能填数字0–9。</source>
+            <translation>Nothing was written: “%1” is not a whole number; this box takes the digits 0–9 only.</translation>
+        </message>
+        <message>
+            <source>这一句没有写入：这一栏是空的，要填一个整数（数字0–9，前面可以有负号）。</source>
+            <translation>Nothing was written: this box is empty; it takes a whole number (the digits 0–9, a minus sign before them allowed).</translation>
+        </message>
+        <message>
+            <source>这一句没有写入：“%1”不是整数，这一栏只能填数字0–9，前面可以有负号。</source>
+            <translation>Nothing was written: “%1” is not a whole number; this box takes the digits 0–9, a minus sign before them allowed.</translation>
+        </message>
+        <message>
+            <source>这一句没有写入：这一栏是空的，要填一个数（数字0–9，可以有小数点，如0.5）。</source>
+            <translation>Nothing was written: this box is empty; it takes a number (the digits 0–9 and a decimal point, as in 0.5).</translation>
+        </message>
+        <message>
+            <source>这一句没有写入：“%1”不是数，这一栏只能填数字0–9，可以有小数点（如0.5）。</source>
+            <translation>Nothing was written: “%1” is not a number; this box takes the digits 0–9 and a decimal point (as in 0.5).</translation>
+        </message>
+        <message>
+            <source>这一句没有写入：这一栏还是“必填”，请先填好它。</source>
+            <translation>Nothing was written: this box still says “必填” (required); fill it in first.</translation>
+        </message>
+        <message>
+            <source>这一句没有写入：“%1”不是这个列表里的选项，请从列表里选一个：%2。</source>
+            <translation>Nothing was written: “%1” is not an item of this list; pick one of: %2.</translation>
+        </message>
+        <message>
+            <source>这一句没有写入：“%1”不能用在脚本的名字里，只能用英文字母、数字和下划线（_）。</source>
+            <translation>Nothing was written: “%1” cannot be part of a name in the script; a name has English letters, digits and “_” only.</translation>
+        </message>
+        <message>
+            <source>这一句没有写入：“%1”不能作为名字的开头，名字不能以数字开头。</source>
+            <translation>Nothing was written: “%1” cannot begin a name; a name does not begin with a digit.</translation>
+        </message>
+        <message>
+            <source>这一句没有写入，游戏读不了它：%1</source>
+            <translation>Nothing was written, as the game could not read it: %1</translation>
+        </message>
+        <message>
+            <source>这一次没有写入：批量导入的“%1”写进语句后，游戏读不了：%2</source>
+            <translation>Nothing was written: with the imported “%1” in it, the game could not read the statement: %2</translation>
+        </message>
+        <message>
+            <source>检查：游戏能读取这些代码。</source>
+            <translation>Checked: the game can read this code.</translation>
+        </message>
+        <message>
+            <source>检查：龙之研究能读取这个文件（导出时补上结尾的“]”）。</source>
+            <translation>Checked: the fusion mod can read this file (the export adds the closing “]”).</translation>
+        </message>
+        <message>
+            <source>%1（共 %2 处问题）</source>
+            <translation>%1 (%2 problems in all)</translation>
+        </message>
+        <message>
             <source>请先在列表里选一个方法。</source>
             <translation>Choose a method in the list first.</translation>
         </message>
@@ -2288,6 +2348,14 @@ Exit status: 0 when every file is clean, 1 when a file has a problem (an unknown
 ID included), 2 when a file, or a folder below DIR, cannot be read or an argument
 is wrong.
 </translation>
+        </message>
+        <message>
+            <source>这一句没有写入：这一栏是空的，要填一个数（数字0–9，可以有小数点，如0.5，前面可以有负号）。</source>
+            <translation>Nothing was written: this box is empty; it takes a number (the digits 0–9 and a decimal point, as in 0.5, a minus sign before them allowed).</translation>
+        </message>
+        <message>
+            <source>这一句没有写入：“%1”不是数，这一栏只能填数字0–9，可以有小数点（如0.5），前面可以有负号。</source>
+            <translation>Nothing was written: “%1” is not a number; this box takes the digits 0–9 and a decimal point (as in 0.5), a minus sign before them allowed.</translation>
         </message>
         <message>
             <source>写入完成！

@@ -2,6 +2,7 @@
 #include "core/export_window.h"
 
 #include "check/check.h"
+#include "core/check_report.h"
 #include "core/files.h"
 #include "core/game_ids.h"
 #include "core/pack_choice.h"
@@ -46,15 +47,9 @@ Message checkReport(const Bytes &written, bool fusionDocument)
         fusionDocument ? check::checkFusionDocument(written) : check::checkScript(written);
     if (problems.isEmpty())
         return {};
-    QList<Message> report{
-        Message(fusionDocument ? Msg::ExportFusionProblems : Msg::ExportScriptProblems, {problems.size()})};
-    for (qsizetype i = 0; i < std::min(problems.size(), listedProblems); ++i) {
-        const check::Problem &problem = problems[i];
-        report.append(Message(Msg::ProblemAtLineColumn, {problem.line, problem.column, check::describe(problem)}));
-    }
-    if (problems.size() > listedProblems)
-        report.append(Message(Msg::MoreProblems, {problems.size() - listedProblems}));
-    return Message::lines(report);
+    return Message::lines({Message(fusionDocument ? Msg::ExportFusionProblems : Msg::ExportScriptProblems,
+                                   {problems.size()}),
+                           problemLines(problems, 0, listedProblems)});
 }
 
 // Bracketed IDs of the script that the imported game ID table does not hold, each with the nearest it does.

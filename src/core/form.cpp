@@ -3,6 +3,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -205,8 +206,10 @@ ControlSpec comboBox(const char *name, QRect geometry, ComboStyle style, std::in
     ControlSpec control = spec(name, ControlKind::ComboBox, geometry, designText);
     for (const char *item : items)
         control.items.append(utf8(item));
-    if (style == ComboStyle::Editable)
+    if (style != ComboStyle::ListOnly)
         control.flags |= ControlFlag::EditableCombo;
+    if (style == ComboStyle::EditableItemsOnly)
+        control.flags |= ControlFlag::ItemsOnly;
     return control;
 }
 
@@ -272,6 +275,42 @@ ControlSpec IdBoxRow::operator()(const char *name, QRect geometry, const char *t
     ControlSpec control = editBox(name, geometry, text);
     control.idBox = {kind, form};
     return control;
+}
+
+ControlSpec NumberBoxRow::operator()(const char *name, QRect geometry, const char *text) const
+{
+    ControlSpec control = editBox(name, geometry, text);
+    control.flags |= flags;
+    return control;
+}
+
+bool takesNumber(QStringView text, ControlFlags flags)
+{
+    const bool whole = flags.testFlag(ControlFlag::IntegerBox);
+    if (!whole && !flags.testFlag(ControlFlag::NumberBox))
+        return true;
+    QStringView number = text.trimmed();
+    const bool negative = number.startsWith(u'-');
+    if (negative) {
+        if (flags.testFlag(ControlFlag::NotNegative))
+            return false;
+        number = number.sliced(1);
+    }
+    const auto digits = [](QStringView part, bool hex = false) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [hex](QChar c) {
+            return (c >= u'0' && c <= u'9') || (hex && ((c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')));
+        });
+    };
+    // ZenScript reads "007" as "0" and then "07": a whole part is "0" or starts with another digit.
+    const auto wholePart = [&](QStringView part) { return digits(part) && (part.size() == 1 || part[0] != u'0'); };
+    if (whole) {
+        // It reads "0x1F" as a number too, but not after a minus sign.
+        if (!negative && !flags.testFlag(ControlFlag::NotNegative) && number.startsWith(u"0x"))
+            return digits(number.sliced(2), true);
+        return wholePart(number);
+    }
+    const qsizetype point = number.indexOf(u'.');
+    return point < 0 ? wholePart(number) : wholePart(number.first(point)) && digits(number.sliced(point + 1));
 }
 
 ButtonHandler on(const char *button, Handler handler)
@@ -563,6 +602,15 @@ bool FormInstance::openChooser(QStringView chooser, const ChooserStart &start)
         return false;
     m_chosenFiles[i] = *chosen;
     return true;
+}
+
+void FormInstance::focus(QStringView control)
+{
+    const int i = index(control);
+    if (i < 0)
+        return;
+    m_focused = control.toString();
+    m_backend->focus(i);
 }
 
 void FormInstance::click(QStringView button)

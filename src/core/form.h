@@ -49,9 +49,19 @@ enum class ControlFlag : unsigned {
     TerminalColours = 1u << 3, // green text on black
     OutsideView = 1u << 4,     // deliberately placed beyond the window's visible area
     EditableRows = 1u << 5,    // a list view whose rows the user edits
-    IntegerBox = 1u << 6,      // an edit box that takes a whole number
-    NumberBox = 1u << 7,       // an edit box that takes a number
-    ShortenLines = 1u << 8,    // a label's line too long for it is shortened in the middle, not wrapped
+    // An edit box that takes a number: a whole number, or one that may have a decimal part. A statement reads
+    // it as written, blanks around it aside; a press while it holds no such number writes nothing.
+    IntegerBox = 1u << 6,
+    NumberBox = 1u << 7,
+    // A number box that takes no minus sign: a count, a time, a chance.
+    NotNegative = 1u << 8,
+    // A multi-line box that holds a script, or the fusion document, as it will be written: it is checked as its
+    // text changes, and a statement for it that the game could not read is not written.
+    HoldsScript = 1u << 9,
+    HoldsFusionDocument = 1u << 10,
+    // An editable combo box whose text a statement takes only when it is one of its items (or nothing).
+    ItemsOnly = 1u << 11,
+    ShortenLines = 1u << 12,   // a label's line too long for it is shortened in the middle, not wrapped
 };
 Q_DECLARE_FLAGS(ControlFlags, ControlFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ControlFlags)
@@ -127,10 +137,12 @@ struct ControlSpec
 
     bool is(ControlFlag flag) const { return flags.testFlag(flag); }
     bool isVisibleControl() const { return kind != ControlKind::CommonDlg && !is(ControlFlag::OutsideView); }
+    bool isNumberBox() const { return is(ControlFlag::IntegerBox) || is(ControlFlag::NumberBox); }
 };
 
 enum class ScrollBar { None, Vertical };
-enum class ComboStyle { Editable, ListOnly };
+// EditableItemsOnly: the user may type, but a statement takes only one of the items (or nothing).
+enum class ComboStyle { Editable, ListOnly, EditableItemsOnly };
 
 // Table rows. Names and texts are UTF-8 in the source.
 ControlSpec label(const char *name, QRect geometry, const char *text);
@@ -172,6 +184,20 @@ inline constexpr IdBoxRow bracketedBlockBox{ids::BoxKind::Block, IdForm::Bracket
 inline constexpr IdBoxRow bracketedFluidBox{ids::BoxKind::Fluid, IdForm::Bracketed};
 inline constexpr IdBoxRow bracketedGasBox{ids::BoxKind::Gas, IdForm::Bracketed};
 inline constexpr IdBoxRow bracketedEntityBox{ids::BoxKind::Entity, IdForm::Bracketed};
+// Edit boxes whose text a statement writes as a number: a count, a time, an energy; a dimension, which may be
+// negative; an experience or a chance, which may have a decimal part.
+struct NumberBoxRow
+{
+    ControlFlags flags;
+    ControlSpec operator()(const char *name, QRect geometry, const char *text = "") const;
+};
+inline constexpr NumberBoxRow intBox{ControlFlag::IntegerBox | ControlFlag::NotNegative};
+inline constexpr NumberBoxRow signedIntBox{ControlFlag::IntegerBox};
+inline constexpr NumberBoxRow numberBox{ControlFlag::NumberBox | ControlFlag::NotNegative};
+// Whether the text, blanks around it aside, is a number as a box with these flags takes it: digits, a minus sign
+// before them unless NotNegative; for an IntegerBox that may be negative also "0x" and hexadecimal digits, as
+// ZenScript reads them; for a NumberBox a decimal part after a point. Any text is, for a box that takes no number.
+bool takesNumber(QStringView text, ControlFlags flags);
 
 struct ButtonHandler
 {
@@ -242,6 +268,8 @@ public:
     virtual QList<QStringList> rows(int) const { return {}; }
     virtual void appendRows(int, const QList<MessageRow> &) {}
     virtual void clearRows(int) {}
+    // The user's attention goes to the control: the keyboard focus, its text selected.
+    virtual void focus(int) {}
     // The row of a list view the user has chosen, in the order the rows were added; -1 for none.
     virtual int currentRow(int) const { return -1; }
     virtual void setCurrentRow(int, int) {}
@@ -418,6 +446,9 @@ public:
     void setCurrentRow(QStringView list, int row);
     // A file chooser's open operation: true and the full path as its file name when a file was chosen.
     bool openChooser(QStringView chooser, const ChooserStart &start = {});
+    // Puts the keyboard focus on the control, its text selected; focused() names the control focused last.
+    void focus(QStringView control);
+    const Text &focused() const { return m_focused; }
 
     void click(QStringView button);
     // Work the window does aside while the user goes on using it (Host::startAside): ends with the window.
@@ -445,6 +476,7 @@ private:
     QHash<int, Text> m_chosenFiles;
     QHash<int, Message> m_captions;
     QHash<int, Message> m_toolTips;
+    Text m_focused;
 };
 
 // Opens the window modally over the current one and returns when the user has closed it.

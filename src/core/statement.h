@@ -3,13 +3,21 @@
 
 #include "core/form.h"
 
+#include <optional>
+
 namespace qm {
 
 // A piece of a statement template: a fixed fragment, or the current text of a control or a buffer.
+//
+// A box's text is made ready for its place as the statement is read: a box that the statement puts between "<"
+// (or "<kind:") and ">" loses the brackets typed around its text (see bracketBody); a piece marked escaped stands
+// inside a string literal (zenStringBody, jsonStringBody).
 class Piece
 {
 public:
-    enum class Kind { Literal, Control, Buffer, BatchId, BlankChoice, Escaped, Cells };
+    enum class Kind { Literal, Control, Buffer, BatchId, BlankChoice, Cells };
+    // The string literal a piece's text stands in: none, a ZenScript string, a string of the fusion document.
+    enum class Escape { None, ZenString, ZenStringAsTyped, JsonString };
 
     // A fixed fragment, exact to the byte (UTF-8 in the source).
     Piece(const char *literal);
@@ -19,17 +27,30 @@ public:
     static Piece batchId();
     // One of two fragments, chosen by whether the box is blank when the statement is made.
     static Piece blankChoice(const char *box, const char *whenBlank, const char *otherwise);
-    // The control's text as the inside of a ZenScript string literal (see zenStringBody).
-    static Piece escaped(const char *name);
     // The boxes that hold an ingredient, in order, joined by commas; blank and "null" boxes are left out.
     static Piece cells(std::initializer_list<const char *> names);
     // The same piece with one pair of double quotes around its text taken off.
     Piece unquoted() const;
+    // The same piece inside a ZenScript string literal (see zenStringBody).
+    Piece escaped() const;
+    // The same piece inside a ZenScript string literal, as typed but for what would break the literal (see
+    // zenStringAsTyped): the literal's quote is the first character written after the piece.
+    Piece asTypedInString() const;
+    // The same piece inside a string of the fusion document (see jsonStringBody).
+    Piece jsonEscaped() const;
+    // The same piece, written as this fragment while its box holds nothing but blanks.
+    Piece blankAs(const char *fragment) const;
+    // The same piece as part of a name of the script (an import's last part): a press writes nothing while the
+    // box holds anything but letters, digits and "_", or a digit where the name would begin.
+    Piece namePart() const;
 
     Kind kind() const { return m_kind; }
     const Text &text() const { return m_text; }
     Text RunState::*bufferMember() const { return m_buffer; }
     bool isUnquoted() const { return m_unquoted; }
+    Escape escape() const { return m_escape; }
+    const std::optional<Text> &whenBlankBox() const { return m_blankAs; }
+    bool isNamePart() const { return m_namePart; }
     // A blank choice's fragments: the one for a blank box, the one for a box that holds text.
     const Text &whenBlank() const { return m_whenBlank; }
     const Text &otherwise() const { return m_otherwise; }
@@ -42,6 +63,9 @@ private:
     Text m_text;
     Text RunState::*m_buffer = nullptr;
     bool m_unquoted = false;
+    Escape m_escape = Escape::None;
+    std::optional<Text> m_blankAs;
+    bool m_namePart = false;
     Text m_whenBlank;
     Text m_otherwise;
     QStringList m_names;
@@ -80,11 +104,42 @@ inline Piece ifBlank(const char *box, const char *blank, const char *otherwise)
 // the literal ends where the statement means it to and reads back as typed; so are the characters an output box
 // would make a line break of (U+2029, U+FDD0, U+FDD1).
 Text zenStringBody(const Text &text);
+// What a user types into a string argument between these quotes: unchanged where the game reads it so (its
+// backslashes all begin escapes ZenScript knows, the quote does not stand in it), else escaped as zenStringBody
+// escapes it, so that it reads back as typed. A text that loaded before it was escaped is written as it was.
+Text zenStringAsTyped(const Text &text, QChar quote);
+
+// What a user types into a string of the fusion document, made safe to stand between its double quotes: a
+// quote is escaped, and so is a backslash that would escape the closing quote or begin no escape the mod's
+// reader takes. A text that already stood in such a string as it was typed stays as it is.
+Text jsonStringBody(const Text &text);
+
+// What a box holds, as the inside of the bracket that the statement writes around it: "<" + body + ">", or
+// "<kind:" + body + ">". The brackets typed around the text are taken off ("<ore:ingotIron>" gives
+// "ore:ingotIron"), and with them the kind they name when it is the statement's own ("<gas:hydrogen>" in a
+// "<gas:...>" gives "hydrogen"): the statement adds both again. Any other text is taken as typed.
+Text bracketBody(const Text &typed, QStringView kind = {});
 
 // The control's text inside a string literal of the statement, escaped (see zenStringBody).
 inline Piece escaped(const char *name)
 {
-    return Piece::escaped(name);
+    return Piece::control(name).escaped();
+}
+// The control's text inside a string literal of the statement, as typed wherever the game reads it so (see
+// zenStringAsTyped).
+inline Piece asTypedInString(const char *name)
+{
+    return Piece::control(name).asTypedInString();
+}
+// The control's text inside a string of the fusion document, escaped (see jsonStringBody).
+inline Piece jsonEscaped(const char *name)
+{
+    return Piece::control(name).jsonEscaped();
+}
+// A cell of a recipe grid: its ingredient, or null when the box is left blank.
+inline Piece cell(const char *name)
+{
+    return Piece::control(name).blankAs("null");
 }
 // The ingredients of the boxes that hold one, comma-separated: an array's elements without its brackets.
 inline Piece cells(std::initializer_list<const char *> names)
@@ -94,11 +149,12 @@ inline Piece cells(std::initializer_list<const char *> names)
 
 using Statement = QList<Piece>;
 
-// "[[a,b,c],[d,e,f],[g,h,i]]": the 3x3 grid of boxes a to i, row by row, the cells written as typed.
+// "[[a,b,c],[d,e,f],[g,h,i]]": the 3x3 grid of boxes a to i, row by row, the cells written as typed (brackets
+// and all), a blank cell as null.
 Statement gridRows();
 
 // head + name + "',<" + output + ">*" + count + ",[[a,b,c],[d,e,f],[g,h,i]]);\r\n": a shaped recipe over
-// the 3x3 grid of boxes a to i, row by row. The cells are written as typed, brackets and all.
+// the 3x3 grid of boxes a to i, row by row; the name is escaped inside its quotes.
 Statement shapedOverGrid(const char *head, const char *name, const char *output, const char *count);
 
 // Where a statement goes: a box of the window or a program-wide text buffer.
@@ -109,18 +165,36 @@ public:
     Target(Text RunState::*buffer);
 
     Text text(FormInstance &window) const;
+    // Adds the text at the end; an import goes among the leading imports instead, and is left out when they
+    // hold it already.
     void append(FormInstance &window, const Text &text) const;
     void assign(FormInstance &window, const Text &text) const;
+    // Whether the target holds a script: a statement for it that the game could not read is not written.
+    bool holdsScript(const FormInstance &window) const;
 
 private:
     Text m_box;
     Text RunState::*m_buffer = nullptr;
 };
 
-// The statement's pieces joined in order. batchId stands for id.
+// The statement's pieces joined in order, each box's text made ready for its place. batchId stands for id.
 Text render(const Statement &statement, FormInstance &window, const Text &id = {});
-// The same, added to the end of out.
-void renderTo(Text &out, const Statement &statement, FormInstance &window, const Text &id = {});
+
+// Why a press writes nothing: what the user is told, and the box it is about (none when no one box is).
+struct Refusal
+{
+    Message message;
+    Text box;
+};
+// Whether the statement can be written to the target as the window's boxes stand: the first box whose text
+// cannot stand in its place (a number box without a number, a box still saying "必填", a typed item that a
+// list does not hold, a name that is none), then, for a target that holds a script, anything in the
+// statement that the game's reader would not read.
+std::optional<Refusal> refusal(const Statement &statement, FormInstance &window, const Target &target);
+// Tells the user why nothing was written, then puts the focus on the box it is about.
+void refuse(FormInstance &window, const Refusal &refusal);
+
+// Every step below that writes a statement writes nothing, and says why, when refusal() has a reason.
 
 // target := target + statement.
 Handler appendTo(Target target, Statement statement);

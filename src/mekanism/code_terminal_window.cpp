@@ -11,7 +11,8 @@ const FormTemplate &codeTerminalWindow()
     static const FormTemplate form =
         makeForm("CodeTerminalWindow", "魔改代码终端", {903, 309},
                  {
-                     multiLineBox("编辑框1", {0, 0, 896, 280}, ScrollBar::Vertical, ControlFlag::TerminalColours),
+                     multiLineBox("编辑框1", {0, 0, 896, 280}, ScrollBar::Vertical,
+                                  ControlFlag::TerminalColours | ControlFlag::HoldsScript),
                      button("按钮1", {832, 0, 64, 32}, "更新"),
                      button("按钮2", {832, 32, 64, 32}, "写入"),
                  },

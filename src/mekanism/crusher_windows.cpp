@@ -15,7 +15,7 @@ QList<ControlSpec> crusherAddRow()
         label("标签5", {296, 8, 40, 32}, "成品"),   itemBox("编辑框3", {344, 8, 168, 32}),
         label("标签3", {24, 40, 40, 32}, "输入"),   itemOrOreBox("编辑框1", {72, 40, 168, 32}),
         label("标签1", {256, 48, 24, 24}, "→"),     label("标签4", {296, 48, 72, 32}, "数量"),
-        editBox("编辑框4", {376, 48, 72, 32}, "1"),
+        intBox("编辑框4", {376, 48, 72, 32}, "1"),
     };
 }
 
@@ -40,7 +40,7 @@ QList<ControlSpec> crusherLayout(Captions captions, IdBoxRow lastRemoval)
                itemOrOreBox("编辑框6", {72, 136, 168, 32}),
                label("标签8", {256, 144, 24, 24}, "→"),
                label("标签2", {296, 144, 72, 32}, "数量"),
-               editBox("编辑框2", {376, 144, 72, 32}, "1"),
+               intBox("编辑框2", {376, 144, 72, 32}, "1"),
                button("修改工作台配方1", {464, 144, 96, 40}, captions.remove),
                button("修改工作台配方2", {256, 184, 96, 40}, captions.remove),
                button("修改工作台配方3", {376, 184, 96, 40}, captions.removeAll),
@@ -104,7 +104,7 @@ const FormTemplate &sawmillWindow()
                 itemBox("编辑框5", {328, 88, 168, 32}),
                 button("修改工作台配方1", {72, 120, 96, 40}, "删除精密锯木厂所有配方"),
                 label("标签2", {280, 128, 72, 32}, "数量"),
-                editBox("编辑框2", {360, 128, 72, 32}, "1"),
+                intBox("编辑框2", {360, 128, 72, 32}, "1"),
                 button("修改工作台配方10", {456, 128, 96, 40}, "添加精密锯木厂配方"),
             },
         {

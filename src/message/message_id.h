@@ -63,6 +63,27 @@ enum class Msg : quint16 {
     IdBoxOneLine,
     FusionFileName,
 
+    // A press that writes nothing, and why
+    EmptyWholeNumber,
+    NotAWholeNumber,
+    EmptySignedNumber,
+    NotASignedNumber,
+    EmptyDecimalNumber,
+    NotADecimalNumber,
+    EmptySignedDecimal,
+    NotASignedDecimal,
+    StillRequired,
+    NotAnItem,
+    NotANamePart,
+    NameStartsWithDigit,
+    StatementNotReadable,
+    ImportedIdNotReadable,
+
+    // The check under an output box
+    LiveScriptClean,
+    LiveFusionClean,
+    LiveProblemCount,
+
     // The check after an export
     ExportFusionProblems,
     ExportScriptProblems,

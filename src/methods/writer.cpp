@@ -132,16 +132,17 @@ struct Bracketed
 Bracketed bracketOf(const Type &type, const QString &typed, const QString &box)
 {
     const QString text = typed.trimmed();
-    QString name = text;
     if (text.startsWith(u'<')) {
         const bool whole = text.endsWith(u'>') && text.indexOf(u'>') == text.size() - 1;
         if (!whole) {
             checkExpressionText(text, box, Field::Id);
             return {text, true, true};
         }
-        name = text.sliced(1, text.size() - 2).trimmed();
     }
     const QString &prefix = type.bracket.prefix;
+    // The brackets typed around the name go, and with them the kind they name: the statement writes both, as
+    // every window does (bracketBody). The kind typed without them goes too.
+    QString name = bracketBody(text, QStringView(prefix).chopped(prefix.isEmpty() ? 0 : 1)).trimmed();
     if (!prefix.isEmpty() && name.startsWith(prefix))
         name = name.sliced(prefix.size());
     bool ok = isBracketName(name, type.kind);

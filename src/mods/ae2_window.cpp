@@ -32,7 +32,7 @@ const FormTemplate &ae2Window()
             label("标签4", {112, 352, 40, 40}, "物品id"),
             itemBox("编辑框7", {160, 352, 144, 32}),
             button("修改工作台配方7", {312, 352, 256, 40}, "完成并导出为zs文件"),
-            multiLineBox("编辑框1", {0, 408, 584, 136}, ScrollBar::None),
+            multiLineBox("编辑框1", {0, 408, 584, 136}, ScrollBar::None, ControlFlag::HoldsScript),
         },
         {
             // Right of the arrow, middle, top, bottom.

@@ -37,7 +37,7 @@ const FormTemplate &jeiWindow()
             button("按钮6", {8, 344, 256, 40}, "完成并导出为zs文件"),
             label("标签10", {280, 344, 488, 40},
                   "勾选“批量导入”时，上次批量导入的每个id各写一句，\r\n不用左边方框里的id"),
-            multiLineBox("编辑框1", {8, 400, 760, 160}, ScrollBar::Vertical),
+            multiLineBox("编辑框1", {8, 400, 760, 160}, ScrollBar::Vertical, ControlFlag::HoldsScript),
         },
         {
             on("按钮1",

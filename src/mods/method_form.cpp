@@ -515,7 +515,8 @@ FormTemplate methodForm(const methods::FormRef &form)
     layout.add(button(writeButton, {left, layout.y, 368, 40}, "生成语句"));
     layout.add(button(commitButton, {400, layout.y, 368, 40}, "必点！把代码写入到总变量"));
     layout.y += 48;
-    layout.add(multiLineBox(outputBox, {left, layout.y, right - left, 160}, ScrollBar::Vertical));
+    layout.add(
+        multiLineBox(outputBox, {left, layout.y, right - left, 160}, ScrollBar::Vertical, ControlFlag::HoldsScript));
     layout.y += 168;
 
     FormTemplate result = makeForm("MethodForm", "", {786, layout.y + 40}, layout.controls,

@@ -7,6 +7,7 @@
 #include "ui/grid_editor.h"
 #include "ui/id_completer.h"
 #include "ui/item_pictures.h"
+#include "ui/live_check.h"
 #include "ui/multi_line_box.h"
 #include "ui/row_editor.h"
 #include "ui/session_windows.h"
@@ -430,6 +431,20 @@ public:
         m_rows.remove(control);
     }
 
+    void focus(int control) override
+    {
+        QWidget *widget = m_controls[control];
+        if (!widget || !widget->isEnabled())
+            return;
+        if (m_ensureVisible)
+            m_ensureVisible(widget);
+        widget->setFocus(Qt::OtherFocusReason);
+        if (auto *line = qobject_cast<QLineEdit *>(widget))
+            line->selectAll();
+        else if (auto *combo = qobject_cast<QComboBox *>(widget); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+    }
+
     int currentRow(int control) const override
     {
         auto *list = qobject_cast<QTreeWidget *>(m_controls[control]);
@@ -452,6 +467,9 @@ public:
         }
         list->setCurrentItem(nullptr);
     }
+
+    // Brings a control into view in a window that scrolls.
+    std::function<void(QWidget *)> m_ensureVisible;
 
 private:
     QList<QWidget *> m_controls;
@@ -526,6 +544,13 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
                 button->installEventFilter(this);
             }
         }
+        // A box that holds a script or the fusion document is checked as it changes, its strip right under it.
+        if (auto *box = qobject_cast<MultiLineBox *>(widget); box && hasCheckStrip(spec)) {
+            auto *strip = new QLabel(m_canvas);
+            strip->setObjectName(checkStripName(spec));
+            strip->setGeometry(checkStripGeometry(spec));
+            m_liveChecks.append(new LiveCheck(box, strip, spec.is(ControlFlag::HoldsFusionDocument), translations()));
+        }
         if (auto *box = qobject_cast<QLineEdit *>(widget)) {
             completeIds(box, instance.session(), spec.idBox);
             if (form.editHandler(spec.name))
@@ -557,6 +582,7 @@ FormWindow::FormWindow(FormInstance &instance, QWidget *parent)
             widget->raise();
     }
     auto backend = std::make_unique<WidgetBackend>(m_controls, translations(), itemPictures(instance.session()));
+    backend->m_ensureVisible = [this](QWidget *control) { ensureVisible(control); };
     m_backend = backend.get();
     instance.setBackend(std::move(backend));
 }
@@ -639,6 +665,8 @@ void FormWindow::changeEvent(QEvent *event)
         showTexts();
         if (m_backend)
             static_cast<WidgetBackend *>(m_backend)->showSetTexts();
+        for (LiveCheck *check : std::as_const(m_liveChecks))
+            check->showTexts();
         growLabels();
     }
     QDialog::changeEvent(event);
@@ -653,6 +681,12 @@ FormWindow::~FormWindow()
     m_instance.setBackend(nullptr);
 }
 
+bool FormWindow::checksSettled() const
+{
+    return std::all_of(m_liveChecks.begin(), m_liveChecks.end(),
+                       [](const LiveCheck *check) { return check->isSettled(); });
+}
+
 QWidget *FormWindow::control(QStringView name) const
 {
     const int i = m_instance.form().indexOf(name);
@@ -665,6 +699,8 @@ QSize FormWindow::controlsExtent(const FormTemplate &form)
     for (const ControlSpec &control : form.controls) {
         if (control.isVisibleControl())
             extent |= control.geometry;
+        if (hasCheckStrip(control))
+            extent |= checkStripGeometry(control);
     }
     return QSize(extent.right() + 1, extent.bottom() + 1).expandedTo(QSize(1, 1));
 }

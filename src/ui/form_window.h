@@ -11,6 +11,8 @@ class QScrollArea;
 
 namespace qm::ui {
 
+class LiveCheck;
+
 // Any window of the program, built from its template. The window keeps the instance's values in its
 // widgets while it exists and hands them back to the instance when it goes.
 class FormWindow : public QDialog
@@ -29,6 +31,8 @@ public:
     void centre();
     // Whether the window has painted its first frame.
     bool hasPainted() const { return m_painted; }
+    // Whether every check strip shows its box's text as it stands: no check waits or runs.
+    bool checksSettled() const;
 
     // The program's default font: a CJK-capable sans serif at 9 points, the size the windows were drawn for.
     static QFont defaultFont();
@@ -66,6 +70,7 @@ private:
     // The buttons that open another window, with that window's id.
     QHash<QObject *, Text> m_opens;
     ControlBackend *m_backend = nullptr; // the instance's while the window binds it
+    QList<LiveCheck *> m_liveChecks;
     QMargins m_frame;
     bool m_painted = false;
 };

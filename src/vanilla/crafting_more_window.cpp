@@ -46,9 +46,9 @@ const FormTemplate &craftingMoreWindow()
             editBox("编辑框4", {152, 252, 128, 32}),
             itemBox("编辑框13", {355, 256, 136, 24}, "必填"),
             label("标签7", {504, 256, 48, 24}, "数量"),
-            editBox("编辑框5", {552, 256, 136, 24}, "1"),
+            intBox("编辑框5", {552, 256, 136, 24}, "1"),
             button("添加一个配方2", {16, 304, 752, 48}, "必点！把代码写入到总变量"),
-            multiLineBox("编辑框1", {16, 368, 752, 208}, ScrollBar::Vertical),
+            multiLineBox("编辑框1", {16, 368, 752, 208}, ScrollBar::Vertical, ControlFlag::HoldsScript),
         },
         {
             on("移除一个配方",

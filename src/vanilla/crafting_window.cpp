@@ -7,7 +7,7 @@ namespace qm {
 
 namespace {
 
-// The recipe is named "CTa" + the typed name + a fresh suffix.
+// The recipe is named "CTa" + the typed name (escaped) + a fresh suffix.
 const Statement shapedRecipe = shapedOverGrid("recipes.addShaped('CTa", "编辑框4", "编辑框13", "编辑框5");
 
 } // namespace
@@ -40,13 +40,13 @@ const FormTemplate &craftingWindow()
             bracketedItemOrOreBox("i", {499, 241, 136, 24}, "null"),
             button("添加一个配方1", {75, 249, 112, 48}, "添加一个配方"),
             label("标签4", {391, 281, 216, 24}, "合成↓(这里不需要填\"<>\")"),
-            editBox("编辑框5", {608, 304, 136, 24}, "1"),
+            intBox("编辑框5", {608, 304, 136, 24}, "1"),
             editBox("编辑框4", {152, 312, 128, 32}),
             label("标签7", {504, 312, 104, 24}, "数量"),
             itemBox("编辑框13", {355, 313, 136, 24}, "必填"),
             label("标签6", {48, 320, 104, 24}, "合成名称（必填）"),
             button("添加一个配方2", {16, 361, 752, 48}, "必点！把代码写入到总变量"),
-            multiLineBox("编辑框1", {16, 433, 752, 208}, ScrollBar::Vertical),
+            multiLineBox("编辑框1", {16, 433, 752, 208}, ScrollBar::Vertical, ControlFlag::HoldsScript),
         },
         {
             on("移除一个配方",

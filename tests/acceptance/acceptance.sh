@@ -5,7 +5,7 @@
 set -euo pipefail
 binary=$1
 fixtures=$2/fixtures
-for tool in Xvfb xdotool openbox cmp; do
+for tool in Xvfb xdotool openbox cmp import convert; do
     command -v "$tool" >/dev/null || { echo "acceptance: $tool is missing" >&2; exit 1; }
 done
 
@@ -47,10 +47,38 @@ echo "bulk import writes the typed list"
 bulk_import_steps "$main"
 same_bytes "$work/临时文件.txt" "$fixtures/ids.txt"
 
+# How much of the check strip at client X Y W H of a window is drawn in the colour of a problem (red) or of a
+# script the game reads (green), as a share of its pixels.
+strip_share() {
+    local window=$1 x=$2 y=$3 width=$4 height=$5 colour=$6 test
+    [ "$colour" = red ] && test='r-g>0.3' || test='g-r>0.15 && g-b>0.15'
+    import -window "$window" -crop "${width}x${height}+${x}+${y}" +repage "$work/strip.png"
+    convert "$work/strip.png" -fx "($test) ? 1 : 0" -format '%[fx:mean]' info:
+}
+# Waits until the strip shows some of that colour and none of the other.
+strip_shows() {
+    local other=green
+    [ "$2" = green ] && other=red
+    for _ in $(seq 30); do
+        if awk -v a="$(strip_share "$1" 16 643 752 18 "$2")" -v b="$(strip_share "$1" 16 643 752 18 "$other")" \
+            'BEGIN { exit !(a > 0.002 && b == 0) }'; then
+            return 0
+        fi
+        sleep 0.2
+    done
+    fail "the check strip does not show $2"
+}
+
 echo "crafting: shaped removal and a shaped recipe, committed and exported"
 click "$main" 288 44
 crafting=$(window "合成")
 crafting_steps "$crafting"
+echo "crafting: the check strip under the box reads the statements, then a line typed by hand that the game cannot"
+strip_shows "$crafting" green
+click "$crafting" 392 600
+key ctrl+End Return
+typing "x = ;"
+strip_shows "$crafting" red
 close "$crafting" "合成"
 click "$main" 64 148
 export=$(window "导出")

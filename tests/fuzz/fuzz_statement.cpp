@@ -25,12 +25,13 @@ const FormTemplate &rowWindow()
                      multiLineBox("out", {0, 0, 10, 10}, ScrollBar::Vertical),
                      button("add", {0, 0, 10, 10}, "add"),
                  },
-                 {on("add", appendToBox("out", {"mods.x.add(<", ctl("a"), ">,\"", ctl("b"), "\",", ctl("c"), ctl("a"),
-                                                buf(&RunState::SavedRecipeName), ");\r\n"}))});
+                 {on("add", appendToBox("out", {"mods.x.add(<", ctl("a"), ">,\"", ctl("b"), "\",", ctl("c"), ",",
+                                                ctl("a"), ",", buf(&RunState::SavedRecipeName), ");\r\n"}))});
     return form;
 }
 
-// The typed texts appear verbatim and in order between the fixed fragments, and each press appends once more.
+// The typed texts appear in order between the fixed fragments, verbatim but for the brackets typed around the
+// one that the statement brackets itself, and each press appends once more.
 void checkRender(Session &session, const QStringList &texts)
 {
     FormInstance window(rowWindow(), session);
@@ -40,7 +41,8 @@ void checkRender(Session &session, const QStringList &texts)
     window.setText(u"c", c);
     window.setText(u"out", texts.value(4));
     session.state.SavedRecipeName = saved;
-    const Text statement = u"mods.x.add(<"_s + a + u">,\""_s + b + u"\","_s + c + a + saved + u");\r\n"_s;
+    const Text statement =
+        u"mods.x.add(<"_s + bracketBody(a) + u">,\""_s + b + u"\","_s + c + u","_s + a + u","_s + saved + u");\r\n"_s;
     window.click(u"add");
     FUZZ_CHECK(window.text(u"out") == texts.value(4) + statement);
     window.click(u"add");
@@ -60,8 +62,15 @@ void checkEscaped(const QStringList &texts)
     FUZZ_CHECK(check::checkScript(textToBytes(script)).isEmpty());
 }
 
+bool reads(const Text &script)
+{
+    return check::checkScript(textToBytes(script)).isEmpty();
+}
+
 // Every window but the export window (whose path box would name any file on the disk), every text control
-// filled, every button pressed: nothing may crash, and the run keeps its buffers valid.
+// filled, every button pressed: nothing may crash, and the run keeps its buffers valid. A box that holds a
+// script keeps what the window put into it: whatever the other boxes hold, a script the game reads before a
+// press still reads after it, and so does the Mekanism script.
 void clickEverything(Session &session, const QStringList &texts)
 {
     int next = 0;
@@ -70,14 +79,26 @@ void clickEverything(Session &session, const QStringList &texts)
             continue;
         FormInstance window(*form, session);
         window.runCreated();
+        QStringList scripts;
         for (const ControlSpec &control : form->controls) {
-            if (control.kind == ControlKind::EditBox || control.kind == ControlKind::ComboBox)
+            if (control.is(ControlFlag::HoldsScript))
+                scripts.append(control.name);
+            else if (control.kind == ControlKind::EditBox || control.kind == ControlKind::ComboBox)
                 window.setText(control.name, texts.value(next++ % std::max<qsizetype>(1, texts.size())));
             else if (control.kind == ControlKind::CheckBox)
                 window.setChecked(control.name, next++ % 2);
         }
-        for (const ButtonHandler &click : form->clicks)
+        for (const ButtonHandler &click : form->clicks) {
+            QList<bool> before;
+            for (const Text &box : std::as_const(scripts))
+                before.append(reads(window.text(box)));
+            const bool mekanism = reads(session.state.MekanismScript);
             window.click(click.button);
+            for (qsizetype i = 0; i < scripts.size(); ++i)
+                FUZZ_CHECK(!before[i] || reads(window.text(scripts[i])));
+            // The terminal writes back whatever its box holds, by hand or not.
+            FUZZ_CHECK(!mekanism || reads(session.state.MekanismScript) || form->id == u"CodeTerminalWindow");
+        }
     }
 }
 

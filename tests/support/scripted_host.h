@@ -100,3 +100,6 @@ void type(FormInstance &window, const QStringList &typed);
 void importList(Run &run, const QString &list);
 
 } // namespace qm::test
+
+// A message's id as a column of a test's table.
+Q_DECLARE_METATYPE(qm::Msg)

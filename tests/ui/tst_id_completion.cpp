@@ -109,8 +109,11 @@ void tst_IdCompletion::complete_data()
     QTest::newRow("one character opens nothing")
         << furnace << u"编辑框4"_s << u"i"_s << QString() << QStringList{} << u"i"_s;
     QTest::newRow("nothing matches") << furnace << u"编辑框4"_s << u"qqqq"_s << QString() << QStringList{} << u"qqqq"_s;
+    // The experience box takes a number alone: typed letters never reach it.
     QTest::newRow("a box that takes no ID")
-        << furnace << u"编辑框6"_s << u"iron"_s << QString() << QStringList{} << u"iron"_s;
+        << furnace << u"编辑框6"_s << u"1234"_s << QString() << QStringList{} << u"1234"_s;
+    QTest::newRow("a number box takes no letters")
+        << furnace << u"编辑框6"_s << u"iron"_s << QString() << QStringList{} << QString();
 }
 
 void tst_IdCompletion::complete()
@@ -243,10 +246,11 @@ void tst_IdCompletion::anIdBoxTakesOneLine()
     if (!kept.isEmpty())
         QCOMPARE(QToolTip::text(), u"ID框里只能有一行：只留下了第一行“%1”。"_s.arg(kept));
     QToolTip::hideText();
+    shown.instance.setText(u"编辑框5", u"minecraft:gravel"_s);
+    shown.instance.setText(u"编辑框6", u"0.5"_s);
     shown.instance.click(u"修改工作台配方1");
-    const QString statement = shown.instance.text(u"编辑框2");
-    QVERIFY2(statement.startsWith(u"furnace.addRecipe(<%1>,"_s.arg(kept.isEmpty() ? pasted : kept)), qPrintable(statement));
-    QCOMPARE(statement.count(u"\r\n"_s), 1);
+    QCOMPARE(shown.instance.text(u"编辑框2"),
+             u"furnace.addRecipe(<%1>,<minecraft:gravel>,0.5);\r\n"_s.arg(kept.isEmpty() ? pasted : kept));
 }
 
 void tst_IdCompletion::droppedFileImports()

@@ -99,10 +99,17 @@ Bytes pressEverything(const FormTemplate &form, std::optional<Language> language
     window.runCreated();
     for (qsizetype i = 0; i < form.controls.size(); ++i) {
         const ControlSpec &control = form.controls[i];
-        // Every other box keeps its initial text ("null", "必填", "1"), which statements take as it is.
-        if (control.kind == ControlKind::EditBox && i % 2 == 0)
-            window.setText(control.name, u"minecraft:thing_%1"_s.arg(i));
-        else if (control.kind == ControlKind::ComboBox && !control.items.isEmpty())
+        // Every other box keeps an initial text that statements take as it is ("null", "1"); a box that starts
+        // empty or says "必填" is filled, as the statement would not be written otherwise.
+        const bool keeps = i % 2 == 1 && !control.text.isEmpty() && control.text != u"必填";
+        if (control.kind == ControlKind::EditBox && !keeps) {
+            if (control.isNumberBox())
+                window.setText(control.name, QString::number(i));
+            else if (control.idBox.form == IdForm::Bracketed)
+                window.setText(control.name, u"<minecraft:thing_%1>"_s.arg(i));
+            else // an ID, a stage, a name: the one text that stands for each
+                window.setText(control.name, u"thing_%1"_s.arg(i));
+        } else if (control.kind == ControlKind::ComboBox && !control.items.isEmpty())
             window.setText(control.name, control.items.constFirst());
         else if (control.kind == ControlKind::CheckBox)
             window.setChecked(control.name, true);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "check/check.h"
 #include "mods/mod_windows.h"
 #include "scripted_host.h"
 
@@ -184,6 +185,7 @@ void tst_Fusion::records_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("tierLine");
+    QTest::addColumn<bool>("reads"); // closed as the export closes it, the mod reads the document
 
     const QStringList parts{u"编辑框3=a:r"_s,     u"修改工作台配方2"_s, u"编辑框2=a:c"_s,
                             u"修改工作台配方1"_s, u"编辑框4=7"_s,       u"修改工作台配方3"_s,
@@ -193,24 +195,24 @@ void tst_Fusion::records_data()
         << u"[\r\n    {\r\n        \"mode\": \"ADD\",\r\n\r\n\r\n\r\n"
            "        \"tier\": 2,\r\n        \"ingredients\": [\r\n"
            "        ]\r\n    }\r\n"_s
-        << u"        \"tier\": 2,"_s;
+        << u"        \"tier\": 2,"_s << true;
     QTest::newRow("no mode picked") << parts + QStringList{u"修改工作台配方4"_s} << QString()
-                                    << u"        \"tier\": 4,"_s;
+                                    << u"        \"tier\": 4,"_s << false;
     QTest::newRow("no tier picked") << QStringList{u"组合框2=中间"_s, u"修改工作台配方4"_s}
                                     << u"[\r\n    {\r\n        \"mode\": \"ADD\",\r\n\r\n\r\n\r\n        \r\n"
                                        "        \"ingredients\": [\r\n        ]\r\n    },"_s
-                                    << u"        "_s;
+                                    << u"        "_s << false;
     QTest::newRow("remove, middle") << parts + QStringList{u"组合框2=中间"_s, u"修改工作台配方6"_s}
                                     << u"[\r\n    {\r\n        \"mode\": \"REMOVE\",\r\n"
                                        "        \"result\":\"a:r\",\r\n        \"catalyst\":\"a:c\",\r\n"
                                        "        \"ingredients\": [\r\n            \"a:i\"\r\n        ]\r\n    },"_s
-                                    << QString();
+                                    << QString() << false;
     QTest::newRow("remove, end") << parts + QStringList{u"组合框2=结尾"_s, u"修改工作台配方6"_s}
                                  << u"[\r\n    {\r\n        \"mode\": \"REMOVE\",\r\n"
                                     "        \"result\":\"a:r\",\r\n        \"catalyst\":\"a:c\",\r\n"
                                     "        \"ingredients\": [\r\n            \"a:i\"\r\n        ]\r\n    }\r\n"_s
-                                 << QString();
-    QTest::newRow("remove without a mode") << parts + QStringList{u"修改工作台配方6"_s} << QString() << QString();
+                                 << QString() << true;
+    QTest::newRow("remove without a mode") << parts + QStringList{u"修改工作台配方6"_s} << QString() << QString() << false;
     // Only the first record opens the array, whatever blanks the box held before it. The add record used up
     // the ingredients: the remove record has none of them.
     QTest::newRow("remove after an add") << parts
@@ -224,7 +226,7 @@ void tst_Fusion::records_data()
                                             "\r\n    {\r\n        \"mode\": \"REMOVE\",\r\n"
                                             "        \"result\":\"a:r\",\r\n        \"catalyst\":\"a:c\",\r\n"
                                             "        \"ingredients\": [\r\n        ]\r\n    }\r\n"_s
-                                         << u"        \"tier\": 4,"_s;
+                                         << u"        \"tier\": 4,"_s << true;
     QTest::newRow("remove, then an add with its own ingredient")
         << parts + QStringList{u"组合框2=中间"_s,    u"修改工作台配方6"_s, u"编辑框1=a:j"_s,
                                u"修改工作台配方5"_s, u"组合框2=结尾"_s,    u"修改工作台配方4"_s}
@@ -235,28 +237,48 @@ void tst_Fusion::records_data()
            "        \"result\":\"a:r\",\r\n        \"catalyst\":\"a:c\",\r\n"
            "        \"energy\":7,\r\n        \"tier\": 4,\r\n"
            "        \"ingredients\": [\r\n            \"a:j\"\r\n        ]\r\n    }\r\n"_s
-        << u"        \"tier\": 4,"_s;
+        << u"        \"tier\": 4,"_s << true;
     QTest::newRow("typed text before the first record")
         << QStringList{u"编辑框5=x"_s, u"组合框2=结尾"_s, u"修改工作台配方6"_s}
         << u"x\r\n    {\r\n        \"mode\": \"REMOVE\",\r\n\r\n\r\n        \"ingredients\": [\r\n        ]\r\n    }\r\n"_s
-        << QString();
-    // One enclosing pair of quotes is taken off an id; anything else is written as typed.
+        << QString() << false;
+    // One enclosing pair of quotes is taken off an id; a quote left in it is escaped. An energy that is no number
+    // is not taken: the record has no energy line.
     QTest::newRow("odd quotes")
         << QStringList{u"编辑框1=\"a"_s,       u"修改工作台配方12"_s, u"编辑框1=\"\""_s,  u"修改工作台配方12"_s,
                        u"编辑框1=\"\"b\"\""_s, u"修改工作台配方5"_s,  u"编辑框1=\""_s,    u"修改工作台配方5"_s,
                        u"编辑框3= \"r\""_s,    u"修改工作台配方2"_s,  u"编辑框4=\"5\""_s, u"修改工作台配方3"_s,
                        u"编辑框2=c\""_s,       u"修改工作台配方1"_s,  u"组合框2=结尾"_s,  u"修改工作台配方4"_s}
-        << u"[\r\n    {\r\n        \"mode\": \"ADD\",\r\n        \"result\":\" \"r\"\",\r\n"
-           "        \"catalyst\":\"c\"\",\r\n        \"energy\":\"5\",\r\n        \r\n        \"ingredients\": [\r\n"
-           "            \"\"a\",\r\n            \"\",\r\n            \"\"b\"\"\r\n            \"\"\"\r\n"
+        << u"[\r\n    {\r\n        \"mode\": \"ADD\",\r\n        \"result\":\" \\\"r\\\"\",\r\n"
+           "        \"catalyst\":\"c\\\"\",\r\n\r\n        \r\n        \"ingredients\": [\r\n"
+           "            \"\\\"a\",\r\n            \"\",\r\n            \"\\\"b\\\"\"\r\n            \"\\\"\"\r\n"
            "        ]\r\n    }\r\n"_s
-        << u"        "_s;
+        << u"        "_s << false;
+    QTest::newRow("quotes inside ids")
+        << QStringList{u"编辑框1=a\"b"_s,         u"修改工作台配方12"_s, u"编辑框1=\"c\"d\""_s, u"修改工作台配方5"_s,
+                       u"编辑框3=\"r\""_s,       u"修改工作台配方2"_s,  u"编辑框2=x\""_s,       u"修改工作台配方1"_s,
+                       u"修改工作台配方3"_s,     u"组合框1=\"tier\": 3,"_s, u"组合框2=结尾"_s,  u"修改工作台配方4"_s}
+        << u"[\r\n    {\r\n        \"mode\": \"ADD\",\r\n        \"result\":\"r\",\r\n"
+           "        \"catalyst\":\"x\\\"\",\r\n        \"energy\":2130131,\r\n        \"tier\": 3,\r\n"
+           "        \"ingredients\": [\r\n            \"a\\\"b\",\r\n            \"c\\\"d\"\r\n        ]\r\n    }\r\n"_s
+        << u"        \"tier\": 3,"_s << true;
+    // Backslashes the mod's reader would take as escapes stay; one that would escape the closing quote, or begin no
+    // escape it reads, is escaped itself. Blanks around an energy are taken, as the reader skips them.
+    QTest::newRow("backslashes and an energy with blanks")
+        << QStringList{u"编辑框1=a\\"_s,          u"修改工作台配方5"_s, u"编辑框3=C:\\path\\to\\x"_s,
+                       u"修改工作台配方2"_s,     u"编辑框2=a\\u00e9\\u12"_s, u"修改工作台配方1"_s,
+                       u"编辑框4= 2130131 "_s,   u"修改工作台配方3"_s, u"组合框2=结尾"_s,
+                       u"修改工作台配方4"_s}
+        << u"[\r\n    {\r\n        \"mode\": \"ADD\",\r\n        \"result\":\"C:\\path\\to\\x\",\r\n"
+           "        \"catalyst\":\"a\\u00e9\\\\u12\",\r\n        \"energy\": 2130131 ,\r\n        \r\n"
+           "        \"ingredients\": [\r\n            \"a\\\\\"\r\n        ]\r\n    }\r\n"_s
+        << u"        "_s << true;
     // The fragment boxes are read at every press.
     QTest::newRow("changed fragments") << QStringList{u"材料头部=<"_s,       u"材料尾部=>"_s,     u"编辑框1=a:i"_s,
                                                       u"修改工作台配方12"_s, u"移除=-"_s,         u"材料=("_s,
                                                       u"组合框2=中间"_s,     u"修改工作台配方6"_s}
                                        << u"[\r\n    {\r\n-\r\n\r\n\r\n(\r\n<a:i>,\r\n        ]\r\n    },"_s
-                                       << QString();
+                                       << QString() << false;
 }
 
 void tst_Fusion::records()
@@ -264,10 +286,14 @@ void tst_Fusion::records()
     QFETCH(QStringList, steps);
     QFETCH(QString, box);
     QFETCH(QString, tierLine);
+    QFETCH(bool, reads);
     Run run;
     FormInstance window(fusionWindow(), run.session);
     play(window, steps);
     QCOMPARE(window.text(u"编辑框5"), box);
+    // What was written, closed as the export closes it, is a document the mod reads.
+    if (reads)
+        QCOMPARE(check::checkFusionDocument(textToBytes(box + u"]"_s)).size(), 0);
     QCOMPARE(run.session.state.FusionTierLine, tierLine);
     QVERIFY(run.session.state.ExportPayload.isEmpty());
     // A written record used up the ingredients; a press that wrote nothing keeps them for the next one.

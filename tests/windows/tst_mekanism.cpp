@@ -32,13 +32,14 @@ void addButtonRows(const ButtonRow (&rows)[N], const char *givesColumn)
     }
 }
 
-// Every box holds its own number: 编辑框12 holds "v12", 组合框2 holds "c2".
+// Every box holds its own number: 编辑框12 holds "v12" (a box that takes a number "12"), 组合框2 holds "c2".
 void tagEveryBox(FormInstance &window)
 {
     static const QRegularExpression number(u"\\d+$"_s);
     for (const ControlSpec &control : window.form().controls) {
         if (control.kind == ControlKind::EditBox)
-            window.setText(control.name, u'v' + number.match(control.name).captured());
+            window.setText(control.name, (control.isNumberBox() ? QString() : u"v"_s)
+                                             + number.match(control.name).captured());
         else if (control.kind == ControlKind::ComboBox)
             window.setText(control.name, u'c' + number.match(control.name).captured());
     }
@@ -104,27 +105,27 @@ void tst_Mekanism::statements_data()
          u"mods.mekanism.chemical.infuser.removeRecipe(<gas:v12>, <gas:v13>, <gas:v11>);\r\n"},
         {u"MekanismWindow", u"修改工作台配方11", u"mods.mekanism.chemical.infuser.removeRecipe(<gas:v14>);\r\n"},
         {u"MekanismWindow", u"修改工作台配方9", u"mods.mekanism.chemical.infuser.removeAllRecipes();\r\n"},
-        {u"CombinerWindow", u"修改工作台配方10", u"mods.mekanism.combiner.addRecipe(<v1> * v4, <v2>, <v3>);\r\n"},
-        {u"CombinerWindow", u"修改工作台配方1", u"mods.mekanism.combiner.removeRecipe(<v6> * v5, <v8>, <v7>);\r\n"},
+        {u"CombinerWindow", u"修改工作台配方10", u"mods.mekanism.combiner.addRecipe(<v1> * 4, <v2>, <v3>);\r\n"},
+        {u"CombinerWindow", u"修改工作台配方1", u"mods.mekanism.combiner.removeRecipe(<v6> * 5, <v8>, <v7>);\r\n"},
         {u"CombinerWindow", u"修改工作台配方2", u"mods.mekanism.combiner.removeRecipe(<v9>);\r\n"},
         {u"CombinerWindow", u"修改工作台配方3", u"mods.mekanism.combiner.removeAllRecipes();\r\n"},
-        {u"CrusherWindow", u"修改工作台配方10", u"mods.mekanism.crusher.addRecipe(<v1>, <v3> * v4);\r\n"},
-        {u"CrusherWindow", u"修改工作台配方1", u"mods.mekanism.crusher.removeRecipe(<v5> * v2,<v6>);\r\n"},
+        {u"CrusherWindow", u"修改工作台配方10", u"mods.mekanism.crusher.addRecipe(<v1>, <v3> * 4);\r\n"},
+        {u"CrusherWindow", u"修改工作台配方1", u"mods.mekanism.crusher.removeRecipe(<v5> * 2,<v6>);\r\n"},
         {u"CrusherWindow", u"修改工作台配方2", u"mods.mekanism.crusher.removeRecipe(<v7>);\r\n"},
         {u"CrusherWindow", u"修改工作台配方3", u"mods.mekanism.crusher.removeAllRecipes();\r\n"},
         {u"SmelterWindow", u"修改工作台配方10", u"mods.mekanism.smelter.addRecipe(<v1>, <v3>);\r\n"},
         {u"SmelterWindow", u"修改工作台配方1", u"mods.mekanism.smelter.removeRecipe(<v6>, <v5>);\r\n"},
         {u"SmelterWindow", u"修改工作台配方2", u"mods.mekanism.smelter.removeRecipe(<v7>);\r\n"},
         {u"SmelterWindow", u"修改工作台配方3", u"mods.mekanism.smelter.removeAllRecipes();\r\n"},
-        {u"EnrichmentWindow", u"修改工作台配方10", u"mods.mekanism.enrichment.addRecipe(<v1>, <v3> * v4);\r\n"},
-        {u"EnrichmentWindow", u"修改工作台配方1", u"mods.mekanism.enrichment.removeRecipe(<v6>, <v5> * v2);\r\n"},
+        {u"EnrichmentWindow", u"修改工作台配方10", u"mods.mekanism.enrichment.addRecipe(<v1>, <v3> * 4);\r\n"},
+        {u"EnrichmentWindow", u"修改工作台配方1", u"mods.mekanism.enrichment.removeRecipe(<v6>, <v5> * 2);\r\n"},
         {u"EnrichmentWindow", u"修改工作台配方2", u"mods.mekanism.enrichment.removeRecipe(<v7>);\r\n"},
         {u"EnrichmentWindow", u"修改工作台配方3", u"mods.mekanism.enrichment.removeAllRecipes();\r\n"},
-        {u"InfuserWindow", u"修改工作台配方8", u"mods.mekanism.infuser.addRecipe(c1,v9, <v1> * v2, <v3> * v4);\r\n"},
+        {u"InfuserWindow", u"修改工作台配方8", u"mods.mekanism.infuser.addRecipe(c1,9, <v1> * 2, <v3> * 4);\r\n"},
         {u"InfuserWindow", u"修改工作台配方2", u"mods.mekanism.infuser.removeRecipe(<v7>, <v8>,c2);\r\n"},
         {u"InfuserWindow", u"修改工作台配方1", u"mods.mekanism.infuser.removeRecipe(<v10>);\r\n"},
         {u"InfuserWindow", u"修改工作台配方3", u"mods.mekanism.infuser.removeAllRecipes();\r\n"},
-        {u"SawmillWindow", u"修改工作台配方10", u"mods.mekanism.sawmill.addRecipe(<v1>, <v3> *v4, <v5> *v2);\r\n"},
+        {u"SawmillWindow", u"修改工作台配方10", u"mods.mekanism.sawmill.addRecipe(<v1>, <v3> *4, <v5> *2);\r\n"},
         {u"SawmillWindow", u"修改工作台配方1", u"mods.mekanism.sawmill.removeAllRecipes();\r\n"},
     };
     addButtonRows(rows, "appended");
@@ -157,39 +158,73 @@ void tst_Mekanism::statementsAsTyped_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("typed"); // "control=text", over the window's initial texts
     QTest::addColumn<QString>("appended");
+    QTest::addColumn<Msg>("refused"); // what the press said instead of writing; Msg::None when it wrote
     QTest::newRow("crusher add, default quantity")
         << u"CrusherWindow"_s << u"修改工作台配方10"_s << QStringList{u"编辑框1=a"_s, u"编辑框3=b"_s}
-        << u"mods.mekanism.crusher.addRecipe(<a>, <b> * 1);\r\n"_s;
+        << u"mods.mekanism.crusher.addRecipe(<a>, <b> * 1);\r\n"_s << Msg::None;
     QTest::newRow("sawmill add, only the default quantities")
-        << u"SawmillWindow"_s << u"修改工作台配方10"_s << QStringList{}
-        << u"mods.mekanism.sawmill.addRecipe(<>, <> *1, <> *1);\r\n"_s;
-    QTest::newRow("infuser add, nothing chosen") << u"InfuserWindow"_s << u"修改工作台配方8"_s << QStringList{}
-                                                 << u"mods.mekanism.infuser.addRecipe(,10, <> * 1, <> * 1);\r\n"_s;
+        << u"SawmillWindow"_s << u"修改工作台配方10"_s
+        << QStringList{u"编辑框1=a"_s, u"编辑框3=b"_s, u"编辑框5=c"_s}
+        << u"mods.mekanism.sawmill.addRecipe(<a>, <b> *1, <c> *1);\r\n"_s << Msg::None;
+    QTest::newRow("sawmill add, empty boxes") << u"SawmillWindow"_s << u"修改工作台配方10"_s << QStringList{}
+                                              << QString() << Msg::StatementNotReadable;
+    QTest::newRow("infuser add, nothing chosen")
+        << u"InfuserWindow"_s << u"修改工作台配方8"_s << QStringList{u"编辑框1=a"_s, u"编辑框3=b"_s} << QString()
+        << Msg::StatementNotReadable;
     QTest::newRow("infuser add, an item picked")
         << u"InfuserWindow"_s << u"修改工作台配方8"_s
         << QStringList{u"组合框1=\"REDSTONE\""_s, u"编辑框9=20"_s, u"编辑框1=minecraft:iron_ingot"_s,
                        u"编辑框3=mekanism:enrichediron"_s}
         << u"mods.mekanism.infuser.addRecipe(\"REDSTONE\",20, <minecraft:iron_ingot> * 1, "
-           "<mekanism:enrichediron> * 1);\r\n"_s;
+           "<mekanism:enrichediron> * 1);\r\n"_s
+        << Msg::None;
     QTest::newRow("infuser removal ignores its quantity boxes")
         << u"InfuserWindow"_s << u"修改工作台配方2"_s
         << QStringList{u"组合框2=\"BIO\""_s, u"编辑框7=o"_s, u"编辑框8=i"_s, u"编辑框5=7"_s, u"编辑框6=8"_s}
-        << u"mods.mekanism.infuser.removeRecipe(<o>, <i>,\"BIO\");\r\n"_s;
+        << u"mods.mekanism.infuser.removeRecipe(<o>, <i>,\"BIO\");\r\n"_s << Msg::None;
+    QTest::newRow("infuser removal ignores its quantity boxes, numbers or not")
+        << u"InfuserWindow"_s << u"修改工作台配方2"_s
+        << QStringList{u"组合框2=\"BIO\""_s, u"编辑框7=o"_s, u"编辑框8=i"_s, u"编辑框5=x"_s, u"编辑框6="_s}
+        << u"mods.mekanism.infuser.removeRecipe(<o>, <i>,\"BIO\");\r\n"_s << Msg::None;
     QTest::newRow("infuser combo typed by hand")
-        << u"InfuserWindow"_s << u"修改工作台配方2"_s << QStringList{u"组合框2=BIO"_s}
-        << u"mods.mekanism.infuser.removeRecipe(<>, <>,BIO);\r\n"_s;
-    QTest::newRow("empty box") << u"MekanismWindow"_s << u"修改工作台配方1"_s << QStringList{}
-                               << u"mods.mekanism.chemical.crystallizer.removeRecipe(<>);\r\n"_s;
-    QTest::newRow("odd input goes in as typed")
+        << u"InfuserWindow"_s << u"修改工作台配方2"_s
+        << QStringList{u"组合框2=BIO"_s, u"编辑框7=o"_s, u"编辑框8=i"_s}
+        << u"mods.mekanism.infuser.removeRecipe(<o>, <i>,BIO);\r\n"_s << Msg::None;
+    QTest::newRow("empty box") << u"MekanismWindow"_s << u"修改工作台配方1"_s << QStringList{} << QString()
+                               << Msg::StatementNotReadable;
+    QTest::newRow("odd input that the game could not read")
         << u"MekanismWindow"_s << u"修改工作台配方12"_s
-        << QStringList{u"编辑框15= a\"<>\\ "_s, u"编辑框16=第二=二\r\n"_s, u"编辑框17=😀"_s}
-        << u"mods.mekanism.chemical.infuser.addRecipe(<gas: a\"<>\\ >,<gas:第二=二\r\n>,<gas:😀>);\r\n"_s;
-    QTest::newRow("combiner, quantity as typed")
+        << QStringList{u"编辑框15= a\"<>\\ "_s, u"编辑框16=第二=二\r\n"_s, u"编辑框17=😀"_s} << QString()
+        << Msg::StatementNotReadable;
+    QTest::newRow("gases typed in brackets")
+        << u"MekanismWindow"_s << u"修改工作台配方12"_s
+        << QStringList{u"编辑框15=<gas:hydrogen>"_s, u"编辑框16=<chlorine>"_s, u"编辑框17= <gas:hydrogenchloride> "_s}
+        << u"mods.mekanism.chemical.infuser.addRecipe(<gas:hydrogen>,<gas:chlorine>,<gas:hydrogenchloride>);\r\n"_s
+        << Msg::None;
+    QTest::newRow("combiner, a quantity that is no number")
         << u"CombinerWindow"_s << u"修改工作台配方1"_s
         << QStringList{u"编辑框6=mekanism:ingot"_s, u"编辑框5=x"_s, u"编辑框8=mekanism:dust"_s,
                        u"编辑框7=minecraft:cobblestone"_s}
-        << u"mods.mekanism.combiner.removeRecipe(<mekanism:ingot> * x, <mekanism:dust>, "
-           "<minecraft:cobblestone>);\r\n"_s;
+        << QString() << Msg::NotAWholeNumber;
+    QTest::newRow("combiner, a quantity with blanks around")
+        << u"CombinerWindow"_s << u"修改工作台配方1"_s
+        << QStringList{u"编辑框6=mekanism:ingot"_s, u"编辑框5= 3 "_s, u"编辑框8=mekanism:dust"_s,
+                       u"编辑框7=minecraft:cobblestone"_s}
+        << u"mods.mekanism.combiner.removeRecipe(<mekanism:ingot> *  3 , <mekanism:dust>, "
+           "<minecraft:cobblestone>);\r\n"_s
+        << Msg::None;
+    QTest::newRow("combiner, an empty quantity")
+        << u"CombinerWindow"_s << u"修改工作台配方10"_s
+        << QStringList{u"编辑框1=<ore:dustIron>"_s, u"编辑框4="_s, u"编辑框2=<minecraft:cobblestone>"_s,
+                       u"编辑框3=minecraft:iron_ore"_s}
+        << QString() << Msg::EmptyWholeNumber;
+    QTest::newRow("combiner, items typed in brackets")
+        << u"CombinerWindow"_s << u"修改工作台配方10"_s
+        << QStringList{u"编辑框1=<ore:dustIron>"_s, u"编辑框4=8"_s, u"编辑框2=<minecraft:cobblestone>"_s,
+                       u"编辑框3=minecraft:iron_ore"_s}
+        << u"mods.mekanism.combiner.addRecipe(<ore:dustIron> * 8, <minecraft:cobblestone>, <minecraft:iron_ore>);"
+           "\r\n"_s
+        << Msg::None;
 }
 
 void tst_Mekanism::statementsAsTyped()
@@ -198,6 +233,7 @@ void tst_Mekanism::statementsAsTyped()
     QFETCH(QString, button);
     QFETCH(QStringList, typed);
     QFETCH(QString, appended);
+    QFETCH(Msg, refused);
     Run run;
     FormInstance form(*windowCatalog().value(window), run.session);
     for (const QString &entry : typed) {
@@ -206,6 +242,9 @@ void tst_Mekanism::statementsAsTyped()
     }
     form.click(button);
     QCOMPARE(run.session.state.MekanismScript, appended);
+    QCOMPARE(run.host.messages.size(), refused == Msg::None ? 0 : 1);
+    if (refused != Msg::None)
+        QCOMPARE(run.host.messages[0].message.id(), refused);
 }
 
 void tst_Mekanism::windowsOpenFromTheirButtons_data()
@@ -431,7 +470,7 @@ void tst_Mekanism::reopeningResetsBoxesButKeepsTheScript()
     QCOMPARE(seen.value(1), infuser);
     QCOMPARE(seen.value(2), QStringList(17, QString()));
     QCOMPARE(seen.value(3), QStringList(17, QString()));
-    const QString add = u"mods.mekanism.infuser.addRecipe(c1,v9, <v1> * v2, <v3> * v4);\r\n"_s;
+    const QString add = u"mods.mekanism.infuser.addRecipe(c1,9, <v1> * 2, <v3> * 4);\r\n"_s;
     QCOMPARE(run.session.state.MekanismScript, add + add);
 }
 

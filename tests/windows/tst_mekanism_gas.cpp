@@ -112,7 +112,13 @@ void tst_MekanismGas::statementButtons_data()
          u"修改工作台配方10",
          u"添加电解分离器配方",
          {},
-         u"mods.mekanism.separator.addRecipe(<liquid:>,1000, <gas:>, <gas:>);\r\n"},
+         // "<liquid:>" and "<gas:>" name nothing: nothing is written.
+         u""},
+        {u"SeparatorWindow",
+         u"修改工作台配方10",
+         u"添加电解分离器配方",
+         {{u"编辑框1", u"<liquid:water>"}, {u"编辑框4", u"12.5"}, {u"编辑框3", u"<hydrogen>"}, {u"编辑框2", u"oxygen"}},
+         u"mods.mekanism.separator.addRecipe(<liquid:water>,12.5, <gas:hydrogen>, <gas:oxygen>);\r\n"},
         {u"SeparatorWindow",
          u"修改工作台配方1",
          u"删除电解分离器配方",
@@ -163,7 +169,20 @@ void tst_MekanismGas::statementButtons_data()
          u"修改工作台配方10",
          u"添加加压反应室配方",
          {},
-         u"mods.mekanism.reaction.addRecipe(<>, <liquid:>, <gas:>, <>,<gas:>,1000,1000);\r\n"},
+         // Empty boxes: "<>" and "<gas:>" name nothing, so nothing is written.
+         u""},
+        {u"ReactionWindow",
+         u"修改工作台配方10",
+         u"添加加压反应室配方",
+         {{u"编辑框7", u"<ore:dustSulfur>"},
+          {u"编辑框5", u"<liquid:water>"},
+          {u"编辑框1", u"<gas:hydrogen>"},
+          {u"编辑框3", u"<mekanism:substrate>"},
+          {u"编辑框8", u"<ethene>"},
+          {u"编辑框4", u"0.5"},
+          {u"编辑框2", u"100"}},
+         u"mods.mekanism.reaction.addRecipe(<ore:dustSulfur>, <liquid:water>, <gas:hydrogen>, <mekanism:substrate>,"
+         "<gas:ethene>,0.5,100);\r\n"},
         {u"ReactionWindow",
          u"修改工作台配方1",
          u"删除加压反应室所有配方",
@@ -179,12 +198,17 @@ void tst_MekanismGas::statementButtons_data()
          u"添加热力蒸馏塔配方",
          {{u"编辑框1", u"water"}, {u"编辑框2", u"brine"}},
          u"mods.mekanism.thermalevaporation.addRecipe(<liquid:water>, <liquid:brine>);\r\n"},
-        // Typed text goes in as it is: no trimming, no escaping, numbers unchecked.
+        // Text the game could not read is not written: an energy that is no number, a fluid with quotes in it.
         {u"SeparatorWindow",
          u"修改工作台配方10",
          u"添加电解分离器配方",
-         {{u"编辑框1", u" 水'\"<>\\😀"}, {u"编辑框4", u"1e3 rf"}},
-         u"mods.mekanism.separator.addRecipe(<liquid: 水'\"<>\\😀>,1e3 rf, <gas:>, <gas:>);\r\n"},
+         {{u"编辑框1", u"water"}, {u"编辑框4", u"1e3 rf"}, {u"编辑框3", u"hydrogen"}, {u"编辑框2", u"oxygen"}},
+         u""},
+        {u"SeparatorWindow",
+         u"修改工作台配方10",
+         u"添加电解分离器配方",
+         {{u"编辑框1", u" 水'\"<>\\😀"}, {u"编辑框3", u"hydrogen"}, {u"编辑框2", u"oxygen"}},
+         u""},
     };
     int row = 0;
     for (const Press &press : presses) {
@@ -248,7 +272,6 @@ void tst_MekanismGas::windowsAppendInClickOrder()
              u"mods.mekanism.chemical.injection.removeAllRecipes();"
              "mods.mekanism.chemical.injection.removeRecipe(<m:product>);\r\n"
              "mods.mekanism.separator.addRecipe(<liquid:water>,1000, <gas:hydrogen>, <gas:oxygen>);\r\n"
-             "mods.mekanism.reaction.addRecipe(<>, <liquid:>, <gas:>, <>,<gas:>,1000,1000);\r\n"
              "mods.mekanism.chemical.washer.removeAllRecipes();\r\n"
              "mods.mekanism.chemical.injection.removeAllRecipes();"
              "mods.mekanism.thermalevaporation.addRecipe(<liquid:water>, <liquid:brine>);\r\n"_s);

@@ -119,16 +119,45 @@ void tst_Mods::modularMachinery_data()
                        u"组合框1=Output"_s, u"修改工作台配方2"_s, u"修改工作台配方7"_s}
         << QStringList{machineryImports
                        + u"craft.addEnergyPerTickOutput(5);\r\ncraft.addEnergyPerTickInput(5);\r\ncraft.build();"_s};
+    // The recipe's start with its boxes empty is not written: the game would not read "newBuilder('','',)".
     QTest::newRow("fluids, chance, empty boxes")
         << QStringList{u"修改工作台配方6"_s, u"编辑框13=water"_s,  u"编辑框11=1000"_s,   u"修改工作台配方5"_s,
                        u"编辑框12=lava"_s,   u"编辑框10=250"_s,    u"修改工作台配方4"_s, u"编辑框5=minecraft:coal"_s,
                        u"编辑框14=0.5"_s,    u"修改工作台配方1"_s, u"修改工作台配方7"_s}
         << QStringList{machineryImports
-                       + u"val craft = RecipeBuilder.newBuilder('','',);\r\n"
-                         "craft.addFluidInput(<liquid:water>*1000);\r\n"
+                       + u"craft.addFluidInput(<liquid:water>*1000);\r\n"
                          "craft.addFluidOutput(<liquid:lava>*250);\r\n"
                          "craft.addItemInput(<minecraft:coal>*1).setChance(0.5);\r\n"
                          "craft.build();"_s};
+    QTest::newRow("names escaped, brackets typed around ids taken off, a chance and counts as numbers")
+        << QStringList{u"编辑框2=it's \"x\""_s,
+                       u"编辑框4=C:\\path\\to\\x"_s,
+                       u"编辑框6=40"_s,
+                       u"修改工作台配方6"_s,
+                       u"编辑框5=<ore:ingotIron>"_s,
+                       u"编辑框8=3"_s,
+                       u"编辑框14=0.75"_s,
+                       u"修改工作台配方1"_s,
+                       u"编辑框13=<liquid:water>"_s,
+                       u"修改工作台配方5"_s,
+                       u"编辑框12=<lava>"_s,
+                       u"修改工作台配方4"_s,
+                       u"编辑框7=<minecraft:gold_ingot>"_s,
+                       u"编辑框9=2 "_s,
+                       u"修改工作台配方3"_s,
+                       u"修改工作台配方7"_s}
+        << QStringList{machineryImports
+                       + u"val craft = RecipeBuilder.newBuilder('it\\'s \\\"x\\\"','C:\\\\path\\\\to\\\\x',40);\r\n"
+                         "craft.addItemInput(<ore:ingotIron>*3).setChance(0.75);\r\n"
+                         "craft.addFluidInput(<liquid:water>*1);\r\n"
+                         "craft.addFluidOutput(<liquid:lava>*1);\r\n"
+                         "craft.addItemOutput(<minecraft:gold_ingot>*2 );\r\n"
+                         "craft.build();"_s};
+    QTest::newRow("numbers that are none write nothing")
+        << QStringList{u"编辑框6=4 0"_s, u"修改工作台配方6"_s, u"编辑框3=20rf"_s, u"组合框1=输入"_s, u"修改工作台配方2"_s,
+                       u"编辑框5=minecraft:coal"_s, u"编辑框14=.5"_s, u"修改工作台配方1"_s, u"编辑框7=minecraft:coal"_s,
+                       u"编辑框9=-1"_s, u"修改工作台配方3"_s, u"修改工作台配方7"_s}
+        << QStringList{machineryImports + u"craft.build();"_s};
     QTest::newRow("clear keeps only the imports, also after typing into the box")
         << QStringList{u"修改工作台配方6"_s, u"编辑框1=typed"_s, u"修改工作台配方8"_s, u"编辑框1?"_s + machineryImports,
                        u"修改工作台配方7"_s}
@@ -168,20 +197,27 @@ void tst_Mods::exNihilo_data()
                                            u"import mods.exnihilocreatio.Sieve;\r\n"
                                            "mods.exnihilocreatio.Heat.addRecipe(<minecraft:torch>,4);\r\n"
                                            "Sieve.addIronMeshRecipe(<minecraft:gravel>,<minecraft:flint>,0.25);\r\n"_s};
+    // A mesh typed by hand that is none of the items would name no method: it is not taken.
     QTest::newRow("every mesh, none and one typed by hand")
-        << QStringList{u"修改工作台配方1"_s, u"组合框1=DiamondMesh"_s, u"修改工作台配方1"_s, u"组合框1=FlintMesh"_s,
-                       u"修改工作台配方1"_s, u"组合框1=StringMesh"_s,  u"修改工作台配方1"_s, u"组合框1=Gold Mesh"_s,
-                       u"修改工作台配方1"_s, u"修改工作台配方2"_s}
+        << QStringList{u"a5=minecraft:gravel"_s,   u"a6=minecraft:flint"_s, u"a7=0.5"_s,
+                       u"修改工作台配方1"_s,       u"组合框1=DiamondMesh"_s, u"修改工作台配方1"_s,
+                       u"组合框1=FlintMesh"_s,     u"修改工作台配方1"_s,     u"组合框1=StringMesh"_s,
+                       u"修改工作台配方1"_s,       u"组合框1=Gold Mesh"_s,   u"修改工作台配方1"_s,
+                       u"组合框1=GoldMesh"_s,      u"修改工作台配方1"_s,     u"修改工作台配方2"_s}
         << QStringList{u"import mods.exnihilocreatio.Sieve;\r\n"
-                       "Sieve.addRecipe(<>,<>,);\r\n"
-                       "Sieve.addDiamondMeshRecipe(<>,<>,);\r\n"
-                       "Sieve.addFlintMeshRecipe(<>,<>,);\r\n"
-                       "Sieve.addStringMeshRecipe(<>,<>,);\r\n"
-                       "Sieve.addGold MeshRecipe(<>,<>,);\r\n"_s};
+                       "Sieve.addRecipe(<minecraft:gravel>,<minecraft:flint>,0.5);\r\n"
+                       "Sieve.addDiamondMeshRecipe(<minecraft:gravel>,<minecraft:flint>,0.5);\r\n"
+                       "Sieve.addFlintMeshRecipe(<minecraft:gravel>,<minecraft:flint>,0.5);\r\n"
+                       "Sieve.addStringMeshRecipe(<minecraft:gravel>,<minecraft:flint>,0.5);\r\n"_s};
+    QTest::newRow("empty boxes write nothing")
+        << QStringList{u"修改工作台配方7"_s, u"组合框1=IronMesh"_s, u"修改工作台配方1"_s, u"修改工作台配方2"_s}
+        << QStringList{u"import mods.exnihilocreatio.Sieve;\r\n"_s};
     QTest::newRow("two exports in a row")
-        << QStringList{u"修改工作台配方7"_s, u"修改工作台配方2"_s, u"修改工作台配方2"_s}
-        << QStringList{u"import mods.exnihilocreatio.Sieve;\r\nmods.exnihilocreatio.Heat.addRecipe(<>,);\r\n"_s,
-                       u"import mods.exnihilocreatio.Sieve;\r\nmods.exnihilocreatio.Heat.addRecipe(<>,);\r\n"_s};
+        << QStringList{u"a=minecraft:torch"_s, u"a1=4"_s, u"修改工作台配方7"_s, u"修改工作台配方2"_s, u"修改工作台配方2"_s}
+        << QStringList{u"import mods.exnihilocreatio.Sieve;\r\n"
+                       "mods.exnihilocreatio.Heat.addRecipe(<minecraft:torch>,4);\r\n"_s,
+                       u"import mods.exnihilocreatio.Sieve;\r\n"
+                       "mods.exnihilocreatio.Heat.addRecipe(<minecraft:torch>,4);\r\n"_s};
 }
 
 void tst_Mods::exNihilo()
@@ -211,15 +247,18 @@ void tst_Mods::ae2_data()
                        "<appliedenergistics2:material:15>,<appliedenergistics2:material:20>);\r\n"
                        "Inscriber.removeRecipe(<appliedenergistics2:material:17>);\r\n"
                        "Grinder.removeRecipe(<minecraft:egg>);\r\n"_s};
+    // "<>" names nothing: nothing is written.
     QTest::newRow("empty boxes") << QStringList{u"修改工作台配方1"_s, u"修改工作台配方2"_s, u"修改工作台配方4"_s,
                                                 u"修改工作台配方7"_s}
-                                 << QStringList{
-                                        ae2Imports
-                                        + u"Inscriber.addRecipe(<>,<>,false,<>,<>);\r\nInscriber.removeRecipe(<>);\r\n"
-                                          "Grinder.removeRecipe(<>);\r\n"_s};
+                                 << QStringList{ae2Imports};
+    QTest::newRow("ids typed in brackets")
+        << QStringList{u"编辑框7=<appliedenergistics2:material:17>"_s, u"修改工作台配方2"_s,
+                       u"编辑框2=<<minecraft:egg>>"_s, u"修改工作台配方4"_s, u"修改工作台配方7"_s}
+        << QStringList{ae2Imports + u"Inscriber.removeRecipe(<appliedenergistics2:material:17>);\r\n"_s};
     QTest::newRow("two exports in a row, the box edited between")
-        << QStringList{u"修改工作台配方7"_s, u"编辑框1=x\r\n"_s, u"修改工作台配方2"_s, u"修改工作台配方7"_s}
-        << QStringList{ae2Imports, u"x\r\nInscriber.removeRecipe(<>);\r\n"_s};
+        << QStringList{u"修改工作台配方7"_s, u"编辑框1=x\r\n"_s, u"编辑框7=a:b"_s, u"修改工作台配方2"_s,
+                       u"修改工作台配方7"_s}
+        << QStringList{ae2Imports, u"x\r\nInscriber.removeRecipe(<a:b>);\r\n"_s};
 }
 
 void tst_Mods::ae2()
@@ -261,18 +300,27 @@ void tst_Mods::inWorldCrafting_data()
                        "mods.inworldcrafting.FireCrafting.addRecipe(<minecraft:coal>, <minecraft:log> *1,40);\r\n"
                        "mods.inworldcrafting.ExplosionCrafting.explodeItemRecipe(<minecraft:gravel>.firstItem, "
                        "<minecraft:cobblestone>,50);\r\n"_s};
+    // Typed without its comma, "true" would follow the list directly, which the game does not read: not written.
     QTest::newRow("consume flag: untouched, false, typed without a comma")
-        << QStringList{u"修改工作台配方1"_s, u"组合框1=,false"_s,  u"修改工作台配方1"_s,
-                       u"组合框1=true"_s,    u"修改工作台配方1"_s, u"修改工作台配方7"_s}
-        << QStringList{u"mods.inworldcrafting.FluidToItem.transform(<>, <liquid:>, [<>]);\r\n"
-                       "mods.inworldcrafting.FluidToItem.transform(<>, <liquid:>, [<>],false);\r\n"
-                       "mods.inworldcrafting.FluidToItem.transform(<>, <liquid:>, [<>]true);\r\n"_s};
-    QTest::newRow("the divider does nothing; two exports in a row")
-        << QStringList{u"修改工作台配方3"_s, u"按钮1"_s,
-                       u"编辑框5?mods.inworldcrafting.FireCrafting.addRecipe(<>, <> *,);\r\n"_s, u"修改工作台配方7"_s,
+        << QStringList{u"编辑框6=minecraft:clay"_s, u"编辑框8=water"_s,     u"编辑框9=minecraft:sand"_s,
+                       u"修改工作台配方1"_s,       u"组合框1=,false"_s,    u"修改工作台配方1"_s,
+                       u"组合框1=true"_s,          u"修改工作台配方1"_s,   u"修改工作台配方7"_s}
+        << QStringList{u"mods.inworldcrafting.FluidToItem.transform(<minecraft:clay>, <liquid:water>, "
+                       "[<minecraft:sand>]);\r\n"
+                       "mods.inworldcrafting.FluidToItem.transform(<minecraft:clay>, <liquid:water>, "
+                       "[<minecraft:sand>],false);\r\n"_s};
+    QTest::newRow("empty boxes write nothing")
+        << QStringList{u"修改工作台配方10"_s, u"修改工作台配方1"_s, u"修改工作台配方2"_s, u"修改工作台配方3"_s,
                        u"修改工作台配方7"_s}
-        << QStringList{u"mods.inworldcrafting.FireCrafting.addRecipe(<>, <> *,);\r\n"_s,
-                       u"mods.inworldcrafting.FireCrafting.addRecipe(<>, <> *,);\r\n"_s};
+        << QStringList{QString()};
+    QTest::newRow("the divider does nothing; two exports in a row")
+        << QStringList{u"编辑框13=minecraft:coal"_s, u"编辑框14=<minecraft:log>"_s, u"编辑框12=1"_s, u"编辑框15=40"_s,
+                       u"修改工作台配方3"_s, u"按钮1"_s,
+                       u"编辑框5?mods.inworldcrafting.FireCrafting.addRecipe(<minecraft:coal>, <minecraft:log> *1,"
+                       "40);\r\n"_s,
+                       u"修改工作台配方7"_s, u"修改工作台配方7"_s}
+        << QStringList{u"mods.inworldcrafting.FireCrafting.addRecipe(<minecraft:coal>, <minecraft:log> *1,40);\r\n"_s,
+                       u"mods.inworldcrafting.FireCrafting.addRecipe(<minecraft:coal>, <minecraft:log> *1,40);\r\n"_s};
 }
 
 void tst_Mods::inWorldCrafting()

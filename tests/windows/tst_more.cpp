@@ -73,6 +73,8 @@ private Q_SLOTS:
     void stringBody();
     void batchRows_data();
     void batchRows();
+    void batchOverTypedIds_data();
+    void batchOverTypedIds();
     void menuOpensEachWindow_data();
     void menuOpensEachWindow();
     void craftingSessionToFile();
@@ -128,6 +130,17 @@ void tst_More::buttons_data()
         << crafting << recipe + QStringList{u"e"_s, u"<minecraft:planks>"_s} << QStringList{u"添加一个配方3"_s}
         << u"recipes.addShapedMirrored('CTastick42',<minecraft:stick>*4,[[null,null,null],[null,<minecraft:planks>,"
            "null],[null,null,null]]);\r\n"_s;
+    QTest::newRow("mirrored: emptied cells are null")
+        << crafting << recipe + QStringList{u"a"_s, u""_s, u"e"_s, u"<minecraft:planks>"_s, u"i"_s, u" "_s}
+        << QStringList{u"添加一个配方3"_s}
+        << u"recipes.addShapedMirrored('CTastick42',<minecraft:stick>*4,[[null,null,null],[null,<minecraft:planks>,"
+           "null],[null,null,null]]);\r\n"_s;
+    QTest::newRow("the output typed in brackets")
+        << crafting << QStringList{u"编辑框4"_s, u"stick"_s, u"编辑框13"_s, u" <minecraft:stick> "_s}
+        << QStringList{u"添加一个配方1"_s} << u"recipes.addShapeless('CTastick42',<minecraft:stick>*1,[]);\r\n"_s;
+    QTest::newRow("hide an item typed in brackets")
+        << u"JeiWindow"_s << QStringList{u"编辑框3"_s, u"<minecraft:bedrock>"_s} << QStringList{u"按钮2"_s}
+        << u"mods.jei.JEI.hide(<minecraft:bedrock>);\r\n"_s;
     QTest::newRow("two names differ in their suffixes")
         << crafting << recipe << QStringList{u"添加一个配方1"_s, u"添加一个配方3"_s}
         << u"recipes.addShapeless('CTastick42',<minecraft:stick>*4,[]);\r\n"
@@ -260,6 +273,49 @@ void tst_More::batchRows()
     QCOMPARE(backend->changes.value(output), 1);
     QCOMPARE(problems(window.text(u"编辑框1")), QString());
     QVERIFY(run.host.messages.isEmpty());
+}
+
+void tst_More::batchOverTypedIds_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("appended");
+    QTest::addColumn<QString>("said"); // the message, when nothing was written
+    QTest::newRow("brackets typed around imported ids")
+        << u"<minecraft:stone>\r\nminecraft:dirt\r\n <ore:gemRuby> "_s
+        << u"mods.jei.JEI.hide(<minecraft:stone>);\r\nmods.jei.JEI.hide(<minecraft:dirt>);\r\n"
+           "mods.jei.JEI.hide(<ore:gemRuby>);\r\n"_s
+        << QString();
+    QTest::newRow("metas and wildcards") << u"minecraft:wool:*\r\nminecraft:stone:1\r\nminecraft:dirt"_s
+                                         << u"mods.jei.JEI.hide(<minecraft:wool:*>);\r\nmods.jei.JEI.hide(<minecraft:stone:1>);\r\n"
+                                            "mods.jei.JEI.hide(<minecraft:dirt>);\r\n"_s
+                                         << QString();
+    QTest::newRow("one id the game cannot read: none is written")
+        << u"minecraft:stone\r\nminecraft:dirt\r\nit's\r\nminecraft:sand"_s << QString()
+        << u"这一次没有写入：批量导入的“it's”写进语句后，游戏读不了：字符串缺少结尾的引号"_s;
+    QTest::newRow("an empty bracket among them")
+        << u"minecraft:stone\r\n<>"_s << QString()
+        << u"这一次没有写入：批量导入的“<>”写进语句后，游戏读不了：尖括号“<>”里是空的（可能的原因：ID框没有填写）"_s;
+    QTest::newRow("a decimal number where its point ends the id")
+        << u"minecraft:stone\r\nmod:1."_s << QString()
+        << u"这一次没有写入：批量导入的“mod:1.”写进语句后，游戏读不了：数字“1.”的写法无效"_s;
+}
+
+// Each imported id is taken as it could have been typed into the row's own box.
+void tst_More::batchOverTypedIds()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, appended);
+    QFETCH(QString, said);
+    Run run;
+    importList(run, list);
+    run.host.messages.clear();
+    FormInstance window(jeiWindow(), run.session);
+    window.setChecked(u"选择框2", true);
+    window.click(u"按钮2");
+    QCOMPARE(window.text(u"编辑框1"), appended);
+    QCOMPARE(run.host.messages.size(), said.isEmpty() ? 0 : 1);
+    if (!said.isEmpty())
+        QCOMPARE(run.host.messages[0].text, said);
 }
 
 void tst_More::menuOpensEachWindow_data()

@@ -79,6 +79,8 @@ class tst_Stages : public QObject
 private Q_SLOTS:
     void buttons_data();
     void buttons();
+    void pressesThatWriteNothing_data();
+    void pressesThatWriteNothing();
     void oneSwitchTicked_data();
     void oneSwitchTicked();
     void batchWithoutImport_data();
@@ -119,10 +121,18 @@ void tst_Stages::buttons_data()
         << stage << QStringList{} << QStringList{u"添加维度限制4"_s} << u"addGameStage('');\r\n"_s;
     QTest::newRow("remove stage") << stage << QStringList{u"编辑框10"_s, u"s1"_s} << QStringList{u"添加维度限制5"_s}
                                   << u"removeGameStage('s1');\r\n"_s;
-    QTest::newRow("staged recipe, only the stage typed")
-        << stage << QStringList{u"编辑框12"_s, u"s1"_s} << QStringList{u"添加一个配方1"_s}
-        << u"mods.recipestages.Recipes.addShaped('s1',<必填>*1,[[null,null,null],[null,null,null],[null,null,null]]);"
-           "\r\n"_s;
+    QTest::newRow("staged recipe, only the stage and the output typed")
+        << stage << QStringList{u"编辑框12"_s, u"s1"_s, u"编辑框13"_s, u"minecraft:torch"_s}
+        << QStringList{u"添加一个配方1"_s}
+        << u"mods.recipestages.Recipes.addShaped('s1',<minecraft:torch>*1,[[null,null,null],[null,null,null],"
+           "[null,null,null]]);\r\n"_s;
+    QTest::newRow("staged recipe, emptied cells are null, brackets typed around the output taken off")
+        << stage
+        << QStringList{u"编辑框12"_s, u"s1"_s, u"编辑框13"_s, u"<minecraft:torch>"_s, u"a"_s, u""_s, u"b"_s,
+                       u"<ore:stickWood>"_s, u"c"_s, u" "_s, u"e"_s, u"<minecraft:coal:*>"_s}
+        << QStringList{u"添加一个配方1"_s}
+        << u"mods.recipestages.Recipes.addShaped('s1',<minecraft:torch>*1,[[null,<ore:stickWood>,null],"
+           "[null,<minecraft:coal:*>,null],[null,null,null]]);\r\n"_s;
     QTest::newRow("staged recipe, grid row by row")
         << stage
         << QStringList{u"编辑框12"_s, u"s1"_s,    u"编辑框13"_s, u"minecraft:torch"_s, u"编辑框11"_s, u"4"_s,
@@ -161,8 +171,36 @@ void tst_Stages::buttons_data()
         << stage << QStringList{u"编辑框22"_s, u"s1"_s, u"编辑框24"_s, u"s2"_s}
         << QStringList{u"添加维度限制8"_s, u"添加维度限制10"_s, u"添加维度限制4"_s}
         << u"mods.TinkerStages.addGeneralCraftingStage('s1');mods.WailaStages.addWailaStage('s2');addGameStage('');\r\n"_s;
-    QTest::newRow("typed as is") << stage << QStringList{u"编辑框9"_s, u"a'\"<>\r\n石"_s}
-                                 << QStringList{u"添加维度限制4"_s} << u"addGameStage('a'\"<>\r\n石');\r\n"_s;
+    QTest::newRow("typed text escaped") << stage << QStringList{u"编辑框9"_s, u"a'\"<>\r\n石"_s}
+                                        << QStringList{u"添加维度限制4"_s}
+                                        << u"addGameStage('a\\'\\\"<>\\r\\n石');\r\n"_s;
+    QTest::newRow("every stage and name escaped")
+        << stage
+        << QStringList{u"编辑框7"_s,  u"it's"_s,          u"编辑框2"_s,  u"-1"_s,     u"编辑框4"_s,  u"say \"hi\""_s,
+                       u"编辑框3"_s,  u"<ore:ingotIron>"_s, u"编辑框10"_s, u"C:\\x"_s, u"编辑框14"_s, u"a'b"_s,
+                       u"编辑框15"_s, u"<minecraft:stick>"_s, u"编辑框17"_s, u"'"_s, u"编辑框16"_s, u"it's:name"_s,
+                       u"编辑框19"_s, u"阶段 一"_s, u"编辑框18"_s, u"2'5"_s, u"编辑框21"_s, u"\\"_s,
+                       u"编辑框20"_s, u"\""_s, u"编辑框22"_s, u"t'1"_s, u"编辑框23"_s, u"t\"2"_s,
+                       u"编辑框26"_s, u"m'"_s, u"编辑框25"_s, u"tc\\x"_s, u"编辑框24"_s, u"w'"_s}
+        << QStringList{u"添加维度限制"_s,   u"添加维度限制1"_s,  u"添加维度限制5"_s,  u"添加维度限制6"_s,
+                       u"添加维度限制7"_s,  u"添加一个配方2"_s,  u"添加维度限制8"_s,  u"添加维度限制9"_s,
+                       u"添加维度限制11"_s, u"添加维度限制10"_s}
+        << u"mods.DimensionStages.addDimensionStage('it\\'s',-1);\r\n"
+           "mods.ItemStages.addItemStage('say \"hi\"',<ore:ingotIron>);\r\n"
+           "removeGameStage('C:\\\\x');\r\n"
+           "mods.recipestages.Recipes.setRecipeStage('a\\'b',<minecraft:stick>);\r\n"
+           "mods.recipestages.Recipes.setRecipeStage('\\'','it\\'s:name');\r\n"
+           "mods.tieredtooltips.colorStage('阶段 一','2\\'5','\\\\','\"');\r\n"
+           "mods.TinkerStages.addGeneralCraftingStage('t\\'1');"
+           "mods.TinkerStages.addGeneralPartBuildingStage('t\"2');"
+           "mods.recipestages.Recipes.setRecipeStageByMod('m\\'','tc\\\\x');\r\n"
+           "mods.WailaStages.addWailaStage('w\\'');"_s;
+    QTest::newRow("a stage import pressed twice is written once")
+        << stage << QStringList{u"编辑框8"_s, u"_ores"_s} << QStringList{u"添加维度限制3"_s, u"添加维度限制3"_s}
+        << u"import scripts.crafttweaker.stages.stage_ores;\r\n"_s;
+    QTest::newRow("a stage import may begin with a digit: it follows \"stage\"")
+        << stage << QStringList{u"编辑框8"_s, u"1"_s} << QStringList{u"添加维度限制3"_s}
+        << u"import scripts.crafttweaker.stages.stage1;\r\n"_s;
 
     const QString addOn = u"GameStage2Window"_s;
     QTest::newRow("block, upper row") << addOn << QStringList{u"编辑框6"_s, u"s1"_s, u"编辑框1"_s, u"minecraft:ice"_s}
@@ -174,11 +212,18 @@ void tst_Stages::buttons_data()
     QTest::newRow("add-on stage import ends with a semicolon")
         << addOn << QStringList{u"编辑框8"_s, u"_ores"_s} << QStringList{u"添加维度限制3"_s}
         << u"import scripts.crafttweaker.stages.stage_ores;\r\n"_s;
-    QTest::newRow("add-on, empty boxes") << addOn << QStringList{}
-                                         << QStringList{u"修改工作台配方6"_s, u"修改工作台配方1"_s, u"添加维度限制3"_s}
-                                         << u"import scripts.crafttweaker.stages.stage;\r\n"
-                                            "mods.orestages.OreStages.addReplacement('',<>);\r\n"
-                                            "mods.ItemStages.setUnfamiliarName('',<>);\r\n"_s;
+    QTest::newRow("add-on, empty stage boxes")
+        << addOn << QStringList{u"编辑框1"_s, u"minecraft:ice"_s, u"编辑框3"_s, u"minecraft:egg"_s}
+        << QStringList{u"修改工作台配方6"_s, u"修改工作台配方1"_s, u"添加维度限制3"_s}
+        << u"import scripts.crafttweaker.stages.stage;\r\n"
+           "mods.orestages.OreStages.addReplacement('',<minecraft:ice>);\r\n"
+           "mods.ItemStages.setUnfamiliarName('',<minecraft:egg>);\r\n"_s;
+    QTest::newRow("add-on, stages escaped, ids typed in brackets")
+        << addOn << QStringList{u"编辑框6"_s, u"ore's"_s, u"编辑框1"_s, u"<ore:oreIron>"_s, u"编辑框4"_s, u"\"x\""_s,
+                                u"编辑框3"_s, u"<minecraft:egg>"_s}
+        << QStringList{u"修改工作台配方6"_s, u"修改工作台配方1"_s}
+        << u"mods.orestages.OreStages.addReplacement('ore\\'s',<ore:oreIron>);\r\n"
+           "mods.ItemStages.setUnfamiliarName('\"x\"',<minecraft:egg>);\r\n"_s;
 }
 
 void tst_Stages::buttons()
@@ -198,6 +243,64 @@ void tst_Stages::buttons()
     QCOMPARE(form.text(outputBox(window)), opened + appended);
     QVERIFY(run.host.messages.isEmpty());
     QVERIFY(run.host.opened.isEmpty());
+}
+
+void tst_Stages::pressesThatWriteNothing_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("typed"); // box, text, box, text, ...
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Msg>("said");
+    QTest::addColumn<QString>("focused"); // the box the user is sent to
+
+    const QString stage = u"GameStageWindow"_s;
+    const QString addOn = u"GameStage2Window"_s;
+    QTest::newRow("stage import with a Chinese name")
+        << stage << QStringList{u"编辑框8"_s, u"阶段一"_s} << u"添加维度限制3"_s << Msg::NotANamePart << u"编辑框8"_s;
+    QTest::newRow("stage import with a space") << addOn << QStringList{u"编辑框8"_s, u"one two"_s} << u"添加维度限制3"_s
+                                               << Msg::NotANamePart << u"编辑框8"_s;
+    QTest::newRow("stage import with a dot") << stage << QStringList{u"编辑框8"_s, u"a.b"_s} << u"添加维度限制3"_s
+                                             << Msg::NotANamePart << u"编辑框8"_s;
+    QTest::newRow("staged recipe, the output still says 必填")
+        << stage << QStringList{u"编辑框12"_s, u"s1"_s} << u"添加一个配方1"_s << Msg::StillRequired << u"编辑框13"_s;
+    QTest::newRow("staged recipe, no count")
+        << stage << QStringList{u"编辑框13"_s, u"minecraft:torch"_s, u"编辑框11"_s, QString()} << u"添加一个配方1"_s
+        << Msg::EmptyWholeNumber << u"编辑框11"_s;
+    QTest::newRow("staged recipe, a count with a space")
+        << stage << QStringList{u"编辑框13"_s, u"minecraft:torch"_s, u"编辑框11"_s, u"1 000"_s} << u"添加一个配方1"_s
+        << Msg::NotAWholeNumber << u"编辑框11"_s;
+    QTest::newRow("dimension that is no number")
+        << stage << QStringList{u"编辑框7"_s, u"s1"_s, u"编辑框2"_s, u"nether"_s} << u"添加维度限制"_s
+        << Msg::NotASignedNumber << u"编辑框2"_s;
+    QTest::newRow("dimension left empty") << stage << QStringList{u"编辑框7"_s, u"s1"_s} << u"添加维度限制"_s
+                                          << Msg::EmptySignedNumber << u"编辑框2"_s;
+    QTest::newRow("item left empty") << stage << QStringList{u"编辑框4"_s, u"s1"_s} << u"添加维度限制1"_s
+                                     << Msg::StatementNotReadable << u"编辑框3"_s;
+    QTest::newRow("add-on block left empty") << addOn << QStringList{u"编辑框6"_s, u"s1"_s} << u"修改工作台配方6"_s
+                                             << Msg::StatementNotReadable << u"编辑框1"_s;
+    QTest::newRow("an id with a quote in it")
+        << stage << QStringList{u"编辑框4"_s, u"s1"_s, u"编辑框3"_s, u"minecraft:egg'"_s} << u"添加维度限制1"_s
+        << Msg::StatementNotReadable << u"编辑框3"_s;
+}
+
+void tst_Stages::pressesThatWriteNothing()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, button);
+    QFETCH(Msg, said);
+    QFETCH(QString, focused);
+    Run run;
+    FormInstance form(stageWindow(window), run.session);
+    form.runCreated();
+    const QString opened = form.text(outputBox(window));
+    type(form, typed);
+    form.click(button);
+    QCOMPARE(form.text(outputBox(window)), opened);
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].message.id(), said);
+    QCOMPARE(run.host.messages[0].title, u"提醒"_s);
+    QCOMPARE(form.focused(), focused);
 }
 
 void tst_Stages::oneSwitchTicked_data()

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Very large input in the multi-line boxes: 10 MB pasted as one line and as 200,000 lines, then typing,
-// scrolling and reading the box for an export. Prints milliseconds per step for every multi-line box of
-// every window in the catalog (or of the windows named on the command line). --lines leaves out the one line.
+// scrolling and reading the box for an export; for a box with a check strip, the wait from the last key to the
+// strip's result and the longest the window's event loop stood still meanwhile. Prints milliseconds per step for
+// every multi-line box of every window in the catalog (or of the windows named on the command line). --lines
+// leaves out the one line.
 #include "app/catalog.h"
 #include "bench_support.h"
 #include "ui/form_window.h"
@@ -43,7 +45,8 @@ int main(int argc, char *argv[])
     const QString manyLines = u"minecraft:stone_bricks_with_a_long_name_000000\r\n"_s.repeated(200000);
     const QList<std::pair<const char *, const QString *>> inputs = {{"10 MB, one line", &oneLine},
                                                                     {"10 MB, 200000 lines", &manyLines}};
-    out << "window / box / input: paste, type (worst of 5 keys), scroll, read, clear (ms)\n";
+    out << "window / box / input: paste, type (worst of 5 keys), checked after the last key, longest stand-still "
+           "meanwhile, scroll, read, clear (ms)\n";
     for (const qm::FormTemplate *form : qm::allWindows()) {
         if (!only.isEmpty() && !only.contains(form->id))
             continue;
@@ -61,9 +64,24 @@ int main(int argc, char *argv[])
                 box->setFocus();
                 QApplication::clipboard()->setText(*text);
                 const double paste = timed([&] { press(box, Qt::Key_V, {}, Qt::ControlModifier); });
+                // The check of the paste is over before the keys: they are typed into a box at rest.
+                while (!view.checksSettled())
+                    QApplication::processEvents(QEventLoop::AllEvents, 5);
                 double type = 0;
                 for (int i = 0; i < 5; ++i)
                     type = std::max(type, timed([&] { press(box, Qt::Key_A, u"a"_s); }));
+                double standStill = 0;
+                const double checked = timed([&] {
+                    QElapsedTimer loop;
+                    loop.start();
+                    qint64 last = 0;
+                    while (!view.checksSettled()) {
+                        QApplication::processEvents(QEventLoop::AllEvents, 5);
+                        const qint64 now = loop.nsecsElapsed();
+                        standStill = std::max(standStill, double(now - last) / 1e6);
+                        last = now;
+                    }
+                });
                 QScrollBar *bar = box->verticalScrollBar();
                 const double scroll = timed([&] {
                     bar->setValue(bar->maximum() / 2);
@@ -76,8 +94,8 @@ int main(int argc, char *argv[])
                 const double readTime = timed([&] { read = window.text(spec.name).size(); });
                 const double clear = timed([&] { window.setText(spec.name, {}); });
                 out << form->id << " / " << spec.name << " / " << name << ": " << qSetRealNumberPrecision(4) << paste
-                    << ", " << type << ", " << scroll << ", " << readTime << ", " << clear << "  (" << read
-                    << " characters)\n";
+                    << ", " << type << ", " << checked << ", " << standStill << ", " << scroll << ", " << readTime
+                    << ", " << clear << "  (" << read << " characters)\n";
                 out.flush();
             }
         }

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -41,6 +42,15 @@ namespace {
 
 // The language every window is drawn in.
 qm::Language shownLanguage = qm::Language::Chinese;
+
+// Lets the window's check strips show what they found in its boxes as they opened.
+void settleChecks(const qm::ui::FormWindow &window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.checksSettled() && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 // The control that reaches lowest, the one a scrolled window shows last.
 QWidget *lowestControl(const qm::FormTemplate &form, const qm::ui::FormWindow &window)
@@ -236,6 +246,7 @@ int main(int argc, char *argv[])
         window.show();
         window.centre();
         QApplication::processEvents();
+        settleChecks(window);
         if (!only.isEmpty())
             window.ensureVisible(lowestControl(*form, window));
         QApplication::processEvents();
