@@ -12,6 +12,9 @@ if(QUILLMERE_FUZZ)
 endif()
 
 if(QUILLMERE_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The standard library's own checks too (as distributions build with them): a precondition broken in a call
+    # such as std::clamp with its bounds the wrong way round aborts, where the sanitizers see nothing.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+        -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()

@@ -2114,6 +2114,110 @@ is wrong.
             <translation>No Minecraft 1.12.2 client jar found: the game's own items have no picture.</translation>
         </message>
         <message>
+            <source>保存后的表会超过 %1，下次启动时无法读回</source>
+            <translation>the stored table would exceed %1 and could not be read back at the next start</translation>
+        </message>
+        <message>
+            <source>无法写入标准输出：%1</source>
+            <translation>cannot write to standard output: %1</translation>
+        </message>
+        <message>
+            <source>路径中有一个文件在文件夹的位置上</source>
+            <translation>a file stands where the path needs a folder</translation>
+        </message>
+        <message>
+            <source>符号链接的层数过多（可能是一个循环的链接）</source>
+            <translation>too many levels of symbolic links (a link may lead to itself)</translation>
+        </message>
+        <message>
+            <source>这是一个文件，不是文件夹</source>
+            <translation>this is a file, not a folder</translation>
+        </message>
+        <message>
+            <source>文件名不是有效的 UTF-8，无法打开</source>
+            <translation>the file name is not valid UTF-8 and cannot be opened</translation>
+        </message>
+        <message>
+            <source>整合包文件夹已不能使用：%1
+原因：%2
+请在“整合包”窗口里重新选择整合包文件夹。</source>
+            <translation>The pack folder can no longer be used: %1
+Reason: %2
+Please choose the pack folder again in the Pack window.</translation>
+        </message>
+        <message>
+            <source>里面既没有 scripts 文件夹，也没有 crafttweaker.log，已不再是整合包文件夹</source>
+            <translation>it holds neither a scripts folder nor a crafttweaker.log any more: it is no pack folder now</translation>
+        </message>
+        <message>
+            <source>脚本：scripts 文件夹里有 %1 个 .zs 文件，另有 %2 处无法读取</source>
+            <translation>Scripts: %1 .zs files in the scripts folder, and %2 that cannot be read</translation>
+        </message>
+        <message>
+            <source>脚本：无法读取 scripts 文件夹：%1</source>
+            <translation>Scripts: the scripts folder cannot be read: %1</translation>
+        </message>
+        <message>
+            <source>检查了 %1 个文件，有 %2 个无法读取，其余没有发现问题。</source>
+            <translation>Checked %1 files: %2 cannot be read, the others have no problem.</translation>
+        </message>
+        <message>
+            <source>检查了 %1 个文件，有 %2 个无法读取，发现 %3 处问题。</source>
+            <translation>Checked %1 files: %2 cannot be read, and found %3 problems.</translation>
+        </message>
+        <message>
+            <source>%1 在本程序写入之后被改动过，覆盖吗？</source>
+            <translation>%1 was changed after this program wrote it. Replace it?</translation>
+        </message>
+        <message>
+            <source>ID框里只能有一行：只留下了第一行“%1”。</source>
+            <translation>An ID box holds one line: only the first, “%1”, was kept.</translation>
+        </message>
+        <message>
+            <source>尖括号“&lt;…&gt;”跨了行：ID 里不能有换行</source>
+            <translation>a bracket spans lines: an ID holds no line break</translation>
+        </message>
+        <message>
+            <source>请稍候</source>
+            <translation>Please wait</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>正在停止……</source>
+            <translation>Stopping…</translation>
+        </message>
+        <message>
+            <source>已取消</source>
+            <translation>cancelled</translation>
+        </message>
+        <message>
+            <source>正在读取游戏ID表……</source>
+            <translation>Reading the game ID table…</translation>
+        </message>
+        <message>
+            <source>正在读取 %1 里的游戏ID……</source>
+            <translation>Reading the game IDs in %1…</translation>
+        </message>
+        <message>
+            <source>正在从整合包读取游戏ID：%1</source>
+            <translation>Reading the game IDs of the pack: %1</translation>
+        </message>
+        <message>
+            <source>正在保存游戏ID表……</source>
+            <translation>Saving the game ID table…</translation>
+        </message>
+        <message>
+            <source>正在读取整合包文件夹：%1</source>
+            <translation>Reading the pack folder: %1</translation>
+        </message>
+        <message>
+            <source>（列出脚本时已停止：上面的数目不完整）</source>
+            <translation>(stopped while listing the scripts: the count above is incomplete)</translation>
+        </message>
+        <message>
             <source>这一句没有写入：这一栏是空的，要填一个整数（只用数字0–9）。</source>
             <translation>Nothing was written: this box is empty; it takes a whole number (the digits 0–9 only).</translation>
         </message>
@@ -2594,7 +2698,7 @@ FILE:LINE:COL: warning: message
             <source>退出状态：所有文件都没有问题时（警告不算）为 0，有文件有问题（包括未知的ID）时为 1，
 有文件或文件夹下的文件夹无法读取、或参数有误时为 2。
 </source>
-            <translation>Exit status: 0 when every file is clean (warnings aside), 1 when a file has a
+            <translation type="vanished">Exit status: 0 when every file is clean (warnings aside), 1 when a file has a
 problem (an unknown ID included), 2 when a file, or a folder below DIR, cannot be
 read or an argument is wrong.
 </translation>
@@ -2602,6 +2706,15 @@ read or an argument is wrong.
         <message>
             <source>这个文件夹里既没有带ID的 crafttweaker.log，也没有存档（%1 或服务器的存档）</source>
             <translation>no crafttweaker.log with IDs and no world (%1 or a server's world) in this folder</translation>
+        </message>
+        <message>
+            <source>退出状态：所有文件都没有问题时（警告不算）为 0，有文件有问题（包括未知的ID）时为 1，
+有文件或文件夹下的文件夹无法读取、输出无法写入、或参数有误时为 2。
+</source>
+            <translation>Exit status: 0 when every file is clean (warnings aside), 1 when a file has a
+problem (an unknown ID included), 2 when a file, or a folder below DIR, cannot be
+read, the output cannot be written or an argument is wrong.
+</translation>
         </message>
         <message>
             <source>正在读 %1 的脚本……</source>

@@ -27,9 +27,40 @@ namespace {
 
 using qm::platform::Stream;
 
+// Why the standard output could not take what was printed, from the first failure on; empty while it took all.
+Message outputFailure;
+
 void print(Stream stream, const QString &text)
 {
-    qm::platform::writeText(stream, text.toUtf8());
+    if (text.isEmpty())
+        return;
+    qm::platform::clearSystemError();
+    if (!qm::platform::writeText(stream, text.toUtf8()) && stream == Stream::Output && outputFailure.isEmpty())
+        outputFailure = systemErrorReason(Message::verbatim(qm::platform::systemErrorText()));
+}
+
+// A file's name as a line of the output shows it: in the system's notation, a line break or another control
+// character in it written as an escape ("\n", "\x1b"), so that each problem stays on its line.
+QString shown(const QString &path)
+{
+    QString out;
+    out.reserve(path.size());
+    for (const QChar c : QDir::toNativeSeparators(path)) {
+        const char16_t code = c.unicode();
+        if (code == u'\n')
+            out += u"\\n"_s;
+        else if (code == u'\r')
+            out += u"\\r"_s;
+        else if (code == u'\t')
+            out += u"\\t"_s;
+        else if (code < 0x20 || code == 0x7F)
+            out += u"\\x%1"_s.arg(int(code), 2, 16, QLatin1Char('0'));
+        else if (code == 0x85 || code == 0x2028 || code == 0x2029)
+            out += u"\\u%1"_s.arg(int(code), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
 }
 
 // The run speaks one language: English, or Chinese with --lang zh.
@@ -46,11 +77,6 @@ private:
 };
 
 // A path as the output names it (as given, or a pattern of the texts), in the system's notation.
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 // "quillmere: PATH: what" on standard error.
 void complain(const Speaker &say, const QString &path, const Message &what)
 {
@@ -123,6 +149,11 @@ QString oneLine(const QString &text)
 // quillmere --check-pack PACK: the rules, the pack's files with its own table, then what the game said.
 int checkPack(const Speaker &say, const QString &folder)
 {
+    platform::clearSystemError();
+    if (const QFileInfo info(folder); !info.isDir()) {
+        complain(say, folder, info.exists() ? Message(Msg::NotAFolder) : systemErrorReason(Msg::Missing));
+        return 2;
+    }
     const qm::pack::PackLayout layout = qm::pack::readPackLayout(folder);
     if (!layout.isPack()) {
         complain(say, folder, Message(Msg::NotAPackFolderShort, {shown(u"scripts/"_s)}));
@@ -187,6 +218,11 @@ void collect(const QString &folder, Found &found)
         } else if (isChecked(info.fileName())) {
             found.files.append(path);
         }
+    }
+    // Entries the listing leaves out: their names are no UTF-8 and cannot be opened.
+    for (const platform::UndecodableEntry &entry : platform::undecodableEntries(folder)) {
+        if (entry.folder || isChecked(entry.name))
+            found.unreadable.append({QDir(folder).filePath(entry.name), Message(Msg::NameNotUtf8)});
     }
 }
 
@@ -296,23 +332,8 @@ int printStatements(const Speaker &say, const QString &path, const QString &filt
     return status;
 }
 
-} // namespace
-
-// quillmere --check [--zenutils] [--ids FILE|PACK] FILE|DIR..., --check-pack PACK, --methods [FILTER], --statements
-// FILE|DIR|PACK [FILTER] and --help: no window, no display; --lang goes with each.
-int runCommandLine(const QStringList &arguments, Program program)
+int run(const Speaker &say, const QStringList &arguments, Program program)
 {
-    // The language first: every later word of the run is in it.
-    Language language = Language::English;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == u"--")
-            break;
-        if (arguments[i] == u"--lang" && i + 1 < arguments.size() && arguments[i + 1] == u"zh")
-            language = Language::Chinese;
-        else if (arguments[i] == u"--lang=zh")
-            language = Language::Chinese;
-    }
-    const Speaker say(language);
     const Message usage(program == Program::Check ? Msg::CheckUsage : Msg::Usage,
                         {Message(Msg::UsageCheckPack, {shown(u"/"_s)}), Message(Msg::UsageExitStatus)});
     if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
@@ -441,6 +462,33 @@ int runCommandLine(const QStringList &arguments, Program program)
         }
     }
     print(Stream::Output, out);
+    return status;
+}
+
+} // namespace
+
+// quillmere --check [--zenutils] [--ids FILE|PACK] FILE|DIR..., --check-pack PACK, --methods [FILTER], --statements
+// FILE|DIR|PACK [FILTER] and --help: no window, no display; --lang goes with each.
+int runCommandLine(const QStringList &arguments, Program program)
+{
+    // The language first: every later word of the run is in it.
+    Language language = Language::English;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == u"--")
+            break;
+        if (arguments[i] == u"--lang" && i + 1 < arguments.size() && arguments[i + 1] == u"zh")
+            language = Language::Chinese;
+        else if (arguments[i] == u"--lang=zh")
+            language = Language::Chinese;
+    }
+    const Speaker say(language);
+    outputFailure = {};
+    const int status = run(say, arguments, program);
+    // A report that did not reach its reader is no result, clean or not.
+    if (!outputFailure.isEmpty()) {
+        print(Stream::Error, u"quillmere: "_s + say(Message(Msg::OutputFailed, {outputFailure})) + u'\n');
+        return 2;
+    }
     return status;
 }
 

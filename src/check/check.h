@@ -26,6 +26,7 @@ enum class Kind {
     UnexpectedEnd,       // the text ends inside a statement
     EmptyBracket,        // <>
     BracketWithoutName,  // detail: the bracket, e.g. <gas:>
+    BracketAcrossLines,  // <minecraft:stone⏎minecraft:dirt>: lines pasted into one ID box
     TooDeep,             // nesting beyond what the checker follows
     // Fusion document
     NotAnArray,  // the document is not an array

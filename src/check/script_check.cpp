@@ -1178,20 +1178,25 @@ private:
     }
 
     // <minecraft:stone:1>: the tokens up to ">" name a game object. Nothing in it, or nothing after its
-    // last ":", names none.
+    // last ":", names none. The game joins tokens on several lines into one name, which names nothing: a bracket
+    // that spans lines is lines pasted into one ID box.
     void bracket()
     {
         const Token open = next();
         int count = 0;
         TokenKind lastType = End;
+        bool acrossLines = false;
         while (true) {
             const Token token = next();
+            acrossLines = acrossLines || token.start.line != open.start.line;
             if (token.type == Gt)
                 break;
             lastType = token.type;
             ++count;
         }
-        if (count == 0)
+        if (acrossLines && count > 0)
+            record(open.start, Kind::BracketAcrossLines, {}, Cause::None);
+        else if (count == 0)
             record(open.start, Kind::EmptyBracket, {}, Cause::EmptyId);
         else if (lastType == Colon)
             record(open.start, Kind::BracketWithoutName,

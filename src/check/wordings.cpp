@@ -30,6 +30,7 @@ constexpr KindMessage kindMessages[] = {
     {Kind::UnexpectedEnd, Msg::CheckUnexpectedEnd},
     {Kind::EmptyBracket, Msg::CheckEmptyBracket},
     {Kind::BracketWithoutName, Msg::CheckBracketWithoutName},
+    {Kind::BracketAcrossLines, Msg::CheckBracketAcrossLines},
     {Kind::TooDeep, Msg::CheckTooDeep},
     {Kind::NotAnArray, Msg::CheckNotAnArray},
     {Kind::NotAnObject, Msg::CheckNotAnObject},

@@ -10,7 +10,9 @@
 #include "ids/id_store.h"
 #include "pack/pack_layout.h"
 #include "platform/file_errors.h"
+#include "platform/outside_file.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -98,16 +100,40 @@ Text cleanAbsolute(const Text &path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-// A file of the pack that this run did not write may be the author's own work: replacing it asks first, unless
-// the author picked it in the chooser, which asked.
+// Whether the file is still what this run wrote into it: its size and date, or else its bytes, are.
+bool isAsWritten(const WrittenFile &written, const Text &file)
+{
+    const QFileInfo now(file);
+    if (now.size() != written.size)
+        return false;
+    if (now.lastModified() == written.modified)
+        return true;
+    const OutsideFile bytes = readOutsideFile(file);
+    return bytes.ok() && QCryptographicHash::hash(bytes.bytes, QCryptographicHash::Sha1) == written.hash;
+}
+
+// Someone else's work is replaced only when the user says so: a file this run wrote that has changed since (an
+// editor, another instance of the program), and a file of the pack that this run did not write. A file the author
+// picked in the chooser, which asked, is replaced without another question.
 bool mayReplace(Session &session, const Text &pack, const Text &path, const Text &chosen)
 {
     const Text file = cleanAbsolute(path);
-    if (pack.isEmpty() || !pack::isBelow(file, pack) || !QFileInfo::exists(file) || session.writtenFiles.contains(file)
-        || (!chosen.isEmpty() && cleanAbsolute(chosen) == file))
+    if (!QFileInfo::exists(file) || (!chosen.isEmpty() && cleanAbsolute(chosen) == file))
         return true;
-    const Text shown = QDir(QFileInfo(pack).absoluteFilePath()).relativeFilePath(file);
-    return messageBox(session, Message(Msg::ReplaceFile, {shown}), MessageButtons::OkCancel) == MessageAnswer::Ok;
+    const bool inPack = !pack.isEmpty() && pack::isBelow(file, pack);
+    const Text shown =
+        inPack ? QDir(QFileInfo(pack).absoluteFilePath()).relativeFilePath(file) : QDir::toNativeSeparators(file);
+    Message question;
+    if (const auto written = session.writtenFiles.constFind(file); written != session.writtenFiles.cend()) {
+        if (isAsWritten(*written, file))
+            return true;
+        question = Message(Msg::ReplaceChangedFile, {shown});
+    } else if (inPack) {
+        question = Message(Msg::ReplaceFile, {shown});
+    } else {
+        return true;
+    }
+    return messageBox(session, question, MessageButtons::OkCancel) == MessageAnswer::Ok;
 }
 
 void writeScript(FormInstance &window)
@@ -119,8 +145,13 @@ void writeScript(FormInstance &window)
     const Text chosen = window.text(u"通用对话框1");
     const Text pack = chosenPack(window.session());
     Text path = QDir::toNativeSeparators(composeExportPath(chosen, name, extension));
-    // With a pack chosen, a bare name goes where the game (or the fusion mod) reads it.
+    // With a pack chosen, a bare name goes where the game (or the fusion mod) reads it: into the pack folder as
+    // it is, never into one made in the place of a folder that is gone.
     if (!pack.isEmpty() && chosen.isEmpty() && isBareName(name)) {
+        if (const Message gone = pack::packFolderProblem(pack); !gone.isEmpty()) {
+            messageBox(window.session(), gone, MessageButtons::Ok, Msg::TitleError);
+            return;
+        }
         const Text folder = packFolderFor(pack, extension);
         QDir().mkpath(folder);
         path = composeExportPath({}, QDir::toNativeSeparators(joinPath(folder, name)), extension);
@@ -136,7 +167,10 @@ void writeScript(FormInstance &window)
                    Msg::TitleError);
         return;
     }
-    window.session().writtenFiles.insert(cleanAbsolute(path));
+    const QFileInfo written(path);
+    window.session().writtenFiles.insert(
+        cleanAbsolute(path), {written.size(), written.lastModified(),
+                          QCryptographicHash::hash(window.state().ExportPayload, QCryptographicHash::Sha1)});
     const bool fusionDocument = extension == u".json";
     // The fusion document names its items without brackets: only scripts are held against the table. The
     // table is loaded here and copied (its lists are shared, not duplicated), so the check owns what it reads.

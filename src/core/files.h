@@ -3,6 +3,7 @@
 
 #include "core/text.h"
 #include "message/message.h"
+#include "platform/write_file.h"
 
 class QSettings;
 class QVariant;
@@ -11,9 +12,7 @@ namespace qm {
 
 // Files are read with readOutsideFile (outside_file.h): whatever the user names may be anything.
 
-// Replaces the file atomically: either the new bytes are all there or the old file is untouched.
-// An empty path, a folder and a symbolic link fail. On failure, reason (if given) says why.
-bool writeFile(const Text &path, const Bytes &bytes, Message *reason = nullptr);
+// Files are written with writeFile (platform/write_file.h), the one writer.
 
 // Saves one setting at once into the file of these settings (on Windows: their registry key); an invalid value
 // (QVariant()) removes it. Every QSettings of that file in the program has it at once, saved or not, so a choice holds for

@@ -174,6 +174,13 @@ ControlSpec label(const char *name, QRect geometry, const char *text)
     return spec(name, ControlKind::Label, geometry, text);
 }
 
+ControlSpec pathLabel(const char *name, QRect geometry)
+{
+    ControlSpec control = spec(name, ControlKind::Label, geometry);
+    control.flags |= ControlFlag::ShortenLines;
+    return control;
+}
+
 ControlSpec button(const char *name, QRect geometry, const char *caption)
 {
     return spec(name, ControlKind::Button, geometry, caption);
@@ -416,7 +423,21 @@ FormInstance::FormInstance(const FormTemplate &form, Session &session)
     , m_backend(std::make_unique<MemoryBackend>(form, session.host.translations()))
 {}
 
-FormInstance::~FormInstance() = default;
+FormInstance::~FormInstance()
+{
+    // The work of a window that never had a desktop's window, or outlived it, ends with it.
+    m_session.host.stopAside(*this);
+}
+
+void FormInstance::runAside(Work work, std::function<void()> poll, std::function<void()> finished)
+{
+    m_session.host.startAside(*this, std::move(work), std::move(poll), std::move(finished));
+}
+
+void FormInstance::stopAside()
+{
+    m_session.host.stopAside(*this);
+}
 
 int FormInstance::index(QStringView control) const
 {

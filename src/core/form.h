@@ -5,7 +5,9 @@
 #include "core/text.h"
 #include "ids/id_table.h"
 #include "message/translation.h"
+#include "platform/progress.h"
 
+#include <QDateTime>
 #include <QFlags>
 #include <QHash>
 #include <QList>
@@ -28,6 +30,9 @@ class IdStore;
 }
 
 using Handler = std::function<void(FormInstance &)>;
+// Work for another thread: it looks at its progress now and then, says how far it has come and stops when the
+// progress is cancelled.
+using Work = std::function<void(Progress &)>;
 // What a window does with a file dropped onto it.
 using FileHandler = std::function<void(FormInstance &, const Text &path)>;
 
@@ -56,6 +61,7 @@ enum class ControlFlag : unsigned {
     HoldsFusionDocument = 1u << 10,
     // An editable combo box whose text a statement takes only when it is one of its items (or nothing).
     ItemsOnly = 1u << 11,
+    ShortenLines = 1u << 12,   // a label's line too long for it is shortened in the middle, not wrapped
 };
 Q_DECLARE_FLAGS(ControlFlags, ControlFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ControlFlags)
@@ -140,6 +146,9 @@ enum class ComboStyle { Editable, ListOnly, EditableItemsOnly };
 
 // Table rows. Names and texts are UTF-8 in the source.
 ControlSpec label(const char *name, QRect geometry, const char *text);
+// A label that shows a path: a line too long for it is shortened in the middle ("/home/…/pack"), and the whole
+// caption is its tooltip.
+ControlSpec pathLabel(const char *name, QRect geometry);
 ControlSpec button(const char *name, QRect geometry, const char *caption);
 ControlSpec editBox(const char *name, QRect geometry, const char *text = "");
 ControlSpec multiLineBox(const char *name, QRect geometry, ScrollBar scrollBar, ControlFlags extra = {});
@@ -284,13 +293,35 @@ public:
     virtual MessageAnswer messageBox(const Message &text, MessageButtons buttons, const Message &title) = 0;
     // The chosen file's (or folder's) full path, or nothing when the user cancelled.
     virtual std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) = 0;
-    // Runs work on another thread and calls poll on this one every so often while it runs, and once after it
-    // ended; the desktop stays responsive meanwhile. Without a desktop, work runs here, then poll once.
-    virtual void runAside(const std::function<void()> &work, const std::function<void()> &poll)
+    // Work the user waits for (reading or writing a large file): on another thread, while the desktop goes on
+    // painting and shows what is being done, how far it has come, and a Cancel button. No window takes input
+    // meanwhile. Returns once the work has ended: false when the user cancelled it (the work saw its progress
+    // cancelled and stopped, its result counting for nothing). Without a desktop the work runs here.
+    virtual bool waitFor(const Message &what, const Work &work)
     {
-        work();
-        poll();
+        Q_UNUSED(what);
+        Progress progress;
+        work(progress);
+        return !progress.cancelled();
     }
+    // Work a window does while the user goes on using it (a check that fills a list): on another thread; poll
+    // runs on this one every so often while it works and once after it ended, then finished. The work owns what
+    // it reads and never touches the window: poll and finished do. Closing the window ends it: the work is
+    // cancelled and waited for, and neither poll nor finished runs after that. Without a desktop all of it runs
+    // here at once.
+    virtual void startAside(FormInstance &window, Work work, std::function<void()> poll,
+                            std::function<void()> finished)
+    {
+        Q_UNUSED(window);
+        Progress progress;
+        work(progress);
+        if (poll)
+            poll();
+        if (finished)
+            finished();
+    }
+    // Ends the window's work aside, if it has any: cancelled, and waited for.
+    virtual void stopAside(FormInstance &window) { Q_UNUSED(window); }
     // The user chose the language of the windows: every window speaks it from now on; a desktop that remembers
     // the choice (QtHost) starts later runs in it too.
     virtual void chooseLanguage(Language language) { m_translations.use(language); }
@@ -337,6 +368,14 @@ public:
 
 using WindowCatalog = QHash<QString, const FormTemplate *>;
 
+// What this run left in a file it wrote, to tell afterwards whether someone else has changed it since.
+struct WrittenFile
+{
+    qint64 size = 0;
+    QDateTime modified;
+    QByteArray hash; // SHA-1 of the bytes written
+};
+
 // What the binding to widgets keeps for one session's windows from one opening to the next (ui/session_windows.h).
 // Nothing in the core reads it; it goes with the session.
 class BinderState
@@ -362,8 +401,9 @@ public:
     PackChoice *pack = nullptr;
     // The pictures of the pack's items, drawn from its jars; none where a run shows none.
     ItemPictures *pictures = nullptr;
-    // Every file this run has written (absolute, clean paths): replacing one of them asks nothing.
-    QSet<Text> writtenFiles;
+    // Every file this run has written (absolute, clean paths), as it was written: replacing one of them asks
+    // nothing while it is still so.
+    QHash<Text, WrittenFile> writtenFiles;
     // Made by the binding the first time it builds a window of this run; last, so that it goes first.
     std::unique_ptr<BinderState> binder;
 
@@ -415,6 +455,10 @@ public:
     const Text &focused() const { return m_focused; }
 
     void click(QStringView button);
+    // Work the window does aside while the user goes on using it (Host::startAside): ends with the window.
+    void runAside(Work work, std::function<void()> poll, std::function<void()> finished = {});
+    // Ends the window's work aside now: a newer one replaces it.
+    void stopAside();
     // The user changed the box's text: runs what the window does then.
     void edited(QStringView box);
     // The user opened the list's chosen row: runs what the window does then.

@@ -3,6 +3,7 @@
 
 #include "core/text.h"
 #include "ids/id_table.h"
+#include "platform/progress.h"
 
 #include <optional>
 
@@ -22,9 +23,10 @@ class ItemPictures
 public:
     virtual ~ItemPictures();
     // Waits until the pictures of this pack (with this client jar, or the one found beside the pack when it is
-    // empty) are read, then counts. May be called on any thread; nothing when there are no pictures to count.
-    virtual std::optional<PictureCoverage> coverage(const Text &pack, const Text &clientJar,
-                                                    const ids::IdTable &table) = 0;
+    // empty) are read, then counts. May be called on any thread; nothing when there are no pictures to count, or
+    // when the progress is cancelled while it waits.
+    virtual std::optional<PictureCoverage> coverage(const Text &pack, const Text &clientJar, const ids::IdTable &table,
+                                                    Progress *progress = nullptr) = 0;
 };
 
 } // namespace qm

@@ -2,6 +2,7 @@
 #include "core/pack_choice.h"
 
 #include "core/files.h"
+#include "core/game_ids.h"
 #include "ids/id_store.h"
 #include "pack/pack_layout.h"
 
@@ -63,18 +64,28 @@ void followPackIds(Session &session)
     const Text pack = chosenPack(session);
     if (pack.isEmpty() || !session.gameIds)
         return;
-    ids::IdImport imported = pack::followPackTable(pack::readPackLayout(pack), session.gameIds->table());
-    const Message title(Msg::TitleError);
-    if (!imported.table) {
-        if (!imported.error.isEmpty())
-            messageBox(session, Message(Msg::CannotFollowPack, {imported.error}), MessageButtons::Ok, title);
+    // A table not read yet follows the pack at its first use, which this is.
+    if (!session.gameIds->isLoaded() && session.gameIds->hasFirstUse()) {
+        prepareGameIds(session);
         return;
     }
-    Message reason;
-    if (!session.gameIds->replace(std::move(*imported.table), &reason))
-        messageBox(session,
-                   Message(Msg::IdsCannotBeSaved, {QDir::toNativeSeparators(session.gameIds->filePath()), reason}),
-                   MessageButtons::Ok, title);
+    const ids::IdTable stored = gameIdTable(session);
+    ids::IdImport imported;
+    // The pack's log or world is read aside; cancelled, the table stays as it is.
+    if (!session.host.waitFor(Message(Msg::ReadingPackIds, {QDir::toNativeSeparators(pack)}), [&](Progress &progress) {
+            imported = pack::followPackTable(pack::readPackLayout(pack, &progress, pack::Listing::IdSourcesOnly),
+                                             stored, &progress);
+        }))
+        return;
+    if (!imported.table) {
+        if (!imported.error.isEmpty())
+            messageBox(session, Message(Msg::CannotFollowPack, {imported.error}), MessageButtons::Ok,
+                       Msg::TitleError);
+        return;
+    }
+    if (!mayReplaceGameIds(session, *imported.table))
+        return;
+    storeGameIds(session, std::move(*imported.table));
 }
 
 void followPackIdsOnFirstUse(Session &session)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -37,24 +38,35 @@ FileChooserSpec clientJarChooser()
 }
 
 // How many of the pack's items have a picture of their own. The pictures are read aside; the window stays
-// usable meanwhile.
+// usable meanwhile, and a count for the pack chosen before is given up.
 void showPictureCoverage(FormInstance &window)
 {
     Session &session = window.session();
     const Text folder = chosenPack(session);
+    window.stopAside();
     window.setCaption(u"标签3", {});
     if (!session.pictures || folder.isEmpty() || !session.gameIds)
         return;
     const ids::IdTable table = gameIdTable(session);
     if (table.entries(ids::IdKind::Item).isEmpty())
         return;
-    const Text clientJar = session.pack ? session.pack->clientJar() : Text();
-    std::optional<PictureCoverage> coverage;
-    session.host.runAside([&] { coverage = session.pictures->coverage(folder, clientJar, table); }, [] {});
-    if (!coverage || chosenPack(session) != folder)
+    if (!pack::packFolderProblem(folder).isEmpty())
         return;
-    const Message shown(Msg::ItemsWithPicture, {coverage->withPicture, coverage->items});
-    window.setCaption(u"标签3", coverage->clientJarFound ? shown : Message::lines({shown, Message(Msg::NoClientJar)}));
+    const Text clientJar = session.pack ? session.pack->clientJar() : Text();
+    auto coverage = std::make_shared<std::optional<PictureCoverage>>();
+    window.runAside(
+        [coverage, pictures = session.pictures, folder, clientJar, table](Progress &progress) {
+            *coverage = pictures->coverage(folder, clientJar, table, &progress);
+        },
+        {},
+        [coverage, folder, &window] {
+            if (!*coverage || chosenPack(window.session()) != folder)
+                return;
+            const Message shown(Msg::ItemsWithPicture, {(*coverage)->withPicture, (*coverage)->items});
+            window.setCaption(u"标签3", (*coverage)->clientJarFound
+                                            ? shown
+                                            : Message::lines({shown, Message(Msg::NoClientJar)}));
+        });
 }
 
 // A choice of the pack window that cannot be remembered holds for the run all the same: the user is told.
@@ -84,9 +96,20 @@ void showPack(FormInstance &window)
         return;
     }
     window.setCaption(u"标签1", Message(Msg::PackFolderIs, {QDir::toNativeSeparators(folder)}));
-    QList<Message> found{pack::describeLayout(pack::readPackLayout(folder))};
-    if (ids::IdStore *store = window.session().gameIds) {
-        const ids::IdTable &table = store->table();
+    if (const Message gone = pack::packFolderProblem(folder); !gone.isEmpty()) {
+        window.setCaption(u"标签2", gone);
+        return;
+    }
+    // Listing the scripts can take long (a scripts folder that leads to the whole disk): aside, while the window
+    // waits.
+    pack::PackLayout layout;
+    window.session().host.waitFor(Message(Msg::ReadingPack, {QDir::toNativeSeparators(folder)}),
+                                  [&](Progress &progress) { layout = pack::readPackLayout(folder, &progress); });
+    QList<Message> found{pack::describeLayout(layout)};
+    if (layout.cancelled)
+        found.append(Msg::PackListingStopped);
+    if (window.session().gameIds) {
+        const ids::IdTable &table = gameIdTable(window.session());
         found.append(table.isEmpty() ? Message(Msg::TableNotImported)
                                      : Message(Msg::TableFrom, {table.countsText(), table.sourceFile}));
     }
@@ -103,7 +126,7 @@ void choosePack(FormInstance &window)
     if (!window.openChooser(u"通用对话框1"))
         return;
     const Text folder = QDir::cleanPath(QDir::fromNativeSeparators(window.text(u"通用对话框1")));
-    if (!pack::readPackLayout(folder).isPack()) {
+    if (!pack::readPackLayout(folder, nullptr, pack::Listing::IdSourcesOnly).isPack()) {
         messageBox(session, Message(Msg::NotAPackFolder, {QDir::toNativeSeparators(folder)}), MessageButtons::Ok,
                    Msg::TitleError);
         return;
@@ -125,8 +148,13 @@ void clearPack(FormInstance &window)
 // A window about the chosen pack's scripts; without a pack, the user is told to choose one.
 void openForPack(FormInstance &window, QStringView windowId)
 {
-    if (chosenPack(window.session()).isEmpty()) {
+    const Text folder = chosenPack(window.session());
+    if (folder.isEmpty()) {
         messageBox(window.session(), Msg::ChoosePackFirst);
+        return;
+    }
+    if (const Message gone = pack::packFolderProblem(folder); !gone.isEmpty()) {
+        messageBox(window.session(), gone, MessageButtons::Ok, Msg::TitleError);
         return;
     }
     openModal(window.session(), windowId);
@@ -153,6 +181,9 @@ Text placeText(const pack::PackProblem &problem)
 // What a row says of the problem: a warning and an unreadable file say so.
 Message problemText(const pack::PackProblem &problem)
 {
+    // A folder's own words say that it was not read.
+    if (problem.unreadable && (problem.problem.id() == Msg::FolderUnreadable || problem.problem.id() == Msg::EntryUnreadable))
+        return problem.problem;
     if (problem.unreadable)
         return Message(Msg::CannotRead, {problem.problem});
     return problem.warning ? Message(Msg::WarningProblem, {problem.problem}) : problem.problem;
@@ -178,7 +209,53 @@ QList<MessageRow> problemRows(const QList<pack::PackProblem> &problems)
     return rows;
 }
 
-// The check runs aside from the desktop; each file's rows reach the list as soon as it is done.
+// What the check found so far, shared by the work aside and the window that shows it.
+struct PackCheck
+{
+    std::mutex mutex;
+    pack::PackLayout layout;
+    pack::ScriptRules rules;
+    qsizetype files = -1; // -1 until the pack is listed
+    QList<MessageRow> ready;
+    qsizetype done = 0;
+    qsizetype found = 0;
+    qsizetype unread = 0; // files it could not read, among the problems found
+    qsizetype warnings = 0;
+    qsizetype gameErrors = 0;
+    bool newerLog = false;
+    qsizetype shownDone = -1; // the window's own
+};
+
+// The summary of a check that has ended.
+Message checkSummary(const PackCheck &check)
+{
+    const qsizetype files = check.files;
+    Message summary;
+    if (check.unread > 0 && check.unread == check.found)
+        summary = Message(Msg::PackUnread, {files, check.unread});
+    else if (check.unread > 0)
+        summary = Message(Msg::PackUnreadAndProblems, {files, check.unread, check.found - check.unread});
+    else if (check.found == 0 && check.gameErrors == 0 && !check.newerLog)
+        summary = Message(Msg::PackClean, {files});
+    else if (check.found == 0)
+        summary = Message(Msg::PackCleanHere, {files});
+    else
+        summary = Message(Msg::PackProblems, {files, check.found});
+    if (check.warnings > 0)
+        summary = Message(Msg::Sentences, {summary, Message(Msg::PackWarnings, {check.warnings})});
+    if (check.newerLog)
+        summary = Message(Msg::Sentences, {summary, Message(Msg::NewerGameLog)});
+    else if (check.gameErrors > 0)
+        summary = Message(Msg::Sentences,
+                          {summary, Message(Msg::GameReported, {check.gameErrors, check.layout.logDate.toLocalTime().toString(
+                                                                                       u"yyyy-MM-dd HH:mm"_s)})});
+    else if (check.layout.hasLog)
+        summary = Message(Msg::Sentences, {summary, Message(Msg::GameClean)});
+    return Message::lines({summary, Message(Msg::RulesLine, {pack::rulesText(check.rules)})});
+}
+
+// The check runs aside while the window is open: the pack is listed and its files checked on other threads,
+// each file's rows reaching the list as soon as it is done. Closing the window stops it.
 void runPackCheck(FormInstance &window)
 {
     Session &session = window.session();
@@ -186,23 +263,15 @@ void runPackCheck(FormInstance &window)
     window.clearRows(u"列表1");
     window.setProgress(u"进度条1", 0);
     window.setCaption(u"标签1", Message(Msg::CheckingPack, {QDir::toNativeSeparators(folder)}));
-    const pack::PackLayout layout = pack::readPackLayout(folder);
-    const pack::ScriptRules rules = pack::packRules(layout);
-    const QList<pack::PackFile> files = pack::packFiles(layout);
-    const ids::IdTable table = session.gameIds ? session.gameIds->table() : ids::IdTable();
-
-    std::mutex mutex;
-    QList<MessageRow> ready;
-    qsizetype done = 0;
-    qsizetype found = 0;
-    qsizetype warnings = 0;
-    qsizetype shownDone = -1;
-    qsizetype gameErrors = 0;
-    bool newerLog = false;
-    session.host.runAside(
-        [&] {
+    const ids::IdTable table = gameIdTable(session);
+    auto check = std::make_shared<PackCheck>();
+    window.runAside(
+        [check, folder, table](Progress &progress) {
+            pack::PackLayout layout = pack::readPackLayout(folder, &progress);
+            const pack::ScriptRules rules = pack::packRules(layout);
+            const QList<pack::PackFile> files = pack::packFiles(layout);
             // The game's own errors first: they are few, and what the user met last.
-            const pack::GameLog log = pack::readPackGameLog(layout);
+            const pack::GameLog log = pack::readPackGameLog(layout, &progress);
             const QList<pack::PackProblem> game = pack::gameProblems(layout, log.errors);
             QHash<QString, qsizetype> gameCounts;
             for (const pack::PackProblem &problem : game)
@@ -211,58 +280,51 @@ void runPackCheck(FormInstance &window)
             for (const pack::PackProblem &problem : game)
                 gameRows.append(problemRow(problem, gameCounts.value(problem.file)));
             {
-                const std::lock_guard lock(mutex);
-                ready += std::move(gameRows);
-                gameErrors = game.size();
-                newerLog = log.newerCraftTweaker;
+                const std::lock_guard lock(check->mutex);
+                check->layout = std::move(layout);
+                check->rules = rules;
+                check->files = files.size();
+                check->ready += std::move(gameRows);
+                check->gameErrors = game.size();
+                check->newerLog = log.newerCraftTweaker;
             }
-            pack::checkFiles(files, table, rules.dialect, true, [&](qsizetype, QList<pack::PackProblem> problems) {
-                QList<MessageRow> rows = problemRows(problems);
-                const qsizetype warned =
-                    std::count_if(problems.cbegin(), problems.cend(),
-                                  [](const pack::PackProblem &problem) { return problem.warning; });
-                const std::lock_guard lock(mutex);
-                ready += std::move(rows);
-                found += problems.size() - warned;
-                warnings += warned;
-                ++done;
-            });
+            pack::checkFiles(
+                files, table, rules.dialect, true,
+                [&check](qsizetype, QList<pack::PackProblem> problems) {
+                    QList<MessageRow> rows = problemRows(problems);
+                    const qsizetype warned = std::count_if(problems.cbegin(), problems.cend(),
+                                                           [](const pack::PackProblem &p) { return p.warning; });
+                    const qsizetype unread = std::count_if(problems.cbegin(), problems.cend(),
+                                                           [](const pack::PackProblem &p) { return p.unreadable; });
+                    const std::lock_guard lock(check->mutex);
+                    check->ready += std::move(rows);
+                    check->found += problems.size() - warned;
+                    check->warnings += warned;
+                    check->unread += unread;
+                    ++check->done;
+                },
+                &progress);
         },
-        [&] {
+        [check, &window] {
             QList<MessageRow> rows;
-            qsizetype doneNow = 0;
+            qsizetype done = 0;
+            qsizetype files = 0;
             {
-                const std::lock_guard lock(mutex);
-                rows.swap(ready);
-                doneNow = done;
+                const std::lock_guard lock(check->mutex);
+                rows.swap(check->ready);
+                done = check->done;
+                files = check->files;
             }
             window.appendRows(u"列表1", rows);
-            if (doneNow != shownDone) {
-                shownDone = doneNow;
-                window.setProgress(u"进度条1", files.isEmpty() ? 100 : int(doneNow * 100 / files.size()));
+            if (files >= 0 && done != check->shownDone) {
+                check->shownDone = done;
+                window.setProgress(u"进度条1", files == 0 ? 100 : int(done * 100 / files));
             }
+        },
+        [check, &window] {
+            window.setProgress(u"进度条1", 100);
+            window.setCaption(u"标签1", checkSummary(*check));
         });
-    window.setProgress(u"进度条1", 100);
-    Message summary;
-    if (found == 0 && gameErrors == 0 && !newerLog)
-        summary = Message(Msg::PackClean, {files.size()});
-    else if (found == 0)
-        summary = Message(Msg::PackCleanHere, {files.size()});
-    else
-        summary = Message(Msg::PackProblems, {files.size(), found});
-    if (warnings > 0)
-        summary = Message(Msg::Sentences, {summary, Message(Msg::PackWarnings, {warnings})});
-    if (newerLog)
-        summary = Message(Msg::Sentences, {summary, Message(Msg::NewerGameLog)});
-    else if (gameErrors > 0)
-        summary =
-            Message(Msg::Sentences,
-                    {summary, Message(Msg::GameReported,
-                                      {gameErrors, layout.logDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s)})});
-    else if (layout.hasLog)
-        summary = Message(Msg::Sentences, {summary, Message(Msg::GameClean)});
-    summary = Message::lines({summary, Message(Msg::RulesLine, {pack::rulesText(rules)})});
-    window.setCaption(u"标签1", summary);
 }
 
 } // namespace
@@ -280,7 +342,7 @@ const FormTemplate &packWindow()
                          button("按钮3", {264, 8, 160, 40}, "检查整合包脚本"),
                          button("按钮5", {432, 8, 136, 40}, "脚本中的语句"),
                          button("按钮4", {576, 8, 128, 40}, "选择客户端jar"),
-                         label("标签1", {8, 56, 696, 48}, ""),
+                         pathLabel("标签1", {8, 56, 696, 48}),
                          label("标签2", {8, 112, 696, 176}, ""),
                          label("标签3", {8, 296, 696, 40}, ""),
                          fileChooser("通用对话框1", {728, 56, 40, 24}, packChooser()),

@@ -121,9 +121,12 @@ bool isEmptyCell(const Text &text)
 
 Text zenStringBody(const Text &text)
 {
-    // The escapes that both ZenScript's tokenizer and its unescaping know.
+    // The escapes that both ZenScript's tokenizer and its unescaping know. A paragraph separator and the marks
+    // of a frame are written as \u escapes: the output box the statement passes through would make a line break
+    // of each.
     static constexpr std::pair<char16_t, const char16_t *> escapes[] = {
-        {u'\\', u"\\\\"}, {u'"', u"\\\""}, {u'\'', u"\\'"}, {u'\r', u"\\r"}, {u'\n', u"\\n"},
+        {u'\\', u"\\\\"},      {u'"', u"\\\""},          {u'\'', u"\\'"},          {u'\r', u"\\r"},
+        {u'\n', u"\\n"},       {u'\u2029', u"\\u2029"}, {u'\uFDD0', u"\\ufdd0"}, {u'\uFDD1', u"\\ufdd1"},
     };
     const auto escapeOf = [](QChar c) {
         return std::find_if(std::begin(escapes), std::end(escapes),

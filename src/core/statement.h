@@ -101,7 +101,8 @@ inline Piece ifBlank(const char *box, const char *blank, const char *otherwise)
 
 // What a user types into a string argument, made safe to stand between the quotes of a ZenScript string
 // literal, single or double: a backslash, either quote and a line break are written as escapes, so that
-// the literal ends where the statement means it to and reads back as typed.
+// the literal ends where the statement means it to and reads back as typed; so are the characters an output box
+// would make a line break of (U+2029, U+FDD0, U+FDD1).
 Text zenStringBody(const Text &text);
 // What a user types into a string argument between these quotes: unchanged where the game reads it so (its
 // backslashes all begin escapes ZenScript knows, the quote does not stand in it), else escaped as zenStringBody

@@ -339,10 +339,25 @@ bool looksLikeCraftTweakerLog(QByteArrayView log)
     return found;
 }
 
-IdTable readCraftTweakerLog(QByteArrayView log)
+IdTable readCraftTweakerLog(QByteArrayView log, Progress *progress)
 {
     LogReader reader;
-    forEachLine(log, [&reader](Line line) { reader.read(line); });
+    qsizetype lines = 0;
+    bool cancelled = false;
+    forEachLine(log, [&](Line line) {
+        // A look now and then: a log of hundreds of megabytes takes seconds.
+        if (progress && lines++ % 65536 == 0) {
+            if (progress->cancelled()) {
+                cancelled = true;
+                return false;
+            }
+            progress->setPart(line.data() - log.data(), log.size());
+        }
+        reader.read(line);
+        return true;
+    });
+    if (cancelled)
+        return {};
     return reader.take();
 }
 

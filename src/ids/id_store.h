@@ -3,6 +3,7 @@
 
 #include "ids/fuzzy.h"
 #include "ids/id_table.h"
+#include "platform/outside_file.h"
 
 #include <functional>
 #include <memory>
@@ -14,7 +15,9 @@ namespace qm::ids {
 class IdStore
 {
 public:
-    explicit IdStore(QString folder);
+    // The stored file is never larger than largestFile: the table is refused at import rather than stored
+    // where it could not be read back.
+    explicit IdStore(QString folder, qint64 largestFile = largestOutsideFile);
     ~IdStore();
     // The program's data folder of this user (QStandardPaths::AppDataLocation).
     static QString defaultFolder();
@@ -29,16 +32,33 @@ public:
     Message takeDamage();
     // The ranking of the stored table for completion, prepared the first time it is asked for.
     IdRanker &ranker();
+    bool hasRanker() const { return bool(m_ranker); }
 
     // Called once, right after the stored table was first read: it may replace the table (a newer source).
     void setOnFirstUse(std::function<void()> hook) { m_onFirstUse = std::move(hook); }
+    bool hasFirstUse() const { return bool(m_onFirstUse); }
 
     // Stores the table, then uses it. On failure the stored file and the table in use stay as they were,
     // and reason (if given) says why.
     bool replace(IdTable table, Message *reason = nullptr);
 
+    // The same in steps, for a desktop that reads and writes large tables on another thread while its own goes on:
+    // what the stored file holds (read on any thread; nothing of the store changes), then taken as the table in use
+    // (unless a table is in use already), the first-use hook run.
+    struct Stored
+    {
+        IdTable table;
+        Message damage;
+    };
+    Stored readStored(Progress *progress = nullptr) const;
+    void takeStored(Stored stored);
+    // The table written to the stored file (on any thread; nothing of the store changes), then used.
+    bool write(const IdTable &table, Message *reason = nullptr) const;
+    void use(IdTable table);
+
 private:
     QString m_path;
+    qint64 m_largestFile;
     IdTable m_table;
     bool m_loaded = false;
     Message m_damage;

@@ -19,6 +19,9 @@ enum class Msg : quint16 {
     TitleError,
     TitleReminder,
     TitleCheck,
+    TitleWorking,
+    CancelButton,
+    Stopping,
 
     // Writing a file, and why it failed
     Written,
@@ -36,10 +39,15 @@ enum class Msg : quint16 {
     TooLarge,
     NameTooLong,
     ReadOnlyDisk,
+    PathNotFolder,
+    LinkLoop,
+    NotAFolder,
+    NameNotUtf8,
     ReadOnlyFile,
     FileInUse,
     ReservedName,
     UnknownError,
+    Cancelled,
 
     // The bulk import list
     ListCharacterNotGbk,
@@ -52,6 +60,7 @@ enum class Msg : quint16 {
 
     // Windows' own questions and reminders
     EmptyCollectedLines,
+    IdBoxOneLine,
     FusionFileName,
 
     // A press that writes nothing, and why
@@ -91,12 +100,17 @@ enum class Msg : quint16 {
     IdsImported,
     IdsDamaged,
     IdsFewer,
+    ReadingIdTable,
+    ReadingIdFile,
+    ReadingPackIds,
+    SavingIds,
     StoreIncomplete,
     StoreTooShort,
     StoreTrailingBytes,
     StoreVersion,
     StoreChecksum,
     StoreForeign,
+    StoreTooLarge,
     KindCount,
     KindCountAndMore,
     KindItem,
@@ -130,9 +144,12 @@ enum class Msg : quint16 {
 
     // The pack folder, its window and its check
     ReplaceFile,
+    ReplaceChangedFile,
     CannotFollowPack,
     PackNotKept,
     NotAPackFolder,
+    PackFolderUnusable,
+    NoLongerAPack,
     ChoosePackFirst,
     NoPackChosen,
     NoPackChosenShort,
@@ -141,6 +158,8 @@ enum class Msg : quint16 {
     TableNotImported,
     TableFrom,
     LayoutScripts,
+    LayoutScriptsUnread,
+    LayoutScriptsUnreadable,
     LayoutNoScripts,
     LayoutLog,
     LayoutNoLog,
@@ -149,9 +168,13 @@ enum class Msg : quint16 {
     LayoutFusion,
     LayoutNoFusion,
     CheckingPack,
+    ReadingPack,
+    PackListingStopped,
     PackClean,
     PackCleanHere,
     PackProblems,
+    PackUnread,
+    PackUnreadAndProblems,
     GameReported,
     GameClean,
     PackButtonFolder,
@@ -229,6 +252,7 @@ enum class Msg : quint16 {
     CheckUnexpectedEnd,
     CheckEmptyBracket,
     CheckBracketWithoutName,
+    CheckBracketAcrossLines,
     CheckTooDeep,
     CheckNotAnArray,
     CheckNotAnObject,
@@ -266,6 +290,7 @@ enum class Msg : quint16 {
     NoIdsInThisFile,
     FolderUnreadable,
     EntryUnreadable,
+    OutputFailed,
 
     Count // not a message: how many there are
 };

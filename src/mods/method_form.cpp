@@ -5,6 +5,7 @@
 
 #include "core/statement.h"
 #include "methods/writer.h"
+#include "platform/file_errors.h"
 #include "statements/form_filling.h"
 #include "statements/replace.h"
 
@@ -571,8 +572,8 @@ bool written(FormInstance &window, const FromScript &script, const statements::E
         messageBox(window.session(), Message(Msg::StatementGone, {script.shown}), MessageButtons::Ok, Msg::TitleError);
         return false;
     case statements::EditOutcome::Kind::Failed:
-        messageBox(window.session(), Message(Msg::WriteFailed, {script.edit.path, outcome.reason}), MessageButtons::Ok,
-                   Msg::TitleError);
+        messageBox(window.session(), Message(Msg::WriteFailed, {shownPath(script.edit.path), outcome.reason}),
+                   MessageButtons::Ok, Msg::TitleError);
         return false;
     }
     return false;
@@ -605,7 +606,6 @@ void replaceStatement(FormInstance &window, const Plan &plan)
     if (!written(window, script, outcome))
         return;
     script.undo.append(previous);
-    window.session().writtenFiles.insert(script.edit.path);
     window.setCaption(QString::fromUtf8(statusLabel),
                       Message(Msg::StatementReplaced, {script.shown, lineOf(script.edit)}));
 }

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -53,6 +54,15 @@ struct Read
     int generation = 0;                          // a new filter makes a new one
     QList<bool> arrived;                         // for each file: read
     qsizetype listed = 0;                        // the files whose rows are in, from the first on
+    bool reading = false;                        // the files are being read: that work's polls fill the list
+};
+
+// What the reading of the files hands the window, from its threads.
+struct Arrivals
+{
+    std::mutex mutex;
+    QList<std::pair<qsizetype, statements::FileStatements>> ready;
+    statements::Names globals;
 };
 
 const QString &in(Language language, const methods::Label &label)
@@ -147,26 +157,30 @@ bool showSome(FormInstance &window, Read &read)
     return read.pending.isEmpty();
 }
 
-// The waiting rows into the list a moment at a time, the desktop handling events between; a newer filter ends it.
-void showPending(FormInstance &window, Read &read)
+// The waiting rows into the list a moment at a time, the desktop handling events between: work aside that only
+// waits, whose polls fill the list, until none waits or a newer filter takes over.
+void showPending(FormInstance &window)
 {
     using namespace std::chrono_literals;
-    const int generation = read.generation;
-    // A few rows go in at once.
-    if (showSome(window, read))
+    Read &read = window.kept<Read>();
+    if (read.pending.isEmpty() || read.reading)
         return;
-    while (!read.pending.isEmpty() && read.generation == generation) {
-        std::atomic<bool> drained = false;
-        window.session().host.runAside(
-            [&drained] {
-                for (int i = 0; i < 8 && !drained; ++i)
-                    std::this_thread::sleep_for(5ms);
-            },
-            [&] {
-                if (read.generation == generation && showSome(window, read))
-                    drained = true;
-            });
-    }
+    const int generation = read.generation;
+    auto drained = std::make_shared<std::atomic<bool>>(false);
+    window.runAside(
+        [drained](Progress &progress) {
+            for (int i = 0; i < 200 && !*drained && !progress.cancelled(); ++i)
+                std::this_thread::sleep_for(5ms);
+        },
+        [&window, generation, drained] {
+            Read &read = window.kept<Read>();
+            if (read.generation != generation || showSome(window, read))
+                *drained = true;
+        },
+        [&window, generation] {
+            if (window.kept<Read>().generation == generation)
+                showPending(window);
+        });
 }
 
 void showFiltered(FormInstance &window)
@@ -179,7 +193,9 @@ void showFiltered(FormInstance &window)
     window.clearRows(QString::fromUtf8(statementList));
     filterFrom(window, read, 0);
     showCounts(window, read);
-    showPending(window, read);
+    // A few rows go in at once.
+    if (!showSome(window, read))
+        showPending(window);
 }
 
 void addRows(Read &read, qsizetype file)
@@ -195,7 +211,8 @@ void showSummary(FormInstance &window, const Read &read)
                       Message(Msg::StatementsFound, {read.files.size(), read.rows.size()}));
 }
 
-// Every script of the chosen pack read aside; each file's rows reach the list as soon as it is read.
+// Every script of the chosen pack read aside; each file's rows reach the list as soon as it is read, in the files'
+// order.
 void readPack(FormInstance &window)
 {
     Session &session = window.session();
@@ -211,30 +228,32 @@ void readPack(FormInstance &window)
         read.files.append({pack.filePath(script), QDir::toNativeSeparators(script)});
     read.statements.resize(read.files.size());
     read.arrived.resize(read.files.size());
-    std::mutex mutex;
-    QList<std::pair<qsizetype, statements::FileStatements>> ready;
-    const statements::Matcher &matcher = statements::builtinMatcher();
-    session.host.runAside(
-        [&] {
+    read.reading = true;
+    auto arrivals = std::make_shared<Arrivals>();
+    window.runAside(
+        [arrivals, files = read.files, dialect = read.dialect](Progress &progress) {
+            statements::Names globals;
             statements::readFiles(
-                read.files, matcher,
-                [&](qsizetype index, statements::FileStatements statements) {
-                    const std::lock_guard lock(mutex);
-                    ready.append({index, std::move(statements)});
+                files, statements::builtinMatcher(),
+                [&arrivals](qsizetype index, statements::FileStatements statements) {
+                    const std::lock_guard lock(arrivals->mutex);
+                    arrivals->ready.append({index, std::move(statements)});
                 },
-                &read.globals, read.dialect);
+                &globals, dialect, &progress);
+            const std::lock_guard lock(arrivals->mutex);
+            arrivals->globals = std::move(globals);
         },
-        [&] {
+        [arrivals, &window] {
+            Read &read = window.kept<Read>();
             QList<std::pair<qsizetype, statements::FileStatements>> arrived;
             {
-                const std::lock_guard lock(mutex);
-                arrived.swap(ready);
+                const std::lock_guard lock(arrivals->mutex);
+                arrived.swap(arrivals->ready);
             }
             for (auto &[index, statements] : arrived) {
                 read.statements[index] = std::move(statements);
                 read.arrived[index] = true;
             }
-            // The rows go in in the files' order, whichever thread read a file first.
             const qsizetype first = read.rows.size();
             for (; read.listed < read.files.size() && read.arrived[read.listed]; ++read.listed)
                 addRows(read, read.listed);
@@ -243,11 +262,19 @@ void readPack(FormInstance &window)
             showSome(window, read);
             window.setProgress(QString::fromUtf8(progress),
                                read.files.isEmpty() ? 100 : int(read.listed * 100 / read.files.size()));
+        },
+        [arrivals, &window] {
+            Read &read = window.kept<Read>();
+            {
+                const std::lock_guard lock(arrivals->mutex);
+                read.globals = std::move(arrivals->globals);
+            }
+            read.reading = false;
+            window.setProgress(QString::fromUtf8(progress), 100);
+            showSummary(window, read);
+            showCounts(window, read);
+            showPending(window);
         });
-    window.setProgress(QString::fromUtf8(progress), 100);
-    showSummary(window, read);
-    showCounts(window, read);
-    showPending(window, read);
 }
 
 // A file written from a form is read again: its rows stand for what it holds now.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -21,39 +22,86 @@ namespace qm::pack {
 
 namespace {
 
-// A script of a pack is small; a file far larger than any is not read.
-constexpr qint64 largestScript = qint64(256) * 1024 * 1024;
-
-// The text of a 1-based line, without its line break.
-class Lines
+// The texts of some 1-based lines of a file, without their line breaks, found in one pass: no index of every
+// line, which for a file of blank lines would take eight bytes for each of its bytes.
+QHash<int, QString> lineTexts(const QByteArray &bytes, QList<int> wanted)
 {
-public:
-    explicit Lines(const QByteArray &bytes)
-        : m_bytes(bytes)
-    {}
-
-    // The lines are found the first time one is asked for: a clean file needs none.
-    QString line(int number)
-    {
-        if (m_starts.empty()) {
-            m_starts.push_back(0);
-            for (qsizetype i = m_bytes.indexOf('\n'); i >= 0; i = m_bytes.indexOf('\n', i + 1))
-                m_starts.push_back(i + 1);
+    QHash<int, QString> texts;
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    qsizetype begin = 0;
+    int line = 1;
+    for (const int number : std::as_const(wanted)) {
+        if (number < 1)
+            continue;
+        while (line < number && begin < bytes.size()) {
+            const qsizetype lineBreak = bytes.indexOf('\n', begin);
+            if (lineBreak < 0) {
+                begin = bytes.size() + 1; // no such line
+                break;
+            }
+            begin = lineBreak + 1;
+            ++line;
         }
-        if (number < 1 || size_t(number) > m_starts.size())
-            return {};
-        const qsizetype begin = m_starts[size_t(number - 1)];
-        qsizetype end = size_t(number) < m_starts.size() ? m_starts[size_t(number)] - 1 : m_bytes.size();
-        if (end > begin && m_bytes[end - 1] == '\r')
+        if (line != number || begin > bytes.size())
+            break;
+        qsizetype end = bytes.indexOf('\n', begin);
+        if (end < 0)
+            end = bytes.size();
+        if (end > begin && bytes[end - 1] == '\r')
             --end;
         // A line of a generated script can be very long: what the list shows is enough.
         constexpr qsizetype shown = 300;
-        return QString::fromUtf8(m_bytes.constData() + begin, std::min(end - begin, shown));
+        texts.insert(number, QString::fromUtf8(bytes.constData() + begin, std::min(end - begin, shown)));
+    }
+    return texts;
+}
+
+// Each problem's line as written.
+void fillLineTexts(const QByteArray &bytes, QList<PackProblem> &problems)
+{
+    QList<int> wanted;
+    for (const PackProblem &problem : std::as_const(problems))
+        wanted.append(problem.line);
+    const QHash<int, QString> texts = lineTexts(bytes, wanted);
+    for (PackProblem &problem : problems)
+        problem.lineText = texts.value(problem.line);
+}
+
+// What checking a file of this size may hold at its peak: its bytes, their text as UTF-16 for the ID check,
+// and the check's own lists, which for a pathological script can be as large as the script again.
+qint64 checkCost(qint64 size)
+{
+    return 4 * size + 64 * 1024;
+}
+
+// The memory the files checked at once may hold between them, as checkCost counts it. A file whose cost
+// alone exceeds it is checked while no other is.
+constexpr qint64 checkBudget = qint64(2) * 1024 * 1024 * 1024;
+
+// Hands out the budget: a file waits until what it may hold fits beside the files being checked.
+class Budget
+{
+public:
+    void take(qint64 cost)
+    {
+        std::unique_lock lock(m_mutex);
+        m_freed.wait(lock, [&] { return m_held == 0 || m_held + cost <= checkBudget; });
+        m_held += cost;
+    }
+    void give(qint64 cost)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_held -= cost;
+        }
+        m_freed.notify_all();
     }
 
 private:
-    const QByteArray &m_bytes;
-    std::vector<qsizetype> m_starts;
+    std::mutex m_mutex;
+    std::condition_variable m_freed;
+    qint64 m_held = 0;
 };
 
 // What an unknown bracketed ID is: of a kind the table lacks, or of a mod the pack lacks.
@@ -67,15 +115,17 @@ Message unknownProblem(const ids::UnknownId &unknown)
     return Message(kinds[int(unknown.kind)], {unknown.bracket});
 }
 
-// Runs work(i) for every i below count on all the machine's cores.
-void inParallel(qsizetype count, const std::function<void(qsizetype)> &work)
+// Runs work(i) for every i below count on all the machine's cores, until the progress is cancelled.
+void inParallel(qsizetype count, const std::function<void(qsizetype)> &work, Progress *progress)
 {
     std::atomic<qsizetype> next = 0;
     const auto worker = [&] {
-        for (qsizetype i = next++; i < count; i = next++)
+        for (qsizetype i = next++; i < count && !isCancelled(progress); i = next++)
             work(i);
     };
-    const qsizetype threads = std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1, count);
+    // One thread for each file at most, and one at least, also for no file.
+    const qsizetype threads =
+        std::max<qsizetype>(1, std::min<qsizetype>(qsizetype(std::thread::hardware_concurrency()), count));
     std::vector<std::thread> workers;
     for (qsizetype i = 1; i < threads; ++i)
         workers.emplace_back(worker);
@@ -168,20 +218,23 @@ struct ReadFile
 {
     OutsideFile read;
     ScriptFacts facts;
+    bool reread = false; // its bytes were let go after its facts were found: read again to check it
 };
+
+// What the files read before their check may hold between them.
+constexpr qint64 keptBudget = qint64(1024) * 1024 * 1024;
 
 QList<PackProblem> checkFile(const PackFile &file, const ReadFile &read, const ids::IdChecker *ids,
                              check::Dialect dialect, bool withCauses)
 {
-    if (!read.read.ok()) {
+    if (!file.unread.isEmpty() || !read.read.ok()) {
         PackProblem unreadable;
         unreadable.file = file.shown;
-        unreadable.problem = read.read.error;
+        unreadable.problem = file.unread.isEmpty() ? read.read.error : file.unread;
         unreadable.unreadable = true;
         return {unreadable};
     }
     const QByteArray &bytes = read.read.bytes;
-    Lines lines(bytes);
     QList<PackProblem> problems;
     const QList<check::Problem> syntax =
         file.fusionDocument ? check::checkFusionDocument(bytes) : check::checkScript(bytes, dialect);
@@ -192,7 +245,6 @@ QList<PackProblem> checkFile(const PackFile &file, const ReadFile &read, const i
         found.column = problem.column;
         found.problem = check::describe(problem, withCauses);
         found.warning = check::isWarning(problem);
-        found.lineText = lines.line(problem.line);
         problems.append(std::move(found));
     }
     // The fusion document names its items without brackets; only scripts are held against the table, and
@@ -214,7 +266,6 @@ QList<PackProblem> checkFile(const PackFile &file, const ReadFile &read, const i
             found.line = unknown.line;
             found.column = unknown.column;
             found.problem = unknownProblem(unknown);
-            found.lineText = lines.line(unknown.line);
             found.nearest = unknown.suggestion;
             problems.append(std::move(found));
         }
@@ -222,6 +273,7 @@ QList<PackProblem> checkFile(const PackFile &file, const ReadFile &read, const i
             return std::pair(a.line, a.column) < std::pair(b.line, b.column);
         });
     }
+    fillLineTexts(bytes, problems);
     return problems;
 }
 
@@ -236,10 +288,14 @@ QList<PackFile> packFiles(const PackLayout &layout)
 {
     QList<PackFile> files;
     const QDir pack(layout.folder);
+    if (!layout.scriptsUnreadable.isEmpty())
+        files.append({scriptsFolder(layout.folder), u"scripts"_s, false, layout.scriptsUnreadable});
     for (const QString &script : layout.scripts)
-        files.append({pack.filePath(script), script, false});
+        files.append({pack.filePath(script), script, false, {}});
+    for (const Unread &unread : layout.unread)
+        files.append({pack.filePath(unread.shown), unread.shown, false, unread.problem});
     if (layout.hasFusionFile)
-        files.append({fusionFile(layout.folder), pack.relativeFilePath(fusionFile(layout.folder)), true});
+        files.append({fusionFile(layout.folder), pack.relativeFilePath(fusionFile(layout.folder)), true, {}});
     return files;
 }
 
@@ -265,7 +321,7 @@ Message rulesText(const ScriptRules &rules)
 }
 
 void checkFiles(const QList<PackFile> &files, const ids::IdTable &table, check::Dialect dialect, bool withCauses,
-                const std::function<void(qsizetype, QList<PackProblem>)> &done)
+                const std::function<void(qsizetype, QList<PackProblem>)> &done, Progress *progress)
 {
     std::mutex reporting;
     const auto report = [&](qsizetype i, QList<PackProblem> problems) {
@@ -274,20 +330,49 @@ void checkFiles(const QList<PackFile> &files, const ids::IdTable &table, check::
     };
     const auto readFile = [&files](qsizetype i) {
         ReadFile one;
-        one.read = readOutsideFile(files[i].path, largestScript);
+        if (files[i].unread.isEmpty())
+            one.read = readOutsideFile(files[i].path);
         if (one.read.ok() && !files[i].fusionDocument)
             one.facts = scriptFacts(one.read.bytes);
         return one;
     };
+    // The files checked at once share the memory budget: each waits until what it may hold fits.
+    Budget budget;
+    const auto budgeted = [&files, &budget](qsizetype i, const auto &step) {
+        const qint64 cost = checkCost(QFileInfo(files[i].path).size());
+        budget.take(cost);
+        step();
+        budget.give(cost);
+    };
     // Without a table there are no IDs to check: each file is read and checked in one go.
     if (table.isEmpty()) {
-        inParallel(files.size(),
-                   [&](qsizetype i) { report(i, checkFile(files[i], readFile(i), nullptr, dialect, withCauses)); });
+        inParallel(
+            files.size(),
+            [&](qsizetype i) {
+                budgeted(i, [&] { report(i, checkFile(files[i], readFile(i), nullptr, dialect, withCauses)); });
+            },
+            progress);
         return;
     }
-    // First every file is read and looked into, then checked: a script may name what another creates.
+    // First every file is read and looked into, then checked: a script may name what another creates. What is
+    // read is kept for the check up to a budget of its own; a file beyond it is read again when it is checked.
     std::vector<ReadFile> read(size_t(files.size()));
-    inParallel(files.size(), [&](qsizetype i) { read[size_t(i)] = readFile(i); });
+    std::atomic<qint64> kept = 0;
+    inParallel(
+        files.size(),
+        [&](qsizetype i) {
+            budgeted(i, [&] {
+                ReadFile one = readFile(i);
+                const qint64 size = one.read.bytes.size();
+                if (kept.fetch_add(size) + size > keptBudget) {
+                    kept -= size;
+                    one.read.bytes = {};
+                    one.reread = true;
+                }
+                read[size_t(i)] = std::move(one);
+            });
+        },
+        progress);
     ids::IdTableBuilder builder;
     bool creates = false;
     for (const ReadFile &one : read) {
@@ -301,35 +386,43 @@ void checkFiles(const QList<PackFile> &files, const ids::IdTable &table, check::
     }
     const std::optional<ids::IdTable> withCreated = creates ? std::optional(builder.take()) : std::nullopt;
     const ids::IdChecker ids(withCreated ? *withCreated : table);
-    inParallel(files.size(), [&](qsizetype i) {
-        QList<PackProblem> problems = checkFile(files[i], read[size_t(i)], &ids, dialect, withCauses);
-        read[size_t(i)] = {};
-        report(i, std::move(problems));
-    });
+    inParallel(
+        files.size(),
+        [&](qsizetype i) {
+            budgeted(i, [&] {
+                ReadFile &one = read[size_t(i)];
+                if (one.reread)
+                    one.read = readOutsideFile(files[i].path);
+                QList<PackProblem> problems = checkFile(files[i], one, &ids, dialect, withCauses);
+                one = {};
+                report(i, std::move(problems));
+            });
+        },
+        progress);
 }
 
-GameLog readPackGameLog(const PackLayout &layout)
+GameLog readPackGameLog(const PackLayout &layout, Progress *progress)
 {
     if (!layout.hasLog)
         return {};
-    const OutsideFile log = readOutsideFile(logFile(layout.folder));
+    const OutsideFile log = readOutsideFile(logFile(layout.folder), largestOutsideFile, progress);
     return log.ok() ? readGameLog(log.bytes) : GameLog();
 }
 
 QList<PackProblem> gameProblems(const PackLayout &layout, const QList<GameError> &errors)
 {
-    QHash<QString, QByteArray> scripts;
+    // The lines named, script by script: each script is read once.
+    QHash<QString, QList<int>> wanted;
+    for (const GameError &error : errors) {
+        if (error.line > 0)
+            wanted[error.file].append(error.line);
+    }
+    QHash<QString, QHash<int, QString>> texts;
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+        texts.insert(it.key(), lineTexts(readOutsideFile(QDir(layout.folder).filePath(it.key())).bytes, it.value()));
     QList<PackProblem> problems;
     for (const GameError &error : errors) {
-        QString text;
-        if (error.line > 0) {
-            auto it = scripts.find(error.file);
-            if (it == scripts.end())
-                it = scripts.insert(error.file,
-                                    readOutsideFile(QDir(layout.folder).filePath(error.file), largestScript).bytes);
-            Lines lines(*it);
-            text = lines.line(error.line);
-        }
+        const QString text = error.line > 0 ? texts.value(error.file).value(error.line) : QString();
         PackProblem problem;
         problem.file = error.file;
         problem.line = error.line;

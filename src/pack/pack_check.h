@@ -25,12 +25,14 @@ struct PackProblem
     bool unreadable = false; // the file could not be read, so it was not checked
 };
 
-// A file the pack check reads: every script below scripts/ and the fusion recipe file.
+// A file the pack check reads: every script below scripts/ and the fusion recipe file, and what below scripts/
+// could not be read.
 struct PackFile
 {
     QString path;  // where it is
     QString shown; // as the pack (or the command line) names it
     bool fusionDocument = false;
+    Message unread; // why it cannot be read, when the listing found that already
 };
 QList<PackFile> packFiles(const PackLayout &layout);
 
@@ -50,13 +52,16 @@ Message rulesText(const ScriptRules &rules);
 // script that the game skips because "#modloaded" names a mod the pack lacks is not held against the table.
 // An unreadable file is one problem. A syntax problem names its likely cause where asked to: the cause speaks of
 // this program's boxes. The files are read and checked on several threads; done() is called once per file, never
-// on two threads at once, in no particular order, with the file's index in files.
+// on two threads at once, in no particular order, with the file's index in files. The files checked at once share a
+// memory budget: a check holds a small multiple of its file's size. A progress that is cancelled stops the check
+// before the next file: done() is not called for the files left.
 void checkFiles(const QList<PackFile> &files, const ids::IdTable &table, check::Dialect dialect, bool withCauses,
-                const std::function<void(qsizetype index, QList<PackProblem> problems)> &done);
+                const std::function<void(qsizetype index, QList<PackProblem> problems)> &done,
+                Progress *progress = nullptr);
 
 // The game's logged script errors as problems, with the lines' texts from the pack's scripts.
 QList<PackProblem> gameProblems(const PackLayout &layout, const QList<GameError> &errors);
-// What the pack's crafttweaker.log says; nothing when it has no log.
-GameLog readPackGameLog(const PackLayout &layout);
+// What the pack's crafttweaker.log says; nothing when it has no log (or the progress is cancelled).
+GameLog readPackGameLog(const PackLayout &layout, Progress *progress = nullptr);
 
 } // namespace qm::pack

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pack/pack_layout.h"
 
+#include "platform/file_errors.h"
+#include "platform/platform.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -69,22 +72,100 @@ QString serverWorldName(const QString &pack)
     return u"world"_s;
 }
 
-PackLayout readPackLayout(const QString &folder)
+namespace {
+
+// Why the path cannot be looked at, from the system's code of a fresh look (a link is followed).
+Message lookReason(const QString &path, const Message &fallback)
+{
+    platform::clearSystemError();
+    if (QFileInfo(path).exists())
+        return fallback;
+    return systemErrorReason(fallback);
+}
+
+bool isScript(const QString &name)
+{
+    return name.endsWith(u".zs"_s, Qt::CaseInsensitive);
+}
+
+// Every .zs below folder, and what could not be read. Links to folders are not followed; only regular files are
+// scripts: a pipe or a device named *.zs is never opened.
+void scanScripts(const QString &folder, const QDir &pack, PackLayout &layout, Progress *progress)
+{
+    if (!QFileInfo(folder).isReadable()) {
+        layout.unread.append({pack.relativeFilePath(folder), Msg::FolderUnreadable});
+        return;
+    }
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        if (isCancelled(progress)) {
+            layout.cancelled = true;
+            return;
+        }
+        // What the listing tells of an entry (its kind) needs no look of its own: only a script is looked at.
+        const QFileInfo listed = it.nextFileInfo();
+        if (!listed.isSymLink() && listed.isDir()) {
+            scanScripts(listed.filePath(), pack, layout, progress);
+            if (layout.cancelled)
+                return;
+            continue;
+        }
+        if (!isScript(listed.fileName()))
+            continue;
+        const QString path = listed.filePath();
+        const QString shown = pack.relativeFilePath(path);
+        const QFileInfo info(path); // a fresh look, through a link
+        if (info.isFile())
+            layout.scripts.append(shown);
+        else if (listed.isSymLink() && !info.exists())
+            layout.unread.append({shown, lookReason(path, Msg::Missing)});
+        else if (!info.exists())
+            // Listed, but it cannot even be looked at (in a folder that may be listed but not entered).
+            layout.unread.append({shown, Message(Msg::EntryUnreadable, {lookReason(path, Msg::NoPermission)})});
+        else if (!info.isDir())
+            layout.unread.append({shown, Message(Msg::NotRegularFile)});
+    }
+    // What the listing above leaves out: a script or a folder of scripts whose name cannot be opened.
+    for (const platform::UndecodableEntry &entry : platform::undecodableEntries(folder)) {
+        if (entry.folder || isScript(entry.name))
+            layout.unread.append({pack.relativeFilePath(QDir(folder).filePath(entry.name)),
+                                  Message(Msg::NameNotUtf8)});
+    }
+}
+
+} // namespace
+
+Message packFolderProblem(const QString &folder)
+{
+    const QFileInfo pack(folder);
+    Message reason;
+    if (!pack.exists())
+        reason = lookReason(folder, Msg::Missing);
+    else if (!pack.isDir())
+        reason = Msg::NotAFolder;
+    else if (!QFileInfo::exists(scriptsFolder(folder)) && !QFileInfo(scriptsFolder(folder)).isSymLink()
+             && !QFileInfo(logFile(folder)).isFile())
+        reason = Msg::NoLongerAPack;
+    return reason.isEmpty() ? Message() : Message(Msg::PackFolderUnusable, {QDir::toNativeSeparators(folder), reason});
+}
+
+PackLayout readPackLayout(const QString &folder, Progress *progress, Listing listing)
 {
     PackLayout layout;
     layout.folder = folder;
     const QDir pack(QFileInfo(folder).absoluteFilePath());
-    const QFileInfo scripts(scriptsFolder(pack.path()));
-    layout.hasScripts = scripts.isDir();
-    if (layout.hasScripts) {
-        // Only regular files: a pipe or a device named *.zs is never opened.
-        QDirIterator it(scripts.filePath(), {u"*.zs"_s}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo file = it.nextFileInfo();
-            if (file.isFile())
-                layout.scripts.append(pack.relativeFilePath(file.filePath()));
-        }
+    const QString scripts = scriptsFolder(pack.path());
+    const QFileInfo scriptsInfo(scripts);
+    layout.hasScripts = scriptsInfo.isDir();
+    if (layout.hasScripts && listing == Listing::Scripts) {
+        scanScripts(scripts, pack, layout, progress);
         layout.scripts.sort();
+        std::sort(layout.unread.begin(), layout.unread.end(),
+                  [](const Unread &a, const Unread &b) { return a.shown < b.shown; });
+    } else if (scriptsInfo.exists()) {
+        layout.scriptsUnreadable = Msg::NotAFolder;
+    } else if (scriptsInfo.isSymLink()) {
+        layout.scriptsUnreadable = lookReason(scripts, Msg::Missing);
     }
     const QFileInfo log(logFile(folder));
     layout.hasLog = log.isFile();
@@ -110,8 +191,14 @@ Message describeLayout(const PackLayout &layout)
 {
     const auto date = [](const QDateTime &when) { return when.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s); };
     QList<Message> lines;
-    lines.append(layout.hasScripts ? Message(Msg::LayoutScripts, {layout.scripts.size()})
-                                   : Message(Msg::LayoutNoScripts));
+    if (!layout.scriptsUnreadable.isEmpty())
+        lines.append(Message(Msg::LayoutScriptsUnreadable, {layout.scriptsUnreadable}));
+    else if (!layout.hasScripts)
+        lines.append(Msg::LayoutNoScripts);
+    else if (layout.unread.isEmpty())
+        lines.append(Message(Msg::LayoutScripts, {layout.scripts.size()}));
+    else
+        lines.append(Message(Msg::LayoutScriptsUnread, {layout.scripts.size(), layout.unread.size()}));
     lines.append(layout.hasLog ? Message(Msg::LayoutLog, {date(layout.logDate)}) : Message(Msg::LayoutNoLog));
     if (layout.worlds.isEmpty())
         lines.append(Msg::LayoutNoWorlds);
@@ -127,24 +214,26 @@ Message describeLayout(const PackLayout &layout)
 
 namespace {
 
-ids::IdImport importPackFile(const QString &path, const QDateTime &date)
+ids::IdImport importPackFile(const QString &path, const QDateTime &date, Progress *progress)
 {
-    const OutsideFile file = readOutsideFile(path);
+    const OutsideFile file = readOutsideFile(path, largestOutsideFile, progress);
     if (!file.ok())
         return {std::nullopt, Message(Msg::IdsUnchanged,
                                       {Message(Msg::CannotReadFile, {QDir::toNativeSeparators(path), file.error})})};
-    return ids::importIdBytes(file.bytes, path, date);
+    return ids::importIdBytes(file.bytes, path, date, progress);
 }
 
 // Every world's registries together: a world holds what was registered when it was last saved, so one
 // world may lack a mod's IDs that another has. A world that cannot be read is passed over while another can.
-ids::IdImport importWorlds(const QList<World> &worlds)
+ids::IdImport importWorlds(const QList<World> &worlds, Progress *progress)
 {
     ids::IdTableBuilder all;
     ids::IdImport newest;
     std::optional<ids::IdImport> failed;
     for (const World &world : worlds) {
-        ids::IdImport one = importPackFile(world.levelDat, world.date);
+        if (isCancelled(progress))
+            return {std::nullopt, Message(Msg::IdsUnchanged, {Message(Msg::Cancelled)})};
+        ids::IdImport one = importPackFile(world.levelDat, world.date, progress);
         if (!one.table) {
             if (!failed)
                 failed = std::move(one);
@@ -164,7 +253,7 @@ ids::IdImport importWorlds(const QList<World> &worlds)
 
 } // namespace
 
-ids::IdImport followPackTable(const PackLayout &layout, const ids::IdTable &stored)
+ids::IdImport followPackTable(const PackLayout &layout, const ids::IdTable &stored, Progress *progress)
 {
     const bool storedFromPack = !stored.isEmpty() && isBelow(stored.sourceFile, layout.folder);
     const bool storedFromLog = storedFromPack && QFileInfo(stored.sourceFile).fileName() == u"crafttweaker.log";
@@ -172,13 +261,13 @@ ids::IdImport followPackTable(const PackLayout &layout, const ids::IdTable &stor
         return !storedFromPack || !stored.sourceDate.isValid() || date > stored.sourceDate;
     };
     if (layout.hasLog && newer(layout.logDate)) {
-        ids::IdImport imported = importPackFile(logFile(layout.folder), layout.logDate);
+        ids::IdImport imported = importPackFile(logFile(layout.folder), layout.logDate, progress);
         // A start without dump commands leaves a log without IDs: that is no fault.
         if (imported.table)
             return imported;
     }
     if (!layout.worlds.isEmpty() && !storedFromLog && newer(layout.worlds.front().date))
-        return importWorlds(layout.worlds);
+        return importWorlds(layout.worlds, progress);
     return {};
 }
 

@@ -37,7 +37,7 @@ Message sizeText(qint64 bytes)
     return Message(Msg::SizeBytes, {bytes});
 }
 
-OutsideFile readOutsideFile(const QString &path, qint64 maxSize)
+OutsideFile readOutsideFile(const QString &path, qint64 maxSize, Progress *progress)
 {
     if (path.isEmpty())
         return refused(Msg::EmptyFileName);
@@ -75,6 +75,11 @@ OutsideFile readOutsideFile(const QString &path, qint64 maxSize)
             return tooLarge(maxSize);
         if (part.isEmpty())
             break;
+        if (progress) {
+            if (progress->cancelled())
+                return refused(Msg::Cancelled);
+            progress->setPart(bytes.size(), info.size());
+        }
         want = 1024 * 1024;
     }
     return {std::move(bytes), {}};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "message/message.h"
+#include "platform/progress.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,7 +24,8 @@ struct OutsideFile
 // Reads the whole file, refusing before it is opened anything that is not a regular file (a folder, a
 // pipe, a device: they could block or never end) and anything larger than maxSize. Nothing larger than
 // maxSize is ever held in memory, not even when the file grows while it is read.
-OutsideFile readOutsideFile(const QString &path, qint64 maxSize = largestOutsideFile);
+// With a progress, the reading says how far it has come and stops when it is cancelled (nothing is read then).
+OutsideFile readOutsideFile(const QString &path, qint64 maxSize = largestOutsideFile, Progress *progress = nullptr);
 
 // "1 GB", "16 MB", "300 字节": a size limit as the messages name it.
 Message sizeText(qint64 bytes);

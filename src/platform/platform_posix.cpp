@@ -3,19 +3,28 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QFile>
+#include <QString>
 #include <QStringList>
 
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <cstdio>
+#include <cstring>
 
 namespace qm::platform {
 
 void attachParentConsole() {}
 
-void writeText(Stream stream, const QByteArray &utf8)
+bool writeText(Stream stream, const QByteArray &utf8)
 {
-    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stream == Stream::Output ? stdout : stderr);
+    FILE *file = stream == Stream::Output ? stdout : stderr;
+    errno = 0;
+    const size_t written = std::fwrite(utf8.constData(), 1, size_t(utf8.size()), file);
+    return std::fflush(file) == 0 && written == size_t(utf8.size()) && !std::ferror(file);
 }
 
 std::optional<QByteArray> toGbk(QStringView text)
@@ -47,8 +56,11 @@ Msg lastSystemError()
     case 0:
         return Msg::None;
     case ENOENT:
-    case ENOTDIR:
         return Msg::Missing;
+    case ENOTDIR:
+        return Msg::PathNotFolder;
+    case ELOOP:
+        return Msg::LinkLoop;
     case EACCES:
     case EPERM:
         return Msg::NoPermission;
@@ -70,6 +82,31 @@ Msg lastSystemError()
     default:
         return Msg::UnknownError;
     }
+}
+
+QList<UndecodableEntry> undecodableEntries(const QString &folder)
+{
+    QList<UndecodableEntry> entries;
+    DIR *dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return entries;
+    while (const dirent *entry = readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        QStringDecoder decoder(QStringConverter::Utf8);
+        const QString text = decoder.decode(name);
+        if (!decoder.hasError())
+            continue;
+        struct stat status{};
+        const bool folderEntry = fstatat(dirfd(dir), entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
+        entries.append({text, folderEntry});
+    }
+    closedir(dir);
+    return entries;
+}
+
+QString systemErrorText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 // A file's permissions are the system's answer already (no permission); nothing else holds a file here.

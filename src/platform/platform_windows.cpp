@@ -50,7 +50,7 @@ void attachParentConsole()
     useConsoleFor(STD_ERROR_HANDLE, stderr);
 }
 
-void writeText(Stream stream, const QByteArray &utf8)
+bool writeText(Stream stream, const QByteArray &utf8)
 {
     FILE *file = stream == Stream::Output ? stdout : stderr;
     const HANDLE handle = GetStdHandle(stream == Stream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
@@ -59,16 +59,16 @@ void writeText(Stream stream, const QByteArray &utf8)
         std::fflush(file);
         const std::wstring wide = QString::fromUtf8(utf8).toStdWString();
         DWORD written = 0;
-        WriteConsoleW(handle, wide.data(), DWORD(wide.size()), &written, nullptr);
-        return;
+        return WriteConsoleW(handle, wide.data(), DWORD(wide.size()), &written, nullptr) && written == wide.size();
     }
     // The same bytes as elsewhere: no CR added before each LF.
     std::fflush(file);
     const int previous = _setmode(_fileno(file), _O_BINARY);
-    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), file);
-    std::fflush(file);
+    const size_t written = std::fwrite(utf8.constData(), 1, size_t(utf8.size()), file);
+    const bool flushed = std::fflush(file) == 0;
     if (previous != -1)
         _setmode(_fileno(file), previous);
+    return flushed && written == size_t(utf8.size());
 }
 
 namespace {
@@ -144,9 +144,29 @@ Msg lastSystemError()
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
         return Msg::FileInUse;
+    case ERROR_DIRECTORY:
+        return Msg::PathNotFolder;
+    case ERROR_CANT_RESOLVE_FILENAME:
+        return Msg::LinkLoop;
     default:
         return Msg::UnknownError;
     }
+}
+
+QList<UndecodableEntry> undecodableEntries(const QString &)
+{
+    return {};
+}
+
+QString systemErrorText()
+{
+    wchar_t *text = nullptr;
+    const DWORD size =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, GetLastError(), 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    const QString said = size > 0 ? QString::fromWCharArray(text, int(size)).trimmed() : QString();
+    LocalFree(text);
+    return said;
 }
 
 namespace {

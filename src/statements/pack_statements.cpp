@@ -50,12 +50,15 @@ FileStatements statementsOf(QByteArray bytes, const Matcher &matcher, const Name
 } // namespace
 
 void readFiles(const QList<ScriptFile> &files, const Matcher &matcher,
-               const std::function<void(qsizetype, FileStatements)> &done, Names *globalsOut, check::Dialect dialect)
+               const std::function<void(qsizetype, FileStatements)> &done, Names *globalsOut, check::Dialect dialect,
+               Progress *progress)
 {
     // First every file, and the globals of those that declare any: a global is known in every script.
     QList<OutsideFile> read(files.size());
     QList<Names> declared(files.size());
     onThreads(files.size(), [&](qsizetype i) {
+        if (isCancelled(progress))
+            return;
         read[i] = readOutsideFile(files[i].path);
         if (read[i].ok() && read[i].bytes.contains("global"))
             declared[i] = readScript(read[i].bytes, {}, dialect).globals;
@@ -66,7 +69,10 @@ void readFiles(const QList<ScriptFile> &files, const Matcher &matcher,
             globals.insert(it.key(), it.value());
     }
     std::mutex reporting;
+    std::atomic<qsizetype> finished = 0;
     onThreads(files.size(), [&](qsizetype i) {
+        if (isCancelled(progress))
+            return;
         FileStatements statements;
         if (read[i].ok())
             statements = statementsOf(std::move(read[i].bytes), matcher, globals, dialect);
@@ -74,6 +80,8 @@ void readFiles(const QList<ScriptFile> &files, const Matcher &matcher,
             statements.error = read[i].error;
         const std::lock_guard lock(reporting);
         done(i, std::move(statements));
+        if (progress)
+            progress->setPart(++finished, files.size());
     });
     if (globalsOut)
         *globalsOut = std::move(globals);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "message/message.h"
+#include "platform/progress.h"
 #include "statements/catalog_match.h"
 
 #include <functional>
@@ -27,10 +28,10 @@ struct FileStatements
 // Reads the files, then the statements of each that call a method of the catalog, the globals every one of them
 // declares known to all, by the rules the game reads them by. done() is called once per file, never on two threads
 // at once, in no particular order, with the file's index in files. The globals are left in globals, if given, for
-// reading a file again.
+// reading a file again. A progress that is cancelled stops it after the files being read then.
 void readFiles(const QList<ScriptFile> &files, const Matcher &matcher,
                const std::function<void(qsizetype index, FileStatements statements)> &done, Names *globals = nullptr,
-               check::Dialect dialect = check::Dialect::CraftTweaker);
+               check::Dialect dialect = check::Dialect::CraftTweaker, Progress *progress = nullptr);
 
 // One file read again, with the globals the pack's files declare.
 FileStatements readFile(const ScriptFile &file, const Matcher &matcher, const Names &globals,

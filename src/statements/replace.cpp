@@ -2,7 +2,7 @@
 #include "statements/replace.h"
 
 #include "check/tokens.h"
-#include "core/files.h"
+#include "platform/write_file.h"
 #include "platform/outside_file.h"
 
 namespace qm::statements {

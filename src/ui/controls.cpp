@@ -106,6 +106,7 @@ QStringList FittedFont::shownLines() const
 CaptionLabel::CaptionLabel(const Text &text, QWidget *parent)
     : QWidget(parent)
     , m_caption(displayed(text))
+    , m_drawn(m_caption)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -113,25 +114,61 @@ CaptionLabel::CaptionLabel(const Text &text, QWidget *parent)
 void CaptionLabel::setCaption(const Text &text)
 {
     m_caption = displayed(text);
+    shorten();
+}
+
+void CaptionLabel::shortenLines()
+{
+    m_shortens = true;
+    // The tooltip needs the pointer.
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    shorten();
+}
+
+void CaptionLabel::shorten()
+{
+    m_drawn = m_caption;
+    if (m_shortens) {
+        const QFontMetrics metrics(font());
+        QStringList lines = m_caption.split(u'\n');
+        // A little room to spare: the wrapped layout that draws the line measures it a pixel wider at times.
+        const int room = std::max(1, width() - metrics.averageCharWidth());
+        for (QString &line : lines)
+            line = metrics.elidedText(line, Qt::ElideMiddle, room);
+        m_drawn = lines.join(u'\n');
+        setToolTip(m_drawn == m_caption ? QString() : m_caption);
+    }
     m_font.forget();
     update();
 }
 
+QString CaptionLabel::drawn() const
+{
+    return m_drawn;
+}
+
+void CaptionLabel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_shortens)
+        shorten();
+}
+
 QStringList CaptionLabel::shownLines() const
 {
-    m_font.font(font(), m_caption, size(), labelFlags);
+    m_font.font(font(), drawn(), size(), labelFlags);
     return m_font.shownLines();
 }
 
 int CaptionLabel::neededHeight() const
 {
-    return neededRect(font(), m_caption, width(), labelFlags).height();
+    return neededRect(font(), drawn(), width(), labelFlags).height();
 }
 
 void CaptionLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setFont(m_font.font(font(), m_caption, size(), labelFlags));
+    painter.setFont(m_font.font(font(), drawn(), size(), labelFlags));
     style()->drawItemText(&painter, rect(), labelFlags, palette(), isEnabled(), m_font.shown(), QPalette::WindowText);
 }
 

@@ -67,6 +67,9 @@ public:
     CaptionLabel(const Text &text, QWidget *parent);
     QString caption() const { return m_caption; }
     void setCaption(const Text &text);
+    // Each line too long for the label is shortened in the middle instead of wrapped; the whole caption is then
+    // the tooltip, which the label shows under the pointer.
+    void shortenLines();
     // The caption's lines as they are drawn at the widget's size.
     QStringList shownLines() const;
     // The height the caption needs at the widget's width.
@@ -74,9 +77,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The caption as it is drawn: shortened where it is to be.
+    QString drawn() const;
+    void shorten();
+
     QString m_caption;
+    QString m_drawn;
+    bool m_shortens = false;
     mutable FittedFont m_font;
 };
 

@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -115,8 +116,12 @@ public:
 QWidget *makeControl(const ControlSpec &spec, QWidget *parent, Session &session)
 {
     switch (spec.kind) {
-    case ControlKind::Label:
-        return new CaptionLabel(spec.text, parent);
+    case ControlKind::Label: {
+        auto *label = new CaptionLabel(spec.text, parent);
+        if (spec.is(ControlFlag::ShortenLines))
+            label->shortenLines();
+        return label;
+    }
     case ControlKind::Button:
         return new CaptionButton(spec.text, parent);
     case ControlKind::EditBox:
@@ -675,6 +680,8 @@ void FormWindow::changeEvent(QEvent *event)
 
 FormWindow::~FormWindow()
 {
+    // A window that goes ends the work it did aside, which would fill widgets no longer there.
+    m_instance.session().host.stopAside(m_instance);
     // The widgets still exist here; the instance keeps their last values.
     m_backend = nullptr;
     m_instance.setBackend(nullptr);

@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -152,8 +155,42 @@ bool IdCompleter::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
+namespace {
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// An ID box holds one ID: lines put into it (pasted, dropped) leave the first that is not blank, and the box says
+// so. A statement then never gets a bracket that spans lines.
+void keepOneLine(QLineEdit *box, const Translations &translations)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, &translations](const QString &text) {
+        if (std::none_of(text.cbegin(), text.cend(), isLineBreak))
+            return;
+        QString kept;
+        for (qsizetype start = 0; start <= text.size() && kept.trimmed().isEmpty();) {
+            qsizetype end = start;
+            while (end < text.size() && !isLineBreak(text[end]))
+                ++end;
+            kept = text.sliced(start, end - start);
+            start = end + 1;
+        }
+        if (kept.trimmed().isEmpty())
+            kept.clear();
+        box->setText(kept);
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
+                           translations.text(Message(Msg::IdBoxOneLine, {kept})), box);
+    });
+}
+
+} // namespace
+
 void completeIds(QLineEdit *box, Session &session, const IdBoxSpec &spec)
 {
+    if (spec.kind)
+        keepOneLine(box, session.host.translations());
     ids::IdStore *gameIds = session.gameIds;
     if (!spec.kind || !gameIds)
         return;
@@ -161,8 +198,9 @@ void completeIds(QLineEdit *box, Session &session, const IdBoxSpec &spec)
     // An item's box shows the item's picture once its text is a known ID.
     if (*spec.kind == ids::BoxKind::Item || *spec.kind == ids::BoxKind::ItemOrOre)
         showItemPictures(box, session);
+    // Read the stored table once the window is up, before the first keystroke needs it.
     if (!gameIds->isLoaded())
-        QTimer::singleShot(0, box, [gameIds] { gameIds->ranker(); });
+        QTimer::singleShot(0, box, [&session] { prepareGameIds(session); });
 }
 
 } // namespace qm::ui

@@ -147,7 +147,7 @@ std::optional<QString> ItemPictureService::knownItem(const QString &id)
 }
 
 std::optional<PictureCoverage> ItemPictureService::coverage(const Text &pack, const Text &clientJar,
-                                                            const ids::IdTable &table)
+                                                            const ids::IdTable &table, Progress *progress)
 {
     if (pack.isEmpty())
         return std::nullopt;
@@ -155,7 +155,13 @@ std::optional<PictureCoverage> ItemPictureService::coverage(const Text &pack, co
     std::shared_ptr<Build> build;
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return !m_current || m_current->done || m_current->pack != pack; });
+        // A look at the progress now and then: the window that waits may close.
+        while (!m_changed.wait_for(lock, std::chrono::milliseconds(50), [&] {
+            return !m_current || m_current->done || m_current->pack != pack;
+        })) {
+            if (isCancelled(progress))
+                return std::nullopt;
+        }
         build = m_current;
     }
     if (!build || !build->done || build->pack != pack)

@@ -39,8 +39,8 @@ public:
     // The display name of an item ID the table holds ("minecraft:stone:1"), or nothing.
     std::optional<QString> knownItem(const QString &id);
 
-    std::optional<PictureCoverage> coverage(const Text &pack, const Text &clientJar,
-                                            const ids::IdTable &table) override;
+    std::optional<PictureCoverage> coverage(const Text &pack, const Text &clientJar, const ids::IdTable &table,
+                                            Progress *progress = nullptr) override;
 
     // The file the index of this pack is kept in.
     QString indexFile(const QString &pack) const;

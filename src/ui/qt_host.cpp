@@ -2,10 +2,12 @@
 #include "ui/qt_host.h"
 
 #include "ui/form_window.h"
+#include "ui/work_window.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -78,6 +80,8 @@ void QtHost::present(FormInstance &window, const std::function<void()> &created)
     dialog.centre();
     QTimer::singleShot(0, &dialog, [&window] { window.runShown(); });
     dialog.exec();
+    // Closing a window ends the work it does aside.
+    stopAside(window);
     m_chain.removeLast();
 }
 
@@ -180,24 +184,134 @@ void QtHost::chooseLanguage(Language language)
         messageBox(unsaved, MessageButtons::Ok, Msg::TitleError);
 }
 
-void QtHost::runAside(const std::function<void()> &work, const std::function<void()> &poll)
+bool QtHost::waitFor(const Message &what, const Work &work)
 {
-    QEventLoop loop;
+    Progress progress;
     std::atomic<bool> done = false;
-    QTimer ticks;
-    QObject::connect(&ticks, &QTimer::timeout, &loop, [&] {
-        poll();
-        if (done)
-            loop.quit();
-    });
     std::thread worker([&] {
-        work();
+        work(progress);
         done = true;
     });
-    ticks.start(40);
-    loop.exec();
+    QElapsedTimer clock;
+    clock.start();
+    {
+        // Short work ends before anything shows: the windows paint meanwhile, and take input only after it.
+        QEventLoop loop;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+            if (done || clock.elapsed() >= quietMilliseconds)
+                loop.quit();
+        });
+        tick.start(5);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!done) {
+        // A modal window of its own: the user may cancel, and can do nothing else while the work goes on (a
+        // window closed now would leave the work's caller in a window that is gone).
+        const NotBusy idle(*this);
+        WorkWindow window(translations().text(what), translations(), progress, topWindow());
+        m_chain.append(&window);
+        QEventLoop loop;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+            window.showProgress();
+            if (done)
+                loop.quit();
+        });
+        tick.start(40);
+        window.setWindowModality(Qt::ApplicationModal);
+        window.show();
+        loop.exec();
+        window.m_ended = true;
+        m_chain.removeLast();
+    }
     worker.join();
-    poll();
+    return !progress.cancelled();
+}
+
+struct QtHost::Aside
+{
+    FormInstance *window = nullptr;
+    Progress progress;
+    std::atomic<bool> done = false;
+    std::thread worker;
+    QTimer *timer = nullptr;
+    bool ticking = false;
+    std::function<void()> poll;
+    std::function<void()> finished;
+};
+
+void QtHost::startAside(FormInstance &window, Work work, std::function<void()> poll, std::function<void()> finished)
+{
+    auto aside = std::make_unique<Aside>();
+    Aside *running = aside.get();
+    running->window = &window;
+    running->poll = std::move(poll);
+    running->finished = std::move(finished);
+    running->timer = new QTimer;
+    QObject::connect(running->timer, &QTimer::timeout, running->timer, [this, running] { tick(running); });
+    m_aside.push_back(std::move(aside));
+    running->worker = std::thread([running, work = std::move(work)] {
+        work(running->progress);
+        running->done = true;
+    });
+    running->timer->start(40);
+}
+
+void QtHost::tick(Aside *aside)
+{
+    if (aside->ticking)
+        return;
+    aside->ticking = true;
+    // Read before the poll: what the poll takes then is all the work gave.
+    const bool ended = aside->done;
+    if (aside->poll)
+        aside->poll();
+    if (!ended) {
+        aside->ticking = false;
+        return;
+    }
+    std::function<void()> finished = std::move(aside->finished);
+    end(aside);
+    if (finished)
+        finished();
+}
+
+void QtHost::end(Aside *aside)
+{
+    aside->timer->stop();
+    // A timer whose signal runs now goes once the signal has run.
+    if (aside->ticking)
+        aside->timer->deleteLater();
+    else
+        delete aside->timer;
+    aside->worker.join();
+    std::erase_if(m_aside, [aside](const std::unique_ptr<Aside> &running) { return running.get() == aside; });
+}
+
+void QtHost::stopAside(FormInstance &window)
+{
+    std::vector<Aside *> ending;
+    for (const std::unique_ptr<Aside> &aside : m_aside) {
+        if (aside->window == &window) {
+            aside->progress.cancel();
+            ending.push_back(aside.get());
+        }
+    }
+    for (Aside *aside : ending)
+        end(aside);
+}
+
+QtHost::QtHost(QSettings *settings)
+    : m_settings(settings)
+{}
+
+QtHost::~QtHost()
+{
+    for (const std::unique_ptr<Aside> &aside : m_aside)
+        aside->progress.cancel();
+    while (!m_aside.empty())
+        end(m_aside.back().get());
 }
 
 } // namespace qm::ui

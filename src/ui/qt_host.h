@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 class QSettings;
 
 namespace qm::ui {
@@ -19,9 +22,8 @@ class QtHost final : public Host
 {
 public:
     // The user's choice of language is remembered in these settings; with none, it lasts for the run.
-    explicit QtHost(QSettings *settings = nullptr)
-        : m_settings(settings)
-    {}
+    explicit QtHost(QSettings *settings = nullptr);
+    ~QtHost() override;
 
     // Shows the start-up window, not modal; it lives until the user closes it.
     FormWindow *showMain(FormInstance &main);
@@ -37,7 +39,14 @@ public:
     // Reads Qt's own Chinese texts (dialog buttons, the file chooser): a start-up leaves them until the first
     // frame is on the screen.
     void loadQtTranslations() { m_qtTexts.loadChinese(); }
-    void runAside(const std::function<void()> &work, const std::function<void()> &poll) override;
+    // The windows go on painting; for the first moment they take no input, then a modal window shows the work's
+    // progress and its Cancel button.
+    bool waitFor(const Message &what, const Work &work) override;
+    void startAside(FormInstance &window, Work work, std::function<void()> poll,
+                    std::function<void()> finished) override;
+    void stopAside(FormInstance &window) override;
+    // How long work runs before its window shows.
+    static constexpr int quietMilliseconds = 300;
     // The wait pointer over every window of the program while a press works.
     void beginBusy() override;
     void endBusy() override;
@@ -58,11 +67,15 @@ private:
     };
 
     QWidget *topWindow() const;
+    struct Aside;
+    void tick(Aside *aside);
+    void end(Aside *aside);
 
     QSettings *m_settings;
     QtTexts m_qtTexts;
     QList<QPointer<QWidget>> m_chain;
     int m_busy = 0;
+    std::vector<std::unique_ptr<Aside>> m_aside;
 };
 
 } // namespace qm::ui

@@ -268,6 +268,8 @@ click "$main" 528 148
 pack=$(window "整合包")
 click "$pack" 88 28
 choose "选择整合包文件夹" "$work/pack"
+# The pack's log lists fewer than half the IDs imported above: following it asks first; OK takes it.
+confirm "提醒"
 holds "$work/config/Quillmere/Quillmere.conf" "folder=$work/pack" "the chosen pack was not remembered"
 close "$pack" "整合包"
 # A bare name goes into the pack's scripts folder.

@@ -10,6 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -28,6 +33,16 @@ struct Result
     QString out;
     QString err;
 };
+
+// Where the program's standard output goes: a pipe the test reads, a file, or nowhere at all.
+enum class Output { Pipe, DevFull, Closed };
+
+#ifdef Q_OS_UNIX
+void closeStandardOutput()
+{
+    close(STDOUT_FILENO);
+}
+#endif
 
 // The output's lines name their files in the system's notation: "pack\\a.zs:2:1: ..." on Windows. A file's name
 // ends at the first colon before a number or a space.
@@ -53,6 +68,7 @@ struct Program
     bool unprivileged = false;
     // The sanitizers' options of the copy: the files they name are copied beside it.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    Output output = Output::Pipe;
 };
 
 // A copy of the program in folder, opened to every user, for an unprivileged run: with the files the sanitizers'
@@ -99,6 +115,10 @@ Result quillmere(const QString &folder, const QStringList &arguments, const Prog
 #ifdef Q_OS_UNIX
     if (program.unprivileged)
         process.setChildProcessModifier(qm::test::ArrangedOutsideFile::becomeUnprivileged);
+    if (program.output == Output::DevFull)
+        process.setStandardOutputFile(u"/dev/full"_s);
+    else if (program.output == Output::Closed)
+        process.setChildProcessModifier(closeStandardOutput);
 #endif
     process.start(program.binary, arguments);
     // A reader that waits on a pipe or reads a device without end would not finish.
@@ -126,6 +146,12 @@ private Q_SLOTS:
     void onlyRegularFilesAreRead();
     void unreadableBelowAFolder_data();
     void unreadableBelowAFolder();
+    void checkPackLeavesNothingUnread_data();
+    void checkPackLeavesNothingUnread();
+    void outputThatCannotBeWritten_data();
+    void outputThatCannotBeWritten();
+    void oddNamesStayOnOneLine();
+
     void consoleProgramDescribesItself_data();
     void consoleProgramDescribesItself();
 
@@ -176,6 +202,9 @@ void tst_CheckCli::initTestCase()
     write(m_dir.filePath(u"clean-game/crafttweaker.log"_s),
           "List of all registered Items:\n\"REGISTRY_NAME\",\"DISPLAY_NAME\"\n\"<minecraft:stone>\",\"Stone\"\n");
     QVERIFY(QDir(m_dir.path()).mkpath(u"not-a-pack/mods"_s));
+    // A pack started once with CraftTweaker and no script written yet.
+    QVERIFY(QDir(m_dir.path()).mkpath(u"no-scripts/scripts"_s));
+    write(m_dir.filePath(u"no-scripts/crafttweaker.log"_s), "[INITIALIZATION][CLIENT][INFO] Loading scripts\n");
     // A pack that was never started with CraftTweaker: its world names the items, without metas.
     write(m_dir.filePath(u"world-only/scripts/a.zs"_s),
           "recipes.remove(<minecraft:stone:3>);\r\nrecipes.remove(<minecraft:dirt>);\r\n");
@@ -355,8 +384,14 @@ void tst_CheckCli::run_data()
         << QString();
     QTest::newRow("--check-pack: a clean pack")
         << QStringList{u"--check-pack"_s, u"clean-game"_s} << 0 << u"Rules: CraftTweaker 1.12\n"_s << QString();
+    QTest::newRow("--check-pack: a pack without scripts")
+        << QStringList{u"--check-pack"_s, u"no-scripts"_s} << 0 << u"Rules: CraftTweaker 1.12\n"_s << QString();
     QTest::newRow("--check-pack: not a pack")
         << QStringList{u"--check-pack"_s, u"not-a-pack"_s} << 2 << QString() << u"not a pack folder"_s;
+    QTest::newRow("--check-pack: a folder that is not there")
+        << QStringList{u"--check-pack"_s, u"gone"_s} << 2 << QString() << u"quillmere: gone: the file or folder does not exist\n"_s;
+    QTest::newRow("--check-pack: a file") << QStringList{u"--check-pack"_s, u"clean.zs"_s} << 2 << QString()
+                                          << u"quillmere: clean.zs: this is a file, not a folder\n"_s;
     QTest::newRow("bytes that are not UTF-8 in a comment and a string: warnings, the file is clean")
         << QStringList{u"--check"_s, u"gbk.zs"_s} << 0
         << u"gbk.zs:1:4: warning: bytes that are not UTF-8: the game loads the file, but shows this text garbled\n"
@@ -474,6 +509,9 @@ void tst_CheckCli::unreadableBelowAFolder_data()
         << u"quillmere: pack/scripts/sub/b.zs: cannot be looked at (permission denied); not checked\n"_s;
     QTest::newRow("a script that cannot be read")
         << u"pack/scripts/sub/b.zs"_s << none << u"quillmere: pack/scripts/sub/b.zs: permission denied\n"_s;
+    QTest::newRow("a script whose name is no UTF-8")
+        << u"bad name"_s << 0
+        << u"quillmere: pack/scripts/sub/bad\uFFFD.zs: the file name is not valid UTF-8 and cannot be opened\n"_s;
 }
 
 void tst_CheckCli::unreadableBelowAFolder()
@@ -491,6 +529,11 @@ void tst_CheckCli::unreadableBelowAFolder()
         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
     for (const QString &path : {u""_s, u"pack"_s, u"pack/scripts"_s, u"pack/scripts/sub"_s})
         QVERIFY(QFile::setPermissions(folder.filePath(path), open));
+    if (locked == u"bad name") {
+        QVERIFY(qm::test::makeUndecodableScript(folder.filePath(u"pack/scripts/sub"_s)));
+        locked = u"pack/scripts/sub/b.zs"_s; // left as it is
+        permissions = int(open);
+    }
     QVERIFY(QFile::setPermissions(folder.filePath(locked), QFile::Permissions(permissions)));
     const Result result = quillmere(folder.path(), {u"--check"_s, u"pack"_s}, m_unprivileged);
     // Put back, so that the folder can be removed.
@@ -499,6 +542,105 @@ void tst_CheckCli::unreadableBelowAFolder()
     QCOMPARE(result.status, 2);
     QCOMPARE(result.out, QString());
     QCOMPARE(result.err, err);
+}
+
+void tst_CheckCli::checkPackLeavesNothingUnread_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("a name that is no UTF-8")
+        << u"name"_s << u"quillmere: pack/scripts/bad\uFFFD.zs: the file name is not valid UTF-8 and cannot be opened\n"_s;
+    QTest::newRow("a named pipe") << u"fifo"_s
+                                  << u"quillmere: pack/scripts/pipe.zs: this is not a regular file\n"_s;
+    QTest::newRow("a folder the user may not open")
+        << u"folder"_s
+        << u"quillmere: pack/scripts/locked: cannot read this folder (no permission); the files in it were not checked\n"_s;
+    QTest::newRow("scripts, a link to itself")
+        << u"loop"_s << u"quillmere: pack/scripts: too many levels of symbolic links (a link may lead to itself)\n"_s;
+}
+
+// --check-pack reads every script or says which it could not, and exits 2 for it, as --check does for a folder.
+void tst_CheckCli::checkPackLeavesNothingUnread()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, err);
+#ifndef Q_OS_UNIX
+    QSKIP("needs POSIX file names, pipes, links and permissions");
+#else
+    QTemporaryDir folder;
+    write(folder.filePath(u"pack/crafttweaker.log"_s), "[INITIALIZATION][CLIENT][INFO] Loading scripts\n");
+    if (what != u"loop")
+        write(folder.filePath(u"pack/scripts/clean.zs"_s), "print(1);\r\n");
+    const QFile::Permissions open =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    for (const QString &path : {u""_s, u"pack"_s, u"pack/scripts"_s})
+        QFile::setPermissions(folder.filePath(path), open);
+    if (what == u"name") {
+        QVERIFY(qm::test::makeUndecodableScript(folder.filePath(u"pack/scripts"_s)));
+    } else if (what == u"fifo") {
+        QVERIFY(mkfifo(QFile::encodeName(folder.filePath(u"pack/scripts/pipe.zs"_s)).constData(), 0666) == 0);
+    } else if (what == u"folder") {
+        write(folder.filePath(u"pack/scripts/locked/hidden.zs"_s), "print(2);\r\n");
+        QVERIFY(QFile::setPermissions(folder.filePath(u"pack/scripts/locked"_s), {}));
+    } else {
+        QVERIFY(QFile::link(folder.filePath(u"pack/scripts"_s), folder.filePath(u"pack/scripts"_s)));
+    }
+    const Result result = quillmere(folder.path(), {u"--check-pack"_s, u"pack"_s}, m_unprivileged);
+    QFile::setPermissions(folder.filePath(u"pack/scripts/locked"_s), open);
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.out, u"Rules: CraftTweaker 1.12\n"_s);
+    QCOMPARE(result.err, err);
+#endif
+}
+
+void tst_CheckCli::outputThatCannotBeWritten_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+    const QStringList problems{u"--check"_s, u"broken.zs"_s};
+    QTest::newRow("a full disk") << int(Output::DevFull) << problems
+                                 << u"quillmere: cannot write to standard output: the disk is full\n"_s;
+    QTest::newRow("a full disk, the pack's report") << int(Output::DevFull) << QStringList{u"--check-pack"_s, u"game"_s}
+                                                    << u"quillmere: cannot write to standard output: the disk is full\n"_s;
+    QTest::newRow("a full disk, in Chinese") << int(Output::DevFull) << QStringList{u"--lang=zh"_s} + problems
+                                             << u"quillmere: 无法写入标准输出：磁盘空间已满\n"_s;
+    QTest::newRow("no standard output") << int(Output::Closed) << problems << u"quillmere: cannot write to standard output: "_s;
+    QTest::newRow("the usage") << int(Output::DevFull) << QStringList{u"--help"_s}
+                               << u"quillmere: cannot write to standard output: the disk is full\n"_s;
+}
+
+// What the program could not put out is no clean result: the output is the check's result.
+void tst_CheckCli::outputThatCannotBeWritten()
+{
+    QFETCH(int, output);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+#ifndef Q_OS_UNIX
+    QSKIP("needs /dev/full");
+#endif
+    Program program;
+    program.output = Output(output);
+    const Result result = quillmere(m_dir.path(), arguments, program);
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.startsWith(err), qPrintable(result.err));
+    QVERIFY2(result.err.endsWith(u'\n') && result.err.count(u'\n') == 1, qPrintable(result.err));
+}
+
+// A line break in a file's name would cut its problem in two lines: the name is printed with escapes.
+void tst_CheckCli::oddNamesStayOnOneLine()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("Windows file names hold no line break");
+#endif
+    QTemporaryDir folder;
+    write(folder.filePath(u"odd/two\nlines.zs"_s), "print(1)\r\n");
+    write(folder.filePath(u"odd/tab\there\r.zs"_s), "print(1)\r\n");
+    const Result result = quillmere(folder.path(), {u"--check"_s, u"odd"_s});
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.out, u"odd/tab\\there\\r.zs:2:1: unexpected end of file\n"
+                         "odd/two\\nlines.zs:2:1: unexpected end of file\n"_s);
+    QCOMPARE(result.err, QString());
 }
 
 void tst_CheckCli::consoleProgramDescribesItself_data()

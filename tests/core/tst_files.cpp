@@ -203,6 +203,10 @@ void tst_Files::writeFaults_data()
     QTest::newRow("empty path") << QString() << false << u"文件名为空"_s;
     QTest::newRow("missing folder") << u"no/such/folder/out.zs"_s << false << u"文件或文件夹不存在"_s;
     QTest::newRow("path is a folder") << u"folder"_s << false << u"这是一个文件夹，不是文件"_s;
+#ifdef Q_OS_UNIX
+    // Said as what it is, not as a missing folder.
+    QTest::newRow("a file where a folder should be") << u"notes.txt/out.zs"_s << false << u"路径中有一个文件在文件夹的位置上"_s;
+#endif
 #ifdef Q_OS_WIN
     // A folder has no read-only attribute on Windows; a file has.
     QTest::newRow("read-only file") << u"readonly.zs"_s << true
@@ -231,6 +235,7 @@ void tst_Files::writeFaults()
     QTemporaryDir dir;
     QDir(dir.path()).mkdir(u"folder"_s);
     QDir(dir.path()).mkdir(u"locked"_s);
+    put(dir.filePath(u"notes.txt"_s), "notes");
     const QString path = where.isEmpty() ? QString() : QDir(dir.path()).absoluteFilePath(where);
     if (oldFile)
         put(path, "old");

@@ -7,11 +7,38 @@
 
 // Pipes, devices and users are POSIX things; elsewhere the cases that need them say they are unavailable.
 #ifdef Q_OS_UNIX
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The folder whose files are slow to read, and how slow; empty when none is.
+QByteArray g_slowFolder;
+std::atomic<int> g_slowMilliseconds = 0;
+
+} // namespace
+
+#ifdef Q_OS_LINUX
+// Interposes the C library's read for the whole test process (Qt's file engine included).
+extern "C" ssize_t read(int fd, void *buffer, size_t count)
+{
+    using Read = ssize_t (*)(int, void *, size_t);
+    static const Read next = reinterpret_cast<Read>(dlsym(RTLD_NEXT, "read"));
+    if (const int slow = g_slowMilliseconds; slow > 0 && fd > 2) {
+        char link[4096];
+        const QByteArray fdPath = "/proc/self/fd/" + QByteArray::number(fd);
+        const ssize_t length = readlink(fdPath.constData(), link, sizeof link);
+        if (length > 0 && QByteArrayView(link, length).startsWith(g_slowFolder))
+            usleep(useconds_t(slow) * 1000);
+    }
+    return next(fd, buffer, count);
+}
+#endif
 
 namespace qm::test {
 
@@ -22,6 +49,35 @@ constexpr uid_t nobody = 65534;
 #endif
 
 } // namespace
+
+bool makeUndecodableScript(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(QDir(folder).filePath(u"bad"_s)) + "\xff.zs";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0644);
+    return fd >= 0 && ::close(fd) == 0;
+#else
+    Q_UNUSED(folder);
+    return false;
+#endif
+}
+
+SlowReads::SlowReads(const QString &folder, int milliseconds)
+{
+#ifdef Q_OS_LINUX
+    g_slowFolder = QFile::encodeName(QFileInfo(folder).absoluteFilePath()) + '/';
+    g_slowMilliseconds = milliseconds;
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(milliseconds);
+    unavailable = u"needs an injected slow read"_s;
+#endif
+}
+
+SlowReads::~SlowReads()
+{
+    g_slowMilliseconds = 0;
+}
 
 QList<OutsideCase> outsideKinds()
 {

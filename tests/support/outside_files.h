@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+
 namespace qm::test {
 
 // What a path the user names may turn out to be. Only a regular file is read; the others could block the
@@ -46,6 +48,23 @@ public:
 
 private:
     bool m_switchedUser = false;
+};
+
+// Makes an empty file in folder whose name is "bad", a byte that is no UTF-8 (0xFF), then ".zs": a name that Qt's
+// listing leaves out. Shown by the program as "bad\uFFFD.zs". False where file names are text (Windows).
+bool makeUndecodableScript(const QString &folder);
+
+// A slow disk (a network share, a disk that spins up) for the files below a folder: every read from one of them
+// takes this long, for as long as this lasts. Linux only; elsewhere unavailable says so.
+class SlowReads
+{
+public:
+    SlowReads(const QString &folder, int milliseconds);
+    ~SlowReads();
+    SlowReads(const SlowReads &) = delete;
+    SlowReads &operator=(const SlowReads &) = delete;
+
+    QString unavailable;
 };
 
 } // namespace qm::test

@@ -63,6 +63,22 @@ std::optional<Text> ScriptedHost::chooseFile(const FileChooserSpec &spec, const 
     return file;
 }
 
+bool ScriptedHost::waitFor(const Message &what, const Work &work)
+{
+    const QString said = translations().text(what);
+    waits.append(said);
+    Progress progress;
+    for (qsizetype i = 0; i < m_cancelWaits.size(); ++i) {
+        if (said.startsWith(m_cancelWaits[i])) {
+            m_cancelWaits.removeAt(i);
+            progress.cancel();
+            break;
+        }
+    }
+    work(progress);
+    return !progress.cancelled();
+}
+
 Run::Run()
     : session(host, folder.path(), &windowCatalog())
     , main(mainWindow(), session)

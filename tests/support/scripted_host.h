@@ -38,6 +38,10 @@ public:
     void expect(const QString &windowId, Scene scene);
     void answerNextMessage(MessageAnswer answer) { m_answers.push_back(answer); }
     void chooseNextFile(std::optional<Text> path) { m_files.push_back(std::move(path)); }
+    // The user cancels the next work waited for whose words begin so, as soon as it starts.
+    void cancelWait(const QString &saying) { m_cancelWaits.append(saying); }
+    // What each work waited for said it did, in order, in the host's language.
+    QStringList waits;
     // Binds each window that opens to a desktop's widgets for as long as it is open; the scene then plays
     // through them. Without one, the window keeps its values in memory.
     using Binder = std::function<std::shared_ptr<void>(FormInstance &)>;
@@ -60,11 +64,13 @@ public:
     void present(FormInstance &window, const std::function<void()> &created) override;
     MessageAnswer messageBox(const Message &text, MessageButtons buttons, const Message &title) override;
     std::optional<Text> chooseFile(const FileChooserSpec &spec, const Text &currentName) override;
+    bool waitFor(const Message &what, const Work &work) override;
 
 private:
     std::deque<std::pair<QString, Scene>> m_scenes;
     std::deque<MessageAnswer> m_answers;
     std::deque<std::optional<Text>> m_files;
+    QStringList m_cancelWaits;
 };
 
 // A fresh run: its own folder as the program's folder, a scripted desktop, every window in the catalog.

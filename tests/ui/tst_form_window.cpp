@@ -3,6 +3,9 @@
 #include "core/bulk_import.h"
 #include "core/export_window.h"
 #include "core/main_window.h"
+#include "core/pack_choice.h"
+#include "core/pack_window.h"
+#include "outside_files.h"
 #include "scripted_host.h"
 #include "ui/controls.h"
 #include "ui/draw_ahead.h"
@@ -19,6 +22,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QIcon>
@@ -59,6 +64,22 @@ void whenModal(Action action)
         action(modal);
         modal->close();
     });
+}
+
+// Runs action once the modal window of this name is up and active (the windows before it may take a while).
+template <typename Action>
+void whenWindow(const QString &name, Action action)
+{
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, name, action] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != name || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(modal);
+    });
+    timer->start(20);
 }
 
 bool captionFits(const QString &caption, const QWidget *widget, QSize area, int flags)
@@ -122,7 +143,11 @@ private Q_SLOTS:
     void listViewSortsAsPeopleRead_data();
     void listViewSortsAsPeopleRead();
     void captionsAndTooltipsChange();
+    void longPathsAreShortenedInTheMiddle();
     void workAsideKeepsTheWindowAlive();
+    void closingEveryWindowWhileThePackIsChecked();
+    void waitingKeepsTheDesktopAnswering_data();
+    void waitingKeepsTheDesktopAnswering();
     void buttonsDrawTheirWindowAhead();
     void drawingAheadTouchesNothing();
     void drawingAheadEndsWithItsSession();
@@ -825,26 +850,201 @@ void tst_FormWindow::captionsAndTooltipsChange()
     QVERIFY(captionFits(button->caption(), button, button->size() - QSize(12, 6), Qt::TextWordWrap));
 }
 
+// A pack path of 250 characters and more stays on its line, under the buttons: shortened in the middle, whole in
+// its tooltip.
+void tst_FormWindow::longPathsAreShortenedInTheMiddle()
+{
+    QTemporaryDir folder;
+    const QString pack = folder.filePath(QString(120, u'a') + u'/' + QString(120, u'b') + u"/我的整合包"_s);
+    QVERIFY(QDir().mkpath(pack + u"/scripts"_s));
+    QVERIFY(pack.size() >= 250);
+    PackChoice choice(folder.filePath(u"settings.ini"_s));
+    QVERIFY(choice.choose(pack).isEmpty());
+    Session session(m_host, m_folder.path(), &windowCatalog());
+    session.pack = &choice;
+    FormInstance instance(packWindow(), session);
+    FormWindow window(instance);
+    instance.runCreated();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *label = qobject_cast<CaptionLabel *>(window.control(u"标签1"));
+    QVERIFY(label);
+    const QString full = u"整合包文件夹："_s + QDir::toNativeSeparators(pack);
+    QCOMPARE(label->toolTip(), full);
+    const QStringList lines = label->shownLines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].contains(u'…') && lines[0].startsWith(u"整合包文件夹："_s) && lines[0].endsWith(u"我的整合包"_s),
+             qPrintable(lines[0]));
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(lines[0]) <= label->width());
+    // Nothing of it runs under the buttons above it.
+    for (const char *button : {"按钮1", "按钮2", "按钮3", "按钮4"})
+        QVERIFY(!label->geometry().intersects(window.control(QString::fromUtf8(button))->geometry()));
+    // A short path is shown whole, without a tooltip of its own.
+    QVERIFY(choice.clear().isEmpty());
+    instance.click(u"按钮2");
+    QCOMPARE(label->toolTip(), QString());
+}
+
 void tst_FormWindow::workAsideKeepsTheWindowAlive()
 {
     QtHost host;
+    Session session(host, m_folder.path());
+    FormInstance instance(makeForm("Aside", "aside", {200, 100}, {}, {}), session);
     std::atomic<bool> release = false;
     int polls = 0;
     bool pollOnWorkThread = false;
+    bool finished = false;
     QTimer::singleShot(200, [&release] { release = true; });
-    host.runAside(
-        [&release] {
+    instance.runAside(
+        [&release](Progress &) {
             while (!release)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         },
         [&] {
             ++polls;
             pollOnWorkThread = pollOnWorkThread || QThread::currentThread() != qApp->thread();
-        });
-    // The timer that ends the work fired on this thread while the work ran: events went on being handled.
+        },
+        [&] { finished = true; });
+    // The call returned at once; the timer that ends the work fires on this thread while the work runs.
+    QVERIFY(!finished);
+    QTRY_VERIFY(finished);
     QVERIFY(release);
     QVERIFY2(polls >= 2, qPrintable(QString::number(polls)));
     QVERIFY(!pollOnWorkThread);
+
+    // Ended with its window: cancelled and waited for, and nothing of the window is touched after that.
+    std::atomic<bool> stopped = false;
+    polls = 0;
+    instance.runAside(
+        [&stopped](Progress &progress) {
+            while (!progress.cancelled())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            stopped = true;
+        },
+        [&polls] { ++polls; }, [&finished] { finished = false; });
+    QTest::qWait(100);
+    instance.stopAside();
+    QVERIFY(stopped);
+    const int before = polls;
+    QTest::qWait(100);
+    QCOMPARE(polls, before);
+    QVERIFY(finished);
+}
+
+// A check of some seconds (a slow disk): the user closes the check window, then the pack window, then the main window
+// while it runs. Each close ends what runs in that window; nothing is deleted under a window still at work.
+void tst_FormWindow::closingEveryWindowWhileThePackIsChecked()
+{
+    QTemporaryDir folder;
+    const QString pack = folder.filePath(u"pack"_s);
+    for (int i = 0; i < 120; ++i) {
+        QDir().mkpath(pack + u"/scripts"_s);
+        QFile script(pack + u"/scripts/s%1.zs"_s.arg(i));
+        QVERIFY(script.open(QIODevice::WriteOnly) && script.write("print(1);\r\n") > 0);
+    }
+    const test::SlowReads slow(pack, 150);
+    if (!slow.unavailable.isEmpty())
+        QSKIP(qPrintable(slow.unavailable));
+    QtHost host;
+    Session session(host, m_folder.path(), &windowCatalog());
+    PackChoice choice(folder.filePath(u"settings.ini"_s));
+    QVERIFY(choice.choose(pack).isEmpty());
+    session.pack = &choice;
+    FormInstance main(mainWindow(), session);
+    QPointer<FormWindow> mainView = host.showMain(main);
+    QVERIFY(QTest::qWaitForWindowExposed(mainView));
+    QStringList closed;
+    const auto closeTop = [&closed] {
+        QWidget *top = QApplication::activeModalWidget();
+        if (!top)
+            return;
+        closed.append(top->objectName());
+        top->close();
+    };
+    // In the pack window the check opens, and while it runs each window is closed in turn.
+    whenWindow(u"PackWindow"_s, [&](QWidget *packView) {
+        whenWindow(u"PackCheckWindow"_s, [&](QWidget *) {
+            QTimer::singleShot(300, qApp, [&] {
+                closeTop();
+                QTimer::singleShot(100, qApp, [&] {
+                    closeTop();
+                    QTimer::singleShot(100, qApp, [&] {
+                        closed.append(mainView->objectName());
+                        mainView->close();
+                    });
+                });
+            });
+        });
+        qobject_cast<QPushButton *>(qobject_cast<FormWindow *>(packView)->control(u"按钮3"))->click();
+    });
+    qobject_cast<QPushButton *>(mainView->control(u"修改工作台配方14"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(mainView.isNull(), 10000);
+    QCOMPARE(closed, (QStringList{u"PackCheckWindow"_s, u"PackWindow"_s, u"MainWindow"_s}));
+}
+
+void tst_FormWindow::waitingKeepsTheDesktopAnswering_data()
+{
+    QTest::addColumn<int>("workMilliseconds");
+    QTest::addColumn<bool>("cancel"); // the user presses Cancel in the window of the work
+    QTest::newRow("short work: no window shows") << 50 << false;
+    QTest::newRow("long work: its window, to the end") << 1200 << false;
+    QTest::newRow("long work, cancelled") << 5000 << true;
+}
+
+// Work the desktop waits for runs on another thread: the event loop goes on (timers fire, the windows paint), a
+// window with a progress bar and Cancel shows once the work takes a while, and Cancel stops it.
+void tst_FormWindow::waitingKeepsTheDesktopAnswering()
+{
+    QFETCH(int, workMilliseconds);
+    QFETCH(bool, cancel);
+    QtHost host;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 longestGap = 0;
+    qint64 last = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    ticks.start(5);
+    bool windowShown = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto *window = QApplication::activeModalWidget();
+        if (!window || window->objectName() != u"WorkWindow")
+            return;
+        windowShown = true;
+        auto *bar = window->findChild<QProgressBar *>();
+        QVERIFY(bar);
+        if (cancel && clock.elapsed() > 600) {
+            auto *button = window->findChild<QPushButton *>();
+            QVERIFY(button && button->isEnabled());
+            QCOMPARE(button->text(), u"取消"_s);
+            button->click();
+        }
+    });
+    look.start(50);
+    bool onWorkThread = false;
+    bool sawCancel = false;
+    const bool completed = host.waitFor(Message::verbatim(u"working"_s), [&](Progress &progress) {
+        onWorkThread = QThread::currentThread() != qApp->thread();
+        QElapsedTimer working;
+        working.start();
+        while (working.elapsed() < workMilliseconds && !progress.cancelled()) {
+            progress.setPart(working.elapsed(), workMilliseconds);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        sawCancel = progress.cancelled();
+    });
+    QVERIFY(onWorkThread);
+    QCOMPARE(completed, !cancel);
+    QCOMPARE(sawCancel, cancel);
+    QCOMPARE(windowShown, workMilliseconds > QtHost::quietMilliseconds + 200);
+    QVERIFY2(longestGap < 100, qPrintable(QString::number(longestGap)));
+    if (cancel)
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 // The window a button opens is drawn ahead when the pointer comes to the button, and when the focus does.

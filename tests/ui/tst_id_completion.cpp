@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 using namespace qm;
@@ -62,6 +64,8 @@ private Q_SLOTS:
     void damagedTableIsSaidOnce();
     void completedIdReachesTheStatement();
     void droppedFileImports();
+    void anIdBoxTakesOneLine_data();
+    void anIdBoxTakesOneLine();
 
 private:
     QTemporaryDir m_folder;
@@ -213,6 +217,40 @@ void tst_IdCompletion::completedIdReachesTheStatement()
     shown.instance.click(u"修改工作台配方1");
     QCOMPARE(shown.instance.text(u"编辑框2"),
              u"furnace.addRecipe(<minecraft:iron_ingot>,<ore:ingotCopper>,0.5);\r\n"_s);
+}
+
+void tst_IdCompletion::anIdBoxTakesOneLine_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("two lines") << u"minecraft:stone\r\nminecraft:dirt\r\n"_s << u"minecraft:stone"_s;
+    QTest::newRow("a blank line first") << u"\nminecraft:dirt\n"_s << u"minecraft:dirt"_s;
+    QTest::newRow("a paragraph separator") << u"minecraft:stone\u2029minecraft:dirt"_s << u"minecraft:stone"_s;
+    QTest::newRow("one line") << u"minecraft:stone"_s << QString();
+}
+
+// An ID is one line: lines pasted into an ID box leave the first one, and the box says so, so that no bracket of a
+// statement spans lines.
+void tst_IdCompletion::anIdBoxTakesOneLine()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    Session session(m_host, m_folder.path());
+    Shown shown(furnaceWindow(), session);
+    QLineEdit *box = shown.box("编辑框4");
+    box->setFocus();
+    QApplication::clipboard()->setText(pasted);
+    box->paste();
+    QCOMPARE(box->text(), kept.isEmpty() ? pasted : kept);
+    QCOMPARE(QToolTip::isVisible(), !kept.isEmpty());
+    if (!kept.isEmpty())
+        QCOMPARE(QToolTip::text(), u"ID框里只能有一行：只留下了第一行“%1”。"_s.arg(kept));
+    QToolTip::hideText();
+    shown.instance.setText(u"编辑框5", u"minecraft:gravel"_s);
+    shown.instance.setText(u"编辑框6", u"0.5"_s);
+    shown.instance.click(u"修改工作台配方1");
+    QCOMPARE(shown.instance.text(u"编辑框2"),
+             u"furnace.addRecipe(<%1>,<minecraft:gravel>,0.5);\r\n"_s.arg(kept.isEmpty() ? pasted : kept));
 }
 
 void tst_IdCompletion::droppedFileImports()

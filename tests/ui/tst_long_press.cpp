@@ -6,11 +6,13 @@
 #include "core/files.h"
 #include "core/statement.h"
 #include "mods/mod_windows.h"
+#include "vanilla/vanilla_windows.h"
 #include "ui/form_window.h"
 #include "ui/multi_line_box.h"
 #include "ui/qt_host.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -38,6 +40,8 @@ private Q_SLOTS:
     void batchChangesTheBoxOnce();
     void userLineSeparatorStaysItself_data();
     void userLineSeparatorStaysItself();
+    void aStringReachesTheFileAsTyped_data();
+    void aStringReachesTheFileAsTyped();
     void busyPointerWhilePressing();
 
 private:
@@ -117,6 +121,35 @@ void tst_LongPress::userLineSeparatorStaysItself()
     }
     instance.append(u"编辑框2", lines);
     QCOMPARE(instance.text(u"编辑框2"), lines + u"b\u2028c"_s + lines);
+}
+
+void tst_LongPress::aStringReachesTheFileAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("a paragraph separator") << u"a\u2029b"_s << QByteArray(R"(a\u2029b)");
+    QTest::newRow("the marks of a frame") << u"a\uFDD0b\uFDD1c"_s << QByteArray(R"(a\ufdd0b\ufdd1c)");
+    QTest::newRow("a line separator") << u"a\u2028b"_s << QByteArray("a\xE2\x80\xA8" "b");
+}
+
+// What the user types into a string box reaches the file as typed, through the output box whose document would
+// make a paragraph of some characters: those are written as escapes.
+void tst_LongPress::aStringReachesTheFileAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, written);
+    NullHost host;
+    Session session(host, m_folder.path(), &windowCatalog());
+    FormInstance instance(craftingMoreWindow(), session);
+    FormWindow window(instance);
+    window.show();
+    auto *box = qobject_cast<QLineEdit *>(window.control(u"编辑框2"));
+    QVERIFY(box);
+    box->setFocus();
+    box->insert(typed);
+    instance.click(u"移除一个配方");
+    instance.click(u"添加一个配方2");
+    QCOMPARE(session.state.ExportPayload, "recipes.removeByRecipeName(\"" + written + "\");\r\n");
 }
 
 void tst_LongPress::busyPointerWhilePressing()

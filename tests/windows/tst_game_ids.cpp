@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ids/id_import.h"
 #include "level_dat_writer.h"
 #include "outside_files.h"
 #include "scripted_host.h"
+#include "write_faults.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +27,20 @@ QString counts(ids::IdStore &store)
     return store.table().countsText().chinese();
 }
 
+// The run imported one block before; the fixture's log lies in its folder, to be imported now. Its path.
+QString oneBlockAndALog(Run &run)
+{
+    ids::IdTableBuilder earlier;
+    earlier.add(ids::IdKind::Block, u"minecraft:bedrock"_s);
+    if (!run.gameIds.replace(earlier.take()))
+        return {};
+    const QString log = run.path(u"crafttweaker.log"_s);
+    QFile file(log);
+    if (!file.open(QIODevice::WriteOnly) || file.write(fixtureLog()) <= 0)
+        return {};
+    return log;
+}
+
 } // namespace
 
 class tst_GameIds : public QObject
@@ -40,7 +56,12 @@ private Q_SLOTS:
     void damagedStoreIsSaidOnce_data();
     void damagedStoreIsSaidOnce();
     void importOverADamagedStoreRepairsIt();
+    void aStoreThatCannotBeWrittenStaysAsItWas_data();
+    void aStoreThatCannotBeWrittenStaysAsItWas();
+    void aTableTooLargeToReadBackIsRefused();
     void cancelledChooserChangesNothing();
+    void aCancelledImportChangesNothing_data();
+    void aCancelledImportChangesNothing();
     void exportNamesUnknownIds_data();
     void exportNamesUnknownIds();
 };
@@ -279,6 +300,108 @@ void tst_GameIds::importOverADamagedStoreRepairsIt()
     for (const ShownMessage &message : std::as_const(run.host.messages))
         texts.append(message.text.section(u'：', 0, 0));
     QCOMPARE(texts, (QStringList{u"已导入游戏ID表"_s, writtenMessage(run.path(u"after.zs"_s))}));
+}
+
+void tst_GameIds::aStoreThatCannotBeWrittenStaysAsItWas_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("reason");
+    for (const WriteFaultCase &fault : writeFaults()) {
+        // The store makes its own folder: a missing one is no fault.
+        if (fault.fault != WriteFault::MissingFolder)
+            QTest::newRow(fault.name) << int(fault.fault) << QString::fromUtf8(fault.reason);
+    }
+}
+
+// A table small enough to sit in a write buffer whole must fail on a full disk as a large one does.
+void tst_GameIds::aStoreThatCannotBeWrittenStaysAsItWas()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, reason);
+    Run run;
+    const QString log = oneBlockAndALog(run);
+    QVERIFY(!log.isEmpty());
+    // The log stays readable to the ordinary user a permission fault runs as.
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(log, readable));
+    QVERIFY(QFile::setPermissions(run.folder.path(), readable | QFile::ExeOwner | QFile::ExeOther));
+    {
+        ArrangedFault arranged(WriteFault(fault), run.gameIds.filePath());
+        if (!arranged.unavailable.isEmpty())
+            QSKIP(qPrintable(arranged.unavailable));
+        run.main.dropFile(log);
+        QCOMPARE(arranged.damage(), QString());
+    }
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].text, u"游戏ID表无法保存到 %1\n原因：%2\n游戏ID表没有改变。"_s.arg(
+                                            QDir::toNativeSeparators(run.gameIds.filePath()), reason));
+    QCOMPARE(run.host.messages[0].title, u"错误"_s);
+    QCOMPARE(counts(run.gameIds), u"方块 1 个"_s);
+}
+
+// The store reads back no file larger than its limit: it writes none either, and says why at the import.
+void tst_GameIds::aTableTooLargeToReadBackIsRefused()
+{
+    Run run;
+    const QByteArray log = fixtureLog();
+    const QString source = run.path(u"crafttweaker.log"_s);
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(log) == log.size());
+    file.close();
+    const qint64 stored = ids::importIdFile(source).table->toBytes().size();
+    // A limit the fixture's table exceeds by a byte, and one it just meets.
+    ids::IdStore small(run.path(u"small"_s), stored - 1);
+    run.session.gameIds = &small;
+    run.main.dropFile(source);
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].text,
+             u"游戏ID表无法保存到 %1\n原因：保存后的表会超过 %2，下次启动时无法读回\n游戏ID表没有改变。"_s.arg(
+                 QDir::toNativeSeparators(small.filePath()), u"%1 字节"_s.arg(stored - 1)));
+    QVERIFY(!QFile::exists(small.filePath()));
+    QVERIFY(small.table().isEmpty());
+
+    ids::IdStore enough(run.path(u"enough"_s), stored);
+    run.session.gameIds = &enough;
+    run.main.dropFile(source);
+    QVERIFY(run.host.messages.value(1).text.startsWith(u"已导入游戏ID表：物品 9 个"_s));
+    ids::IdStore nextRun(run.path(u"enough"_s), stored);
+    QCOMPARE(counts(nextRun), counts(enough));
+    QCOMPARE(nextRun.takeDamage(), Message());
+}
+
+void tst_GameIds::aCancelledImportChangesNothing_data()
+{
+    QTest::addColumn<QString>("cancelled"); // the work the user cancels; empty: none
+    QTest::addColumn<QStringList>("said");
+    const QString imported = u"已导入游戏ID表：物品 9 个，方块 4 个，流体 3 个，气体 2 个，实体 3 个，矿物词典 3 个"_s;
+    QTest::newRow("not cancelled") << QString() << QStringList{imported};
+    QTest::newRow("reading the file") << u"正在读取 "_s << QStringList();
+    // Saving cannot stop halfway: the table is saved all the same.
+    QTest::newRow("saving the table") << u"正在保存"_s << QStringList{imported};
+}
+
+// The file is read, and the table saved, while the desktop waits with a Cancel button: a cancelled reading changes
+// nothing and says nothing.
+void tst_GameIds::aCancelledImportChangesNothing()
+{
+    QFETCH(QString, cancelled);
+    QFETCH(QStringList, said);
+    Run run;
+    const QString log = oneBlockAndALog(run);
+    QVERIFY(!log.isEmpty());
+    if (!cancelled.isEmpty())
+        run.host.cancelWait(cancelled);
+    run.main.dropFile(log);
+    QCOMPARE(run.host.waits, (QStringList{u"正在读取 %1 里的游戏ID……"_s.arg(QDir::toNativeSeparators(log)),
+                                          u"正在保存游戏ID表……"_s})
+                                 .first(cancelled == u"正在读取 " ? 1 : 2));
+    QStringList texts;
+    for (const ShownMessage &message : std::as_const(run.host.messages))
+        texts.append(message.text.section(u'\n', 0, 0));
+    QCOMPARE(texts, said);
+    const QString stored = said.isEmpty() ? u"方块 1 个"_s : u"物品 9 个，方块 4 个，流体 3 个，气体 2 个，实体 3 个，矿物词典 3 个"_s;
+    QCOMPARE(counts(run.gameIds), stored);
+    QCOMPARE(counts(*std::make_unique<ids::IdStore>(run.folder.filePath(u"data"_s))), stored);
 }
 
 void tst_GameIds::cancelledChooserChangesNothing()

@@ -6,13 +6,16 @@
 #include "ids/id_import.h"
 #include "ids/id_store.h"
 #include "level_dat_writer.h"
+#include "outside_files.h"
 #include "scripted_host.h"
 #include "write_faults.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
 
 using namespace Qt::StringLiterals;
 using namespace qm;
@@ -107,13 +110,23 @@ private Q_SLOTS:
     void exportGoesIntoThePack();
     void replacingAFileOfThePackAsks_data();
     void replacingAFileOfThePackAsks();
+    void aFileChangedSinceThisRunWroteItAsks_data();
+    void aFileChangedSinceThisRunWroteItAsks();
     void aFileOfThePackPickedInTheChooserIsNotAskedForAgain();
     void withoutAPackExportStaysAsItWas();
     void theTableFollowsThePack_data();
     void theTableFollowsThePack();
+    void aMuchSmallerLogAsksFirst_data();
+    void aMuchSmallerLogAsksFirst();
+    void cancellingLeavesThingsAsTheyWere_data();
+    void cancellingLeavesThingsAsTheyWere();
     void theCheckWindowListsEveryProblem();
     void aCleanPackSaysSo_data();
     void aCleanPackSaysSo();
+    void aPackFolderThatIsGoneIsSaidSo_data();
+    void aPackFolderThatIsGoneIsSaidSo();
+    void whatCannotBeReadIsARow_data();
+    void whatCannotBeReadIsARow();
     void warningsAndZenUtils();
     void aNewerCraftTweakersLog();
     void theStatementsOfThePack();
@@ -364,6 +377,77 @@ void tst_Pack::aFileOfThePackPickedInTheChooserIsNotAskedForAgain()
     QCOMPARE(run.host.messages.value(0).text, writtenMessage(run.pack(u"scripts/foo.zs"_s)));
 }
 
+void tst_Pack::aFileChangedSinceThisRunWroteItAsks_data()
+{
+    QTest::addColumn<bool>("inPack");  // a bare name into the pack, else a full path outside any pack
+    QTest::addColumn<QString>("change"); // what happens to the file after this run wrote it
+    QTest::addColumn<bool>("asks");
+    for (const bool inPack : {true, false}) {
+        const char *where = inPack ? "in the pack: " : "outside the pack: ";
+        QTest::addRow("%shand edits", where) << inPack << u"edit"_s << true;
+        QTest::addRow("%sthe same size, changed", where) << inPack << u"same size"_s << true;
+        QTest::addRow("%sa second instance wrote it", where) << inPack << u"instance"_s << true;
+        QTest::addRow("%stouched, unchanged", where) << inPack << u"touch"_s << false;
+        QTest::addRow("%suntouched", where) << inPack << QString() << false;
+    }
+}
+
+// Someone else changed a file this run wrote (an editor, another instance of the program): replacing it asks, and
+// Cancel keeps their changes.
+void tst_Pack::aFileChangedSinceThisRunWroteItAsks()
+{
+    QFETCH(bool, inPack);
+    QFETCH(QString, change);
+    QFETCH(bool, asks);
+    PackRun run;
+    run.makePack();
+    run.choose(run.pack());
+    const QString name = inPack ? u"foo"_s : run.path(u"elsewhere/foo"_s);
+    const QString file = inPack ? run.pack(u"scripts/foo.zs"_s) : run.path(u"elsewhere/foo.zs"_s);
+    QVERIFY(QDir().mkpath(run.path(u"elsewhere"_s)));
+    run.session.state.ExportPayload = "print(1);\r\n";
+    run.exportTyped(name);
+    QCOMPARE(fileBytes(file), Bytes("print(1);\r\n"));
+    const QDateTime written = QFileInfo(file).lastModified();
+    const QByteArray edited = change == u"same size" ? "print(7);\r\n" : "print(1);\r\n// 64 bytes of hand edits follow..................................\r\n";
+    if (change == u"edit" || change == u"same size") {
+        writeFixture(file, edited, written.addSecs(2));
+    } else if (change == u"instance") {
+        // A second instance of the program, a session of its own, writes the same file.
+        Run second;
+        second.session.state.ExportPayload = edited;
+        second.host.expect(u"ExportWindow"_s, [&](FormInstance &window) {
+            window.setText(u"编辑框4", file);
+            window.click(u"添加一个配方2");
+        });
+        second.main.click(u"修改工作台配方1");
+        QCOMPARE(fileBytes(file), edited);
+    } else if (change == u"touch") {
+        writeFixture(file, "print(1);\r\n", written.addSecs(2));
+    }
+    const int before = int(run.host.messages.size());
+    run.session.state.ExportPayload = "print(2);\r\n";
+    run.host.answerNextMessage(MessageAnswer::Cancel);
+    run.exportTyped(name);
+    if (!asks) {
+        QCOMPARE(run.host.messages.size(), before + 1);
+        QCOMPARE(run.host.messages.last().text, writtenMessage(file));
+        QCOMPARE(fileBytes(file), Bytes("print(2);\r\n"));
+        return;
+    }
+    QCOMPARE(run.host.messages.size(), before + 1);
+    QCOMPARE(run.host.messages.last().text,
+             u"%1 在本程序写入之后被改动过，覆盖吗？"_s.arg(inPack ? u"scripts/foo.zs"_s : QDir::toNativeSeparators(file)));
+    QCOMPARE(run.host.messages.last().buttons, MessageButtons::OkCancel);
+    QCOMPARE(fileBytes(file), edited);
+    // OK replaces it, and what this run wrote then is what counts.
+    run.exportTyped(name);
+    QCOMPARE(fileBytes(file), Bytes("print(2);\r\n"));
+    run.exportTyped(name);
+    QCOMPARE(run.host.messages.last().text, writtenMessage(file));
+    QCOMPARE(run.host.messages.size(), before + 4);
+}
+
 void tst_Pack::withoutAPackExportStaysAsItWas()
 {
     PackRun run;
@@ -431,6 +515,92 @@ void tst_Pack::theTableFollowsThePack()
     // And it is kept for the next run.
     ids::IdStore next(earlier.path(u"data"_s));
     QCOMPARE(next.table().countsText().chinese(), counts);
+}
+
+void tst_Pack::aMuchSmallerLogAsksFirst_data()
+{
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<QString>("counts"); // the table afterwards
+    QTest::newRow("OK takes the new log") << MessageAnswer::Ok << u"流体 2 个"_s;
+    QTest::newRow("Cancel keeps the table") << MessageAnswer::Cancel << u"物品 40 个，方块 10 个"_s;
+}
+
+// A start that ran only one dump command rewrites the log with a sliver of the pack's IDs: following the pack asks
+// first, as an import of such a file does.
+void tst_Pack::aMuchSmallerLogAsksFirst()
+{
+    QFETCH(MessageAnswer, answer);
+    QFETCH(QString, counts);
+    const QDateTime now = QDateTime::currentDateTime();
+    PackRun earlier;
+    QVERIFY(earlier.choice.choose(earlier.pack()).isEmpty());
+    writeFixture(earlier.pack(u"scripts/a.zs"_s), "");
+    QByteArray full = "List of all registered Items:\n\"REGISTRY_NAME\",\"DISPLAY_NAME\"\n";
+    for (int i = 0; i < 40; ++i)
+        full += "\"<minecraft:item_" + QByteArray::number(i) + ">\",\"Item\"\n";
+    full += "Blocks:\n";
+    for (int i = 0; i < 10; ++i)
+        full += "<block:minecraft:block_" + QByteArray::number(i) + ">, Block\n";
+    writeFixture(earlier.pack(u"crafttweaker.log"_s), full, now.addDays(-3));
+    QVERIFY(earlier.gameIds.replace(*ids::importIdFile(earlier.pack(u"crafttweaker.log"_s)).table));
+    QCOMPARE(earlier.gameIds.table().countsText().chinese(), u"物品 40 个，方块 10 个"_s);
+    // The next start ran only /ct liquids.
+    writeFixture(earlier.pack(u"crafttweaker.log"_s), "Liquids:\n<liquid:water>, Water\n<liquid:lava>, Lava\n", now);
+
+    ids::IdStore store(earlier.path(u"data"_s));
+    earlier.session.gameIds = &store;
+    followPackIdsOnFirstUse(earlier.session);
+    earlier.host.answerNextMessage(answer);
+    QCOMPARE(store.table().countsText().chinese(), counts);
+    QCOMPARE(earlier.host.messages.size(), 1);
+    QCOMPARE(earlier.host.messages[0].text, u"新的ID表只有 2 个ID，现在的表有 50 个，替换吗？"_s);
+    QCOMPARE(earlier.host.messages[0].buttons, MessageButtons::OkCancel);
+    QCOMPARE(ids::IdStore(earlier.path(u"data"_s)).table().countsText().chinese(), counts);
+}
+
+void tst_Pack::cancellingLeavesThingsAsTheyWere_data()
+{
+    QTest::addColumn<QString>("cancelled"); // the words of the work the user cancels
+    QTest::newRow("reading the stored table") << u"正在读取游戏ID表"_s;
+    QTest::newRow("reading the pack's log") << u"正在从整合包读取游戏ID"_s;
+    QTest::newRow("listing the scripts") << u"正在读取整合包文件夹"_s;
+}
+
+// What the desktop waits for runs with a Cancel button: the table, the pack's log and the pack's listing are read so;
+// cancelled, nothing is changed and the window says what it did not finish.
+void tst_Pack::cancellingLeavesThingsAsTheyWere()
+{
+    QFETCH(QString, cancelled);
+    PackRun earlier;
+    earlier.makePack();
+    QVERIFY(earlier.choice.choose(earlier.pack()).isEmpty());
+    ids::IdTableBuilder before;
+    before.add(ids::IdKind::Block, u"minecraft:bedrock"_s);
+    QVERIFY(earlier.gameIds.replace(before.take()));
+    // This run: the stored table is read, and follows the pack's newer log, when the pack window first asks.
+    PackRun run;
+    QVERIFY(run.choice.choose(earlier.pack()).isEmpty());
+    ids::IdStore store(earlier.path(u"data"_s));
+    run.session.gameIds = &store;
+    followPackIdsOnFirstUse(run.session);
+    run.host.cancelWait(cancelled);
+    run.host.expect(u"PackWindow"_s, [&](FormInstance &window) {
+        const QStringList lines = window.text(u"标签2").split(u"\r\n"_s);
+        const bool listed = cancelled != u"正在读取整合包文件夹";
+        QCOMPARE(lines.contains(u"（列出脚本时已停止：上面的数目不完整）"_s), !listed);
+        if (listed)
+            QCOMPARE(lines.value(0), u"脚本：scripts 文件夹里有 3 个 .zs 文件"_s);
+    });
+    run.main.click(u"修改工作台配方14");
+    QVERIFY(run.host.waits.contains(cancelled + (cancelled.endsWith(u"表") ? u"……"_s : u"："_s + QDir::toNativeSeparators(earlier.pack()))));
+    QCOMPARE(run.host.messages.size(), 0);
+    // The table: none for this run when its reading was cancelled; as stored when the log's was; the log's else.
+    const QString counts = cancelled == u"正在读取游戏ID表" ? QString()
+                           : cancelled == u"正在从整合包读取游戏ID" ? u"方块 1 个"_s
+                                                                     : u"物品 2 个"_s;
+    QCOMPARE(store.table().countsText().chinese(), counts);
+    QCOMPARE(ids::IdStore(earlier.path(u"data"_s)).table().countsText().chinese(),
+             cancelled == u"正在读取整合包文件夹" ? u"物品 2 个"_s : u"方块 1 个"_s);
 }
 
 void tst_Pack::theCheckWindowListsEveryProblem()
@@ -508,6 +678,146 @@ void tst_Pack::aCleanPackSaysSo()
     });
     run.main.click(u"修改工作台配方14");
     QVERIFY(run.host.pending().isEmpty());
+}
+
+void tst_Pack::aPackFolderThatIsGoneIsSaidSo_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("renamed") << u"renamed"_s << u"文件或文件夹不存在"_s;
+    QTest::newRow("deleted, or unmounted") << u"deleted"_s << u"文件或文件夹不存在"_s;
+    QTest::newRow("a file in its place") << u"file"_s << u"这是一个文件，不是文件夹"_s;
+    QTest::newRow("no longer a pack") << u"emptied"_s
+                                      << u"里面既没有 scripts 文件夹，也没有 crafttweaker.log，已不再是整合包文件夹"_s;
+    QTest::newRow("the settings name a file") << u"settings"_s << u"这是一个文件，不是文件夹"_s;
+}
+
+// The pack folder chosen earlier is not there any more: the export, the check and the pack window say so at once,
+// and nothing is made in its place.
+void tst_Pack::aPackFolderThatIsGoneIsSaidSo()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, reason);
+    PackRun run;
+    run.makePack();
+    run.choose(run.pack());
+    QDir pack(run.pack());
+    if (what == u"renamed") {
+        QVERIFY(QDir().rename(run.pack(), run.path(u"pack-old"_s)));
+    } else if (what == u"deleted") {
+        QVERIFY(pack.removeRecursively());
+    } else if (what == u"file") {
+        QVERIFY(pack.removeRecursively());
+        writeFixture(run.pack(), "a file now");
+    } else if (what == u"emptied") {
+        QVERIFY(QDir(run.pack(u"scripts"_s)).removeRecursively());
+        QVERIFY(QFile::remove(run.pack(u"crafttweaker.log"_s)));
+    } else {
+        writeFixture(run.path(u"notes.txt"_s), "not a pack");
+        QVERIFY(run.choice.choose(run.path(u"notes.txt"_s)).isEmpty());
+    }
+    const QString folder = run.choice.folder();
+    const QString said = u"整合包文件夹已不能使用：%1\n原因：%2\n请在“整合包”窗口里重新选择整合包文件夹。"_s.arg(
+        QDir::toNativeSeparators(folder), reason);
+    const auto listed = [](const QString &path) {
+        QStringList entries;
+        QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            entries.append(it.next());
+        entries.sort();
+        return entries;
+    };
+    const QStringList before = listed(run.path({}));
+
+    run.session.state.ExportPayload = "print(1);\r\n";
+    run.exportTyped(u"tweaks"_s);
+    QCOMPARE(run.host.messages.size(), 1);
+    QCOMPARE(run.host.messages[0].text, said);
+    QCOMPARE(run.host.messages[0].title, u"错误"_s);
+    QCOMPARE(listed(run.path({})), before);
+
+    run.host.expect(u"PackWindow"_s, [&](FormInstance &window) {
+        QCOMPARE(window.text(u"标签1"), u"整合包文件夹："_s + QDir::toNativeSeparators(folder));
+        QCOMPARE(window.text(u"标签2"), QString(said).replace(u"\n"_s, u"\r\n"_s));
+        window.click(u"按钮3");
+    });
+    run.main.click(u"修改工作台配方14");
+    QCOMPARE(run.host.messages.size(), 2);
+    QCOMPARE(run.host.messages[1].text, said);
+    QVERIFY(!run.host.opened.contains(u"PackCheckWindow"_s));
+    QCOMPARE(listed(run.path({})), before);
+    QVERIFY(run.host.pending().isEmpty());
+}
+
+void tst_Pack::whatCannotBeReadIsARow_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("file");   // its row's file
+    QTest::addColumn<QString>("reason"); // its row's problem
+    QTest::addColumn<QString>("layout"); // what the pack window says of the scripts
+    const QString one = u"脚本：scripts 文件夹里有 1 个 .zs 文件，另有 1 处无法读取"_s;
+    QTest::newRow("a name that is no UTF-8") << u"name"_s << u"scripts/bad\uFFFD.zs"_s
+                                             << u"无法读取：文件名不是有效的 UTF-8，无法打开"_s << one;
+    QTest::newRow("a named pipe") << u"fifo"_s << u"scripts/pipe.zs"_s << u"无法读取：这不是一个普通文件"_s << one;
+    QTest::newRow("a device") << u"device"_s << u"scripts/zero.zs"_s << u"无法读取：这不是一个普通文件"_s << one;
+    QTest::newRow("a script the user may not read")
+        << u"unreadable"_s << u"scripts/locked.zs"_s << u"无法读取：没有权限"_s << u"脚本：scripts 文件夹里有 2 个 .zs 文件"_s;
+    QTest::newRow("scripts, a link to itself")
+        << u"loop"_s << u"scripts"_s << u"无法读取：符号链接的层数过多（可能是一个循环的链接）"_s
+        << u"脚本：无法读取 scripts 文件夹：符号链接的层数过多（可能是一个循环的链接）"_s;
+    QTest::newRow("scripts, a file") << u"file"_s << u"scripts"_s << u"无法读取：这是一个文件，不是文件夹"_s
+                                     << u"脚本：无法读取 scripts 文件夹：这是一个文件，不是文件夹"_s;
+}
+
+// Nothing the check could not read is called clean: each such file is a row, and the summary counts it.
+void tst_Pack::whatCannotBeReadIsARow()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    QFETCH(QString, layout);
+#ifndef Q_OS_UNIX
+    QSKIP("needs POSIX file names, pipes and links");
+#else
+    PackRun run;
+    writeFixture(run.pack(u"crafttweaker.log"_s), "[INITIALIZATION][CLIENT][INFO] Loading scripts\n");
+    const bool scriptsReplaced = what == u"loop" || what == u"file";
+    if (!scriptsReplaced)
+        writeFixture(run.pack(u"scripts/clean.zs"_s), "print(1);\r\n");
+    run.choose(run.pack());
+    // Others may reach the pack: a permission fault runs as an ordinary user.
+    for (const QString &folder : {run.path({}), run.pack(), run.pack(u"scripts"_s)})
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                          | QFile::ExeOther);
+    std::optional<ArrangedOutsideFile> arranged;
+    if (what == u"name") {
+        QVERIFY(makeUndecodableScript(run.pack(u"scripts"_s)));
+    } else if (what == u"loop") {
+        QVERIFY(QFile::link(run.pack(u"scripts"_s), run.pack(u"scripts"_s)));
+    } else if (what == u"file") {
+        writeFixture(run.pack(u"scripts"_s), "not a folder");
+    } else {
+        const OutsideKind kind = what == u"fifo"     ? OutsideKind::Fifo
+                                 : what == u"device" ? OutsideKind::CharDevice
+                                                     : OutsideKind::Unreadable;
+        arranged.emplace(kind, run.pack(file));
+        if (!arranged->unavailable.isEmpty())
+            QSKIP(qPrintable(arranged->unavailable));
+    }
+    run.host.expect(u"PackWindow"_s, [&](FormInstance &window) {
+        QCOMPARE(window.text(u"标签2").section(u"\r\n"_s, 0, 0), layout);
+        run.host.expect(u"PackCheckWindow"_s, [&](FormInstance &check) {
+            QCOMPARE(check.rows(u"列表1"),
+                     (QList<QStringList>{{file, QString(), reason, QString(), u"本程序检查"_s, u"1"_s, QString()}}));
+            const int files = scriptsReplaced ? 1 : 2;
+            QCOMPARE(check.text(u"标签1"), u"检查了 %1 个文件，有 1 个无法读取，其余没有发现问题。游戏上次启动时没有报告脚本错误。"
+                                           "\r\n规则：CraftTweaker 1.12"_s.arg(files));
+        });
+        window.click(u"按钮3");
+    });
+    run.main.click(u"修改工作台配方14");
+    QVERIFY(run.host.pending().isEmpty());
+#endif
 }
 
 // A pack with ZenUtils: its scripts are read by its rules, and the window says so; a script saved in GBK is loaded

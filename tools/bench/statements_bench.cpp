@@ -167,8 +167,16 @@ int main(int argc, char *argv[])
     qm::ui::FormWindow window(instance);
     window.show();
     QApplication::processEvents();
-    const qm::bench::Watched filled = qm::bench::watched([&] { instance.runShown(); });
-    const int rows = window.findChild<QTreeWidget *>()->topLevelItemCount();
+    auto *list = window.findChild<QTreeWidget *>();
+    const qm::bench::Watched filled = qm::bench::watched([&] {
+        instance.runShown();
+        // The list fills aside: until every statement is in it.
+        QElapsedTimer limit;
+        limit.start();
+        while (list->topLevelItemCount() < statements && limit.elapsed() < 60000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    });
+    const int rows = list->topLevelItemCount();
     std::printf("statements window: %d rows in %.0f ms; longest time without handling events: %.0f ms\n", rows,
                 filled.elapsed, filled.longestStall);
     // A search typed: the list shows what it lets through.
@@ -176,6 +184,6 @@ int main(int argc, char *argv[])
         instance.setText(u"搜索框", u"item_3000>"_s);
         instance.edited(u"搜索框");
     });
-    std::printf("a search: %d rows in %.0f ms\n", window.findChild<QTreeWidget *>()->topLevelItemCount(), searched);
+    std::printf("a search: %d rows in %.0f ms\n", list->topLevelItemCount(), searched);
     return 0;
 }

@@ -26,6 +26,7 @@
 #include "ui/form_window.h"
 #include "ui/id_completer.h"
 #include "ui/language.h"
+#include "ui/work_window.h"
 #include "vanilla/vanilla_windows.h"
 
 #include <QAbstractItemView>
@@ -211,7 +212,29 @@ bool renderPack(const QString &pack, const QString &folder)
         if (!window.canvas()->grab().save(QDir(folder).filePath(name + u".png"_s)))
             return false;
     }
-    return true;
+    // The pack window with a pack far down a long path: the path shortened in the middle on its line.
+    const QString deep = data.filePath(u"Games/Minecraft/Launchers/"_s + QString(60, u'l') + u"/instances/"_s +
+                                       QString(80, u'i') + u"/我的整合包"_s);
+    QDir().mkpath(deep + u"/scripts"_s);
+    (void)choice.choose(deep);
+    {
+        qm::FormInstance instance(qm::packWindow(), session);
+        qm::ui::FormWindow window(instance);
+        instance.runCreated();
+        window.show();
+        QApplication::processEvents();
+        if (!window.canvas()->grab().save(QDir(folder).filePath(u"PackWindowLongPath.png"_s)))
+            return false;
+    }
+    // The window of work the desktop waits for, part of the way.
+    qm::Progress progress;
+    progress.setPercent(40);
+    const qm::Translations &words = host.translations();
+    qm::ui::WorkWindow work(words.text(qm::Message(qm::Msg::ReadingPackIds, {QDir::toNativeSeparators(copy)})), words,
+                            progress, nullptr);
+    work.show();
+    QApplication::processEvents();
+    return work.grab().save(QDir(folder).filePath(u"WorkWindow.png"_s));
 }
 
 // Forms of the method catalog, each found by the words of a search and its place among the matches: one of
