@@ -54,17 +54,19 @@ void showPictureCoverage(FormInstance &window)
         return;
     const Text clientJar = session.pack ? session.pack->clientJar() : Text();
     auto coverage = std::make_shared<std::optional<PictureCoverage>>();
-    window.runAside([coverage, pictures = session.pictures, folder, clientJar, table](
-                        Progress &progress) { *coverage = pictures->coverage(folder, clientJar, table, &progress); },
-                    {},
-                    [coverage, folder, &window] {
-                        if (!*coverage || chosenPack(window.session()) != folder)
-                            return;
-                        const Message shown(Msg::ItemsWithPicture, {(*coverage)->withPicture, (*coverage)->items});
-                        window.setCaption(u"标签3", (*coverage)->clientJarFound
-                                                        ? shown
-                                                        : Message::lines({shown, Message(Msg::NoClientJar)}));
-                    });
+    window.runAside(
+        [coverage, pictures = session.pictures, folder, clientJar, table](Progress &progress) {
+            *coverage = pictures->coverage(folder, clientJar, table, &progress);
+        },
+        {},
+        [coverage, folder, &window] {
+            if (!*coverage || chosenPack(window.session()) != folder)
+                return;
+            const Message shown(Msg::ItemsWithPicture, {(*coverage)->withPicture, (*coverage)->items});
+            window.setCaption(u"标签3", (*coverage)->clientJarFound
+                                            ? shown
+                                            : Message::lines({shown, Message(Msg::NoClientJar)}));
+        });
 }
 
 // A choice of the pack window that cannot be remembered holds for the run all the same: the user is told.
@@ -180,8 +182,7 @@ Text placeText(const pack::PackProblem &problem)
 Message problemText(const pack::PackProblem &problem)
 {
     // A folder's own words say that it was not read.
-    if (problem.unreadable
-        && (problem.problem.id() == Msg::FolderUnreadable || problem.problem.id() == Msg::EntryUnreadable))
+    if (problem.unreadable && (problem.problem.id() == Msg::FolderUnreadable || problem.problem.id() == Msg::EntryUnreadable))
         return problem.problem;
     if (problem.unreadable)
         return Message(Msg::CannotRead, {problem.problem});
@@ -245,10 +246,9 @@ Message checkSummary(const PackCheck &check)
     if (check.newerLog)
         summary = Message(Msg::Sentences, {summary, Message(Msg::NewerGameLog)});
     else if (check.gameErrors > 0)
-        summary = Message(
-            Msg::Sentences,
-            {summary, Message(Msg::GameReported,
-                              {check.gameErrors, check.layout.logDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s)})});
+        summary = Message(Msg::Sentences,
+                          {summary, Message(Msg::GameReported, {check.gameErrors, check.layout.logDate.toLocalTime().toString(
+                                                                                       u"yyyy-MM-dd HH:mm"_s)})});
     else if (check.layout.hasLog)
         summary = Message(Msg::Sentences, {summary, Message(Msg::GameClean)});
     return Message::lines({summary, Message(Msg::RulesLine, {pack::rulesText(check.rules)})});
