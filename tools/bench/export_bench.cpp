@@ -31,7 +31,7 @@ public:
     double firstMessage = -1;
 
     void present(qm::FormInstance &, const std::function<void()> &) override {}
-    qm::MessageAnswer messageBox(const qm::Text &, qm::MessageButtons, const qm::Text &) override
+    qm::MessageAnswer messageBox(const qm::Message &, qm::MessageButtons, const qm::Message &) override
     {
         if (firstMessage < 0)
             firstMessage = double(clock.nsecsElapsed()) / 1e6;

@@ -114,9 +114,9 @@ int main(int argc, char *argv[])
     if (arguments.size() == 3 && arguments[1] == u"--store") {
         IdTable table = syntheticTable(80'000, 20'000);
         table.sourceFile = u"crafttweaker.log"_s;
-        QString reason;
+        qm::Message reason;
         if (!IdStore(arguments[2]).replace(std::move(table), &reason)) {
-            out << "cannot store: " << reason << "\n";
+            out << "cannot store: " << reason.chinese() << "\n";
             return 1;
         }
         return 0;
