@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -123,9 +124,10 @@ void inParallel(qsizetype count, const std::function<void(qsizetype)> &work, Pro
         for (qsizetype i = next++; i < count && !isCancelled(progress); i = next++)
             work(i);
     };
-    // One thread for each file at most, and one at least, also for no file.
+    // One thread for each file at most, and one at least, also for no file; no more than the cores the program may
+    // run on (an affinity mask, a container's share), not every core of the machine.
     const qsizetype threads =
-        std::max<qsizetype>(1, std::min<qsizetype>(qsizetype(std::thread::hardware_concurrency()), count));
+        std::max<qsizetype>(1, std::min<qsizetype>(qsizetype(QThread::idealThreadCount()), count));
     std::vector<std::thread> workers;
     for (qsizetype i = 1; i < threads; ++i)
         workers.emplace_back(worker);

@@ -8,6 +8,7 @@
 #include <QIODevice>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QThread>
 
 #include <mutex>
 #include <thread>
@@ -106,7 +107,7 @@ JarScan scanJar(const QString &path)
 // Runs work(i) for every i below count on a few threads; stops handing out work once cancelled.
 void inParallel(qsizetype count, const std::atomic<bool> *cancel, const std::function<void(qsizetype)> &work)
 {
-    const unsigned threads = std::max(2u, std::thread::hardware_concurrency());
+    const int threads = std::max(2, QThread::idealThreadCount());
     std::atomic<qsizetype> next = 0;
     auto worker = [&] {
         for (qsizetype i = next++; i < count; i = next++) {
@@ -116,7 +117,7 @@ void inParallel(qsizetype count, const std::atomic<bool> *cancel, const std::fun
         }
     };
     std::vector<std::thread> pool;
-    for (unsigned t = 1; t < std::min<qsizetype>(threads, count); ++t)
+    for (qsizetype t = 1; t < std::min<qsizetype>(threads, count); ++t)
         pool.emplace_back(worker);
     worker();
     for (std::thread &thread : pool)
@@ -565,7 +566,8 @@ PictureCache::PictureCache(qsizetype budgetBytes)
 
 QImage PictureCache::picture(const PictureIndex &index, const PictureRef &ref, int pixels)
 {
-    const quint64 key = (quint64(quint32(ref.drawing)) << 24) | (quint64(ref.likeness) << 16) | quint64(pixels & 0xffff);
+    const quint64 key =
+        (quint64(quint32(ref.drawing)) << 24) | (quint64(ref.likeness) << 16) | quint64(pixels & 0xffff);
     if (const QImage *cached = m_pictures.object(key))
         return *cached;
     QImage drawn = index.draw(ref, pixels);

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -112,9 +113,9 @@ int main(int argc, char *argv[])
                 double(bytes) / (1024 * 1024), tableSize, static_cast<long long>(problems),
                 *std::min_element(runs.begin(), runs.end()), qm::bench::median(runs));
     std::printf("  of which: folder walk %.0f ms, table %.0f ms (medians); processor time of all threads %.0f ms, "
-                "on %u hardware threads\n",
+                "on %d threads the program may use\n",
                 qm::bench::median(walks), qm::bench::median(tables), qm::bench::median(processor),
-                std::thread::hardware_concurrency());
+                QThread::idealThreadCount());
 
     // The window, filled on a real event loop.
     qm::ui::QtHost host;

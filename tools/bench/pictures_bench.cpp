@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -46,16 +47,20 @@ test::JarEntries modJar(int mod, ids::IdTableBuilder &ids)
         case 0:
         case 1:
         case 2:
-            entries.append({u"assets/%1/models/item/%2.json"_s.arg(domain, item),
-                            u"{\"parent\": \"item/generated\", \"textures\": {\"layer0\": \"%1:items/%2\"}}"_s.arg(domain, item).toUtf8()});
+            entries.append(
+                {u"assets/%1/models/item/%2.json"_s.arg(domain, item),
+                 u"{\"parent\": \"item/generated\", \"textures\": {\"layer0\": \"%1:items/%2\"}}"_s.arg(domain, item)
+                     .toUtf8()});
             entries.append({u"assets/%1/textures/items/%2.png"_s.arg(domain, item), texture});
             ids.add(ids::IdKind::Item, domain + u':' + item, u"Thing %1"_s.arg(i));
             break;
         case 3:
             entries.append({u"assets/%1/models/item/%2.json"_s.arg(domain, item),
                             u"{\"parent\": \"%1:block/%2\"}"_s.arg(domain, item).toUtf8()});
-            entries.append({u"assets/%1/models/block/%2.json"_s.arg(domain, item),
-                            u"{\"parent\": \"block/cube_all\", \"textures\": {\"all\": \"%1:blocks/%2\"}}"_s.arg(domain, item).toUtf8()});
+            entries.append(
+                {u"assets/%1/models/block/%2.json"_s.arg(domain, item),
+                 u"{\"parent\": \"block/cube_all\", \"textures\": {\"all\": \"%1:blocks/%2\"}}"_s.arg(domain, item)
+                     .toUtf8()});
             entries.append({u"assets/%1/textures/blocks/%2.png"_s.arg(domain, item), texture});
             ids.add(ids::IdKind::Item, domain + u':' + item, u"Block %1"_s.arg(i));
             break;
@@ -68,15 +73,18 @@ test::JarEntries modJar(int mod, ids::IdTableBuilder &ids)
         default:
             // A meta the mod draws in code: the base item's picture; and one whose texture is missing.
             ids.add(ids::IdKind::Item, domain + u":item0:"_s + QString::number(i), u"Other %1"_s.arg(i));
-            entries.append({u"assets/%1/models/item/broken%2.json"_s.arg(domain).arg(i),
-                            u"{\"parent\": \"item/generated\", \"textures\": {\"layer0\": \"%1:items/none\"}}"_s.arg(domain).toUtf8()});
+            entries.append(
+                {u"assets/%1/models/item/broken%2.json"_s.arg(domain).arg(i),
+                 u"{\"parent\": \"item/generated\", \"textures\": {\"layer0\": \"%1:items/none\"}}"_s.arg(domain)
+                     .toUtf8()});
             ids.add(ids::IdKind::Item, domain + u":broken"_s + QString::number(i), u"Broken %1"_s.arg(i));
             break;
         }
     }
     entries.append({u"assets/%1/blockstates/material.json"_s.arg(domain),
                     (u"{\"forge_marker\": 1, \"defaults\": {\"model\": \"forge:item-layer\"}, \"variants\": {"_s
-                     + variants + u"}}"_s).toUtf8()});
+                     + variants + u"}}"_s)
+                        .toUtf8()});
     return entries;
 }
 
@@ -94,8 +102,8 @@ int main(int argc, char *argv[])
     for (int mod = 0; mod < jarCount; ++mod)
         test::writeJar(pack + u"/mods/mod%1.jar"_s.arg(mod, 3, 10, QChar(u'0')), modJar(mod, builder));
     ids::IdTable table = builder.take();
-    std::printf("pack: %d jars, %lld item IDs, %u threads\n", jarCount, qlonglong(table.entries(ids::IdKind::Item).size()),
-                std::thread::hardware_concurrency());
+    std::printf("pack: %d jars, %lld item IDs, %d threads\n", jarCount,
+                qlonglong(table.entries(ids::IdKind::Item).size()), QThread::idealThreadCount());
 
     // The index alone.
     QList<double> builds;
@@ -148,7 +156,8 @@ int main(int argc, char *argv[])
         FormInstance instance(craftingWindow(), run);
         ui::FormWindow window(instance);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            std::fprintf(stderr, "the window was not shown\n");
         auto *box = qobject_cast<QLineEdit *>(window.control(u"a"));
         QList<double> times;
         for (int i = 0; i < 15; ++i) {
@@ -167,7 +176,8 @@ int main(int argc, char *argv[])
     plain.gameIds = &store;
     plain.pack = &choice;
     const double without = opening(plain);
-    std::printf("completion list opens: %.2f ms with pictures, %.2f ms without (median of 15)\n", withPictures, without);
+    std::printf("completion list opens: %.2f ms with pictures, %.2f ms without (median of 15)\n", withPictures,
+                without);
 
     const std::optional<PictureCoverage> coverage = service.coverage(pack, {}, store.table());
     if (coverage)

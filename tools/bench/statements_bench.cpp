@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -142,8 +143,8 @@ int main(int argc, char *argv[])
     std::printf("statement list: %lld scripts, %.1f MB, %lld statements of the catalog: best %.0f ms, median %.0f ms\n",
                 static_cast<long long>(files.size()), double(bytes) / (1024 * 1024), static_cast<long long>(statements),
                 *std::min_element(runs.begin(), runs.end()), qm::bench::median(runs));
-    std::printf("  processor time of all threads %.0f ms (median), on %u hardware threads\n",
-                qm::bench::median(processor), std::thread::hardware_concurrency());
+    std::printf("  processor time of all threads %.0f ms (median), on %d threads the program may use\n",
+                qm::bench::median(processor), QThread::idealThreadCount());
     if (app.arguments().contains(u"--list-only"_s))
         return 0;
 
@@ -160,7 +161,10 @@ int main(int argc, char *argv[])
     // The window, filled on a real event loop.
     qm::ui::QtHost host;
     qm::PackChoice choice(work.filePath(u"settings.ini"_s));
-    choice.choose(pack);
+    if (const qm::Message refused = choice.choose(pack); !refused.isEmpty()) {
+        std::fprintf(stderr, "cannot choose the pack: %s\n", qPrintable(refused.chinese()));
+        return 1;
+    }
     qm::Session session(host, work.path());
     session.pack = &choice;
     qm::FormInstance instance(qm::statementsWindow(), session);

@@ -146,7 +146,10 @@ int main(int argc, char *argv[])
     ids::IdStore store(folder.filePath(u"data"_s));
     session.gameIds = &store;
     PackChoice choice(folder.filePath(u"settings.ini"_s));
-    choice.choose(pack);
+    if (const qm::Message refused = choice.choose(pack); !refused.isEmpty()) {
+        std::fprintf(stderr, "cannot choose the pack: %s\n", qPrintable(refused.chinese()));
+        return 1;
+    }
     session.pack = &choice;
     followPackIdsOnFirstUse(session);
     FormInstance main(mainWindow(), session);
