@@ -181,8 +181,9 @@ int main(int argc, char *argv[])
     QTemporaryDir work;
     const QString pack = work.filePath(u"pack"_s);
     writePack(pack);
-    std::printf("pack: %d scripts, %.1f MB, %d known IDs, %d unknown; %d threads the program may use, load %.1f\n", scriptCount,
-                double(packSize) / (1024 * 1024), tableSize, unknownCount, QThread::idealThreadCount(), load());
+    std::printf("pack: %d scripts, %.1f MB, %d known IDs, %d unknown; %d threads the program may use, load %.1f\n",
+                scriptCount, double(packSize) / (1024 * 1024), tableSize, unknownCount, QThread::idealThreadCount(),
+                load());
     const QList<Timing> both =
         run(program, {{u"--check-pack"_s, pack}, {u"--check"_s, u"--ids"_s, pack, pack + u"/scripts"_s}});
     print("--check-pack PACK", both[0]);
