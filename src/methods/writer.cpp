@@ -405,7 +405,7 @@ Written writeStatement(const Signature &signature, const QList<Value> &values)
 }
 
 Written writeBuilder(const Builder &builder, const QList<Value> &start, const QList<StepUses> &steps,
-                     const QString &variable)
+                     const QString &variable, const QString &declaration)
 {
     try {
         QList<Value> remaining = start;
@@ -436,7 +436,8 @@ Written writeBuilder(const Builder &builder, const QList<Value> &start, const QL
             calls.append(builder.end->text());
         if (variable.isEmpty())
             return {started + u'.' + calls.join(u'.') + u";\r\n"_s, std::nullopt};
-        QString text = u"var %1 = %2;\r\n"_s.arg(variable, started);
+        QString text = declaration.isEmpty() ? u"var %1 = %2;\r\n"_s.arg(variable, started)
+                                             : u"%1 = %2;\r\n"_s.arg(declaration, started);
         for (const QString &call : std::as_const(calls))
             text += variable + u'.' + call + u";\r\n"_s;
         return {text, std::nullopt};

@@ -65,7 +65,9 @@ Written writeStatement(const Signature &signature, const QList<Value> &values);
 using StepUses = QList<QList<Value>>;
 
 // The builder as one chain, or with a variable a line for each step.
+// declaration: the words that declare the variable where a script's own are kept ("val recipe"); "var variable"
+// when empty.
 Written writeBuilder(const Builder &builder, const QList<Value> &start, const QList<StepUses> &steps,
-                     const QString &variable);
+                     const QString &variable, const QString &declaration = {});
 
 } // namespace qm::methods

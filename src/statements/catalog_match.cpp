@@ -368,8 +368,10 @@ std::optional<Found> Matcher::matchStatement(const Statement &statement) const
         int score = -1;
         if (!method.builder) {
             score = fitCall(*entry.start, chain, absorbed, statement.assigned, found.given, m_modBrackets);
-        } else if (method.builder->variable.isEmpty() && !statement.assigned) {
-            // start.step(…).step(…).end(): the start's links, then each a step, the end last.
+        } else if ((method.builder->variable.isEmpty() || method.builder->end) && !statement.assigned) {
+            // start.step(…).step(…).end(): the start's links, then each a step, the end last. A builder the window
+            // keeps in a variable is also written so in one chain, when it has an end (RandomTweaker's JEI
+            // recipes are written both ways); it is written back as it was read.
             const methods::Builder &builder = *method.builder;
             const qsizetype startLinks = builder.start.links.size();
             QList<Link> rest = chain.links.mid(absorbed + startLinks);
@@ -428,6 +430,7 @@ bool Matcher::matchGroup(const QList<Statement> &statements, qsizetype first, QL
         Found group = foundAt(declared);
         group.form = entry.form;
         group.variable = declared.declares;
+        group.declaration = declared.declaration;
         if (fitCall(builder.start, declared.chain, 0, std::nullopt, group.given, m_modBrackets) < 0)
             continue;
         group.steps.resize(builder.steps.size());

@@ -22,6 +22,7 @@ struct Found
     CallGiven given;               // the signature's parameters, or those of the builder's start
     QList<QList<CallGiven>> steps; // a builder's: for each of its steps, each time the statement writes it
     QString variable;              // a builder kept in a variable: the script's name for it
+    QString declaration;           // and the words that declare it ("val name"), as the script writes them
     // A step the builder takes once that the statement writes more than once: its form cannot hold the statement.
     QString twice;
     qsizetype begin = 0; // its bytes, the first token up to and with the last ";"

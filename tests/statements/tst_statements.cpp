@@ -89,6 +89,7 @@ private Q_SLOTS:
     void names_data();
     void names();
     void zenUtils();
+    void aBuilderInAVariableOrAChain();
     void aBrokenPartLeavesNoTrace();
     void bytesOfParts();
     void overloads_data();
@@ -226,6 +227,53 @@ void tst_Statements::zenUtils()
 
 // A function or a loop the reader cannot follow ends where it fails: what follows is at the top of the script again,
 // its names those of the script.
+// RandomTweaker's JEI categories as packs write them: kept in a variable, and the same recipe builder in one chain.
+void tst_Statements::aBuilderInAVariableOrAChain()
+{
+    const QByteArray script = "import mods.jei.JEI;\n"
+                              "import mods.randomtweaker.jei.IJeiUtils;\n"
+                              "\n"
+                              "var gaiaJEI = JEI.createJei(\"gaia_fusionplate\", \"Gaia Plate\");\n"
+                              "gaiaJEI.setIcon(<botanicadds:gaia_plate>);\n"
+                              "gaiaJEI.addSlot(IJeiUtils.createItemSlot(65, 98, true, false));\n"
+                              "gaiaJEI.register();\n"
+                              "\n"
+                              "val intestinesloot1 = JEI.createJeiRecipe(\"intestines_loot_table\");\n"
+                              "intestinesloot1.addInput(<mod_lavacow:intestine>);\n"
+                              "intestinesloot1.setOutputs([<minecraft:slime_ball>]);\n"
+                              "intestinesloot1.build();\n"
+                              "\n"
+                              "function addRailgunBulletJEI(item as IIngredient, damage as float) {\n"
+                              "    JEI.createJeiRecipe(\"railgun_bullets\")\n"
+                              "        .addInput(item)\n"
+                              "        .addOutput(<engineersdecor:sign_defense> * damage)\n"
+                              "        .build();\n"
+                              "}\n"
+                              "JEI.createJeiRecipe(\"railgun_bullets\").addInput(<minecraft:iron_nugget>).build();\n"
+                              "var recipe as IJeiRecipe = JEI.createJeiRecipe(\"gaia_fusionplate\");\n"
+                              "recipe.addInput(<defiledlands:remorseful_gem>);\n"
+                              "recipe.build();\n";
+    QCOMPARE(
+        foundIn(script),
+        (QStringList{
+            u"4: randomtweaker: Create category (form) head JEI = mods.jei.JEI"_s,
+            u"9: randomtweaker: Add display recipe (form) head JEI = mods.jei.JEI"_s,
+            u"15: randomtweaker: Add display recipe (raw: .addInput, .addOutput) [function] head JEI = mods.jei.JEI"_s,
+            u"20: randomtweaker: Add display recipe (form) head JEI = mods.jei.JEI"_s,
+            u"21: randomtweaker: Add display recipe (form) head JEI = mods.jei.JEI"_s,
+        }));
+    // The chain is written back as a chain, the variable's lines as lines after the script's own words ("val",
+    // "as IJeiRecipe").
+    const QList<Found> found = builtinMatcher().find(readScript(script));
+    for (const Found &statement : found) {
+        const std::optional<Filling> filling = fillingOf(statement, builtinMatcher());
+        QVERIFY(filling);
+        const QString written = withOwnHead(*filling, writtenBy(*filling).text);
+        const QString read = QString::fromUtf8(script.sliced(statement.begin, statement.end - statement.begin));
+        QVERIFY2(sameScript(written, read), qPrintable(written + u"\n"_s + read));
+    }
+}
+
 void tst_Statements::aBrokenPartLeavesNoTrace()
 {
     const QByteArray script = "import mods.jei.JEI;\n"
