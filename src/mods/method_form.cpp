@@ -285,13 +285,14 @@ ColumnSpec columnOf(Field field, const methods::Type &type, const QStringList &c
 }
 
 // A parameter's row: its label, and its value's controls, a list or a grid.
-ParameterControls parameterRow(Layout &layout, const Parameter &parameter, const QString &wanted, const QString &caption,
-                               const methods::Method &method, bool receiver = false)
+ParameterControls parameterRow(Layout &layout, const Parameter &parameter, const QString &wanted,
+                               const QString &caption, const methods::Method &method, bool receiver = false)
 {
     ParameterControls controls{parameter, layout.unique(wanted), {}, receiver, false};
     const methods::Type &type = parameter.type;
     QString text = caption + u": "_s + (type.kind == ValueKind::Raw ? type.element.section(u'(', 0, 0) : type.written);
-    layout.add(Layout::labelSpec(layout.unique(u"标签 "_s + controls.name), {left, layout.y, boxes - left - 8, 24}, text));
+    layout.add(
+        Layout::labelSpec(layout.unique(u"标签 "_s + controls.name), {left, layout.y, boxes - left - 8, 24}, text));
     switch (type.kind == ValueKind::Raw && type.shape != Shape::Varargs ? Shape::Value : type.shape) {
     case Shape::Value:
         valueRow(layout, controls, method);
@@ -339,8 +340,8 @@ StepControls stepRows(Layout &layout, const methods::Step &step, const methods::
     const QString caption = u'.' + name;
     if (parameters.isEmpty()) {
         controls.checkBox = layout.unique(name + u"()"_s);
-        layout.add(Layout::labelSpec(layout.unique(u"标签 "_s + controls.checkBox), {left, layout.y, boxes - left - 8, 24},
-                                     caption + u"()"_s));
+        layout.add(Layout::labelSpec(layout.unique(u"标签 "_s + controls.checkBox),
+                                     {left, layout.y, boxes - left - 8, 24}, caption + u"()"_s));
         ControlSpec check = checkBox("", {boxes, layout.y, right - boxes, 24}, "");
         check.name = controls.checkBox;
         layout.add(check);
@@ -381,7 +382,8 @@ StepControls stepRows(Layout &layout, const methods::Step &step, const methods::
 methods::Value valueOf(FormInstance &window, const ParameterControls &controls)
 {
     const methods::Type &type = controls.parameter.type;
-    if (type.kind != ValueKind::Raw && (type.shape == Shape::List || type.shape == Shape::Varargs || type.shape == Shape::Grid))
+    if (type.kind != ValueKind::Raw
+        && (type.shape == Shape::List || type.shape == Shape::Varargs || type.shape == Shape::Grid))
         return window.rows(controls.name);
     if (type.kind == ValueKind::Raw && type.shape == Shape::Varargs)
         return window.rows(controls.name);
@@ -480,12 +482,15 @@ methods::Written formStatement(FormInstance &window, const Plan &plan)
             steps.append({valuesOf(window, step.parameters)});
     }
     QString variable;
-    if (plan.script)
+    QString declaration;
+    if (plan.script) {
         variable = plan.script->filling.variable;
-    else if (!method.builder->variable.isEmpty())
+        declaration = plan.script->filling.declaration;
+    } else if (!method.builder->variable.isEmpty()) {
         variable = freeVariable(method.builder->variable,
                                 bytesToText(window.state().ExportPayload) + window.text(QString::fromUtf8(outputBox)));
-    return methods::writeBuilder(*method.builder, values, steps, variable);
+    }
+    return methods::writeBuilder(*method.builder, values, steps, variable, declaration);
 }
 
 void writeStatement(FormInstance &window, const Plan &plan)
@@ -649,7 +654,8 @@ FormTemplate buildForm(const methods::FormRef &form, std::shared_ptr<FromScript>
                      mod.label.en + u" · "_s + method.machine.en + u" · "_s + method.action.en, 6.5);
     QString written = method.formText(form.overload);
     if (method.builder)
-        written = method.builder->start.text() + (method.builder->end ? u" … ."_s + method.builder->end->text() : u" …"_s);
+        written =
+            method.builder->start.text() + (method.builder->end ? u" … ."_s + method.builder->end->text() : u" …"_s);
     layout.paragraph(u"签名"_s, written, {}, 7.5);
     if (!method.hint.isEmpty())
         layout.paragraph(u"提示"_s, method.hint.zh, method.hint.en, 6.5);
@@ -668,8 +674,8 @@ FormTemplate buildForm(const methods::FormRef &form, std::shared_ptr<FromScript>
             plan->parameters.append(parameterRow(layout, parameter, parameter.name, parameter.name, method));
     }
     if (signature.assigned)
-        plan->parameters.append(parameterRow(layout, *signature.assigned, signature.assigned->name,
-                                             signature.assigned->name, method));
+        plan->parameters.append(
+            parameterRow(layout, *signature.assigned, signature.assigned->name, signature.assigned->name, method));
     if (method.builder) {
         for (const methods::Step &step : method.builder->steps)
             plan->steps.append(stepRows(layout, step, method));

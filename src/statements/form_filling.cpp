@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace qm::statements {
@@ -311,6 +313,7 @@ Filling filled(const Found &found, const QList<ParameterRef> &raw)
     Filling filling;
     filling.form = found.form;
     filling.variable = found.variable;
+    filling.declaration = found.declaration;
     filling.raw = raw;
     Signature &start = method->builder ? method->builder->start : method->signatures[found.form.overload];
     const QList<Parameter> startParameters = start.parameters();
@@ -437,7 +440,8 @@ methods::Written writtenBy(const Filling &filling)
 {
     const methods::Method &method = *filling.method;
     if (method.builder)
-        return methods::writeBuilder(*method.builder, filling.values, filling.steps, filling.variable);
+        return methods::writeBuilder(*method.builder, filling.values, filling.steps, filling.variable,
+                                     filling.declaration);
     return methods::writeStatement(method.signatures[filling.form.overload], filling.values);
 }
 
@@ -445,8 +449,17 @@ QString withOwnHead(const Filling &filling, const QString &written)
 {
     if (filling.head.isEmpty())
         return written;
-    // "var name = " comes first where the builder is kept in a variable.
-    return withHead(written, filling.variable.isEmpty() ? 0 : 3, filling.headValue, filling.head);
+    // "var name = " (or the script's own words, "val name as Type = ") comes first where the builder is kept in a
+    // variable.
+    qsizetype declared = filling.variable.isEmpty() ? 0 : 3;
+    if (!filling.variable.isEmpty() && !filling.declaration.isEmpty()) {
+        const QList<check::ScriptToken> words = check::scriptTokens(filling.declaration.toUtf8());
+        declared =
+            std::count_if(words.cbegin(), words.cend(),
+                          [](const check::ScriptToken &token) { return token.type != check::ScriptToken::Type::End; })
+            + 1;
+    }
+    return withHead(written, declared, filling.headValue, filling.head);
 }
 
 std::optional<Filling> fillingOf(const Found &found, const Matcher &matcher)

@@ -29,6 +29,7 @@ struct Filling
     QList<methods::Value> values;   // the signature's parameters, or the builder start's
     QList<methods::StepUses> steps; // a builder's
     QString variable;               // a builder kept in a variable: its name in the script
+    QString declaration;            // and the words that declare it there ("val name")
     QList<ParameterRef> raw;        // the parameters given as written
     QStringList rawNames;           // the same as the form names them: "energy", ".EUt", ".chancedOutput.chance"
     // The name the statement begins with where it stands for what it calls (Found::head), and that, written out.

@@ -2,8 +2,8 @@
 #include "statements/replace.h"
 
 #include "check/tokens.h"
-#include "platform/write_file.h"
 #include "platform/outside_file.h"
+#include "platform/write_file.h"
 
 namespace qm::statements {
 

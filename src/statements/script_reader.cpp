@@ -623,6 +623,7 @@ private:
             next();
             type();
         }
+        const qsizetype lastWord = m_pos - 1;
         std::optional<Chain> value;
         if (optional("=")) {
             const Parsed parsed = parseExpression();
@@ -634,6 +635,7 @@ private:
                 if (calls) {
                     Statement statement = made(first, parsed, order);
                     statement.declares = declared;
+                    statement.declaration = wordsOf(first, lastWord);
                     m_script.statements.append(std::move(statement));
                 }
             }
@@ -641,6 +643,18 @@ private:
             expect(";");
         }
         declare(declared, value);
+    }
+
+    // The tokens first to last as one line: one blank where blanks, line breaks or comments stood.
+    QString wordsOf(qsizetype first, qsizetype last) const
+    {
+        QByteArray line;
+        for (qsizetype i = first; i <= last; ++i) {
+            if (i > first && token(i).begin > token(i - 1).begin + token(i - 1).size)
+                line += ' ';
+            line += bytes(token(i));
+        }
+        return QString::fromUtf8(line);
     }
 
     Statement made(qsizetype first, const Parsed &parsed, int order) const

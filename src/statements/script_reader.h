@@ -85,6 +85,8 @@ struct Statement
     Chain headValue;
     // "var name = chain;" (or val): the name declared; empty for a call.
     QString declares;
+    // Its words before the "=" as written ("val name", "var name as IJeiRecipe"), one blank between tokens.
+    QString declaration;
     // The block it stands in and its place among the block's statements: statements that go together follow
     // one another in one block.
     int block = 0;
