@@ -255,6 +255,7 @@ constexpr MethodShot methodShots[] = {
     {u"MethodForm-GregTech", u"gregtech recipeBuilder", 0},
     {u"MethodForm-ContentTweaker", u"createItem", 0},
     {u"MethodForm-Event", u"onPlayerInteractEntity", 0},
+    {u"MethodForm-JeiRecipe", u"Add display recipe RandomTweaker", 0},
 };
 
 bool renderMethodForms(qm::Session &session, const QString &folder, QTextStream &out)
