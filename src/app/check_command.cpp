@@ -442,7 +442,7 @@ int run(const Speaker &say, const QStringList &arguments, Program program)
             found.files.append(path);
         }
         for (const QString &file : std::as_const(found.files))
-            files.append({file, file, isFusionDocument(file)});
+            files.append({file, file, isFusionDocument(file), {}});
         unreadable.append({files.size(), found.unreadable});
     }
     const QList<QList<qm::pack::PackProblem>> results =
