@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -129,19 +128,16 @@ int main(int argc, char *argv[])
     qm::ui::FormWindow window(instance);
     window.show();
     QApplication::processEvents();
-    QElapsedTimer sinceLast;
-    double longestStall = 0;
-    QTimer ticks;
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        longestStall = std::max(longestStall, double(sinceLast.nsecsElapsed()) / 1e6);
-        sinceLast.restart();
+    auto *list = window.findChild<QTreeWidget *>();
+    const qm::bench::Watched filled = qm::bench::watched([&] {
+        instance.runShown();
+        // The check runs aside and its rows come in as files are done: until every problem is in the list.
+        QElapsedTimer limit;
+        limit.start();
+        while (list->topLevelItemCount() < problems && limit.elapsed() < 60000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     });
-    ticks.start(1);
-    sinceLast.start();
-    const double filled = qm::bench::timed([&] { instance.runShown(); });
-    ticks.stop();
-    const int rows = window.findChild<QTreeWidget *>()->topLevelItemCount();
-    std::printf("check window: %d rows in %.0f ms; longest time without handling events: %.0f ms\n", rows, filled,
-                longestStall);
+    std::printf("check window: %d rows in %.0f ms; longest time without handling events: %.0f ms\n",
+                list->topLevelItemCount(), filled.elapsed, filled.longestStall);
     return 0;
 }
