@@ -17,15 +17,16 @@ namespace {
 
 // Bracket handlers whose names are no ID of the table: CraftTweaker's own (potion to damageSource), then the
 // mods' (GregTech's metaitem to material, MultiblockTweaker's mte_ability, ContentTweaker's blockmaterial to
-// cotfluid, Multiblocked's definition, Thaumcraft's aspect, Tinkers' materials and traits, Astral Sorcery's
-// constellation, PackMode's packmode, Mekanism's infusion types, and others' particles, metastates, stages).
+// cotfluid and its material parts, Multiblocked's definition, Thaumcraft's aspect, Tinkers' materials and traits,
+// Astral Sorcery's constellation, PackMode's packmode, Mekanism's infusion types, Requious Frakto's assemblies,
+// and others' particles, metastates, stages).
 constexpr QStringView otherHandlers[] = {
     u"potion",      u"potiontype",    u"biome",       u"biometypes",       u"biometype",  u"enchantment",
     u"creativetab", u"damagesource",  u"metaitem",    u"meta_tile_entity", u"recipemap",  u"material",
     u"mte_ability", u"blockmaterial", u"soundtype",   u"soundevent",       u"cotpotion",  u"cotfluid",
     u"definition",  u"aspect",        u"ticmaterial", u"tictrait",         u"ticontrait", u"constellation",
     u"packmode",    u"infusion",      u"infuse",      u"recipetype",       u"mod",        u"stage",
-    u"particle",    u"metastate",
+    u"particle",    u"metastate",     u"assembly",    u"materialpart",
 };
 
 bool isOtherHandler(QStringView handler)

@@ -425,6 +425,13 @@ void tst_Ids::unknownIds_data()
            "world.spawnParticle(<particle:alpha>);\r\nval state = <metastate:minecraft:stone:1>;\r\n"
            "val damage = <damageSource:IN_FIRE>;\r\nval biome = <biomeTypes:hot>;\r\n"_s
         << QString();
+    QTest::newRow("Requious Frakto's assemblies and ContentTweaker's material parts are never items")
+        << log
+        << u"static ft as Assembly = <assembly:fusion_table>;\r\nvar\r\nx = <assembly:replicator>;\r\n"
+           "reci22.addItemInput(<materialpart:sednanite:ingot>*2);\r\n"
+           "mods.astralsorcery.StarlightInfusion.addInfusion(<minecraft:stone>, <materialpart:ardite:ingot> * 3, "
+           "false, 0.05, 200);\r\n"_s
+        << QString();
     QTest::newRow("a fluid spelt fluid is a fluid")
         << log
         << u"mods.tconstruct.Melting.addRecipe(<fluid:gelatin> * 144, <minecraft:stone>);\r\n"
