@@ -392,6 +392,7 @@ std::optional<Found> Matcher::matchStatement(const Statement &statement) const
                 if (f < 0)
                     return;
                 score += f;
+                found.order.append({step, found.steps[step].size()});
                 found.steps[step].append(given);
             }
             found.twice = writtenTwice(builder, found.steps);
@@ -454,6 +455,7 @@ bool Matcher::matchGroup(const QList<Statement> &statements, qsizetype first, QL
                 CallGiven given;
                 if (fitStep(builder, link, statement.assigned, &step, given, m_modBrackets) < 0)
                     break;
+                group.order.append({step, group.steps[step].size()});
                 group.steps[step].append(given);
             }
             last = i;
