@@ -15,10 +15,11 @@ using methods::ValueKind;
 // What a bracket names, by its first name.
 enum class Named { Item, Ore, Liquid, Gas, Entity, Block, BlockState, Any, Mod, Other };
 
-// Brackets of CraftTweaker's and the mods' handlers that name no item.
+// Brackets of CraftTweaker's and the mods' handlers that name no item. GregTech's <metaitem:…> and
+// <meta_tile_entity:…> are items: their handlers give an IItemStack.
 constexpr const char16_t *otherBrackets[] = {
-    u"enchantment", u"potion",   u"creativetab",  u"blockmaterial", u"soundtype",   u"soundevent", u"biome",
-    u"recipemap",   u"metaitem", u"damagesource", u"material",      u"entity_type", u"assembly",   u"cotBlock",
+    u"enchantment", u"potion",       u"creativetab", u"blockmaterial", u"soundtype", u"soundevent", u"biome",
+    u"recipemap",   u"damagesource", u"material",    u"entity_type",   u"assembly",  u"cotBlock",
 };
 
 Named namedBy(const QString &bracket, const QSet<QString> &modBrackets)

@@ -294,6 +294,24 @@ void tst_Statements::writtenBackAsRead_data()
                       "    .create();\n")
         << QStringList{u"4: artisanworktables: Add recipe (form) head RecipeBuilder = "
                        u"mods.artisanworktables.builder.RecipeBuilder"_s};
+    // GregTech's <metaitem:…> names an item, in a recipe and in a recipe map's builder.
+    QTest::newRow("a GregTech meta item") << QByteArray(
+        "import mods.gregtech.recipe.RecipeMap;\n"
+        "\n"
+        "global centrifuge                   as RecipeMap = RecipeMap.getByName(\"centrifuge\");\n"
+        "recipes.addShaped(\"greenhouse\", <metaitem:multiblocktweaker:greenhouse>, [\n"
+        "    [<gregtech:transparent_casing>, <gregtech:transparent_casing>, <gregtech:transparent_casing>],\n"
+        "    [<ore:circuitGood>, <metaitem:hull.mv>, <ore:circuitGood>]\n"
+        "]);\n"
+        "centrifuge.recipeBuilder()\n"
+        "    .inputs(<minecraft:slime_ball>)\n"
+        "    .outputs(<metaitem:dustAsbestos>)\n"
+        "    .duration(200)\n"
+        "    .EUt(24)\n"
+        "    .buildAndRegister();\n")
+                                          << QStringList{u"4: crafttweaker: Add shaped recipe (form)"_s,
+                                                         u"8: gregtech: Add recipe (form) head centrifuge = "
+                                                         u"mods.gregtech.recipe.RecipeMap.getByName(\"centrifuge\")"_s};
 }
 
 // Real statements the form holds whole: written back from their forms, they say what they said, token for token.
