@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -405,32 +406,48 @@ Written writeStatement(const Signature &signature, const QList<Value> &values)
 }
 
 Written writeBuilder(const Builder &builder, const QList<Value> &start, const QList<StepUses> &steps,
-                     const QString &variable, const QString &declaration)
+                     const QString &variable, const QString &declaration, const QList<StepCall> &order)
 {
     try {
         QList<Value> remaining = start;
         const QString started = chainText(builder.start, remaining, {});
-        QStringList calls;
+        // Each given use's call, by step and use; an empty text for a use not given.
+        QList<QStringList> written(builder.steps.size());
         for (qsizetype i = 0; i < builder.steps.size(); ++i) {
             const Step &step = builder.steps[i];
             const StepUses uses = steps.value(i);
-            qsizetype written = 0;
+            written[i].resize(uses.size());
+            bool given = false;
             for (qsizetype use = 0; use < uses.size(); ++use) {
                 if (!isUseGiven(step, uses[use]))
                     continue;
                 const QString name = step.call.links.constFirst().name;
                 const QString prefix = step.repeatable ? u"%1[%2]"_s.arg(name).arg(use + 1) : name;
                 QList<Value> values = uses[use];
-                calls.append(chainText(step.call, values, prefix));
-                ++written;
+                written[i][use] = chainText(step.call, values, prefix);
+                given = true;
             }
-            if (step.required && written == 0) {
+            if (step.required && !given) {
                 const QList<Parameter> parameters = step.call.parameters();
                 const Parameter *first = parameters.isEmpty() ? nullptr : &parameters.constFirst();
                 refuse(WriteError::Kind::Missing,
                        first ? boxName(step.call.links.constFirst().name, *first) : step.call.text(),
                        first ? fieldsOf(first->type).constFirst() : Field::Flag);
             }
+        }
+        QStringList calls;
+        const auto take = [&](qsizetype step, qsizetype use) {
+            if (step < 0 || step >= written.size() || use < 0 || use >= written[step].size())
+                return;
+            QString &call = written[step][use];
+            if (!call.isEmpty())
+                calls.append(std::exchange(call, QString()));
+        };
+        for (const StepCall &call : order)
+            take(call.step, call.use);
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            for (qsizetype use = 0; use < written[i].size(); ++use)
+                take(i, use);
         }
         if (builder.end)
             calls.append(builder.end->text());

@@ -64,10 +64,21 @@ Written writeStatement(const Signature &signature, const QList<Value> &values);
 // parameters one empty use when it is written.
 using StepUses = QList<QList<Value>>;
 
+// One time a step is written: the step (its index in Builder::steps) and which of its uses.
+struct StepCall
+{
+    qsizetype step = 0;
+    qsizetype use = 0;
+
+    bool operator==(const StepCall &) const = default;
+};
+
 // The builder as one chain, or with a variable a line for each step.
 // declaration: the words that declare the variable where a script's own are kept ("val recipe"); "var variable"
 // when empty.
+// order: the steps in the order a script wrote them; they are written so, and the given uses it does not name
+// after them, in the order of Builder::steps. Empty: that order alone.
 Written writeBuilder(const Builder &builder, const QList<Value> &start, const QList<StepUses> &steps,
-                     const QString &variable, const QString &declaration = {});
+                     const QString &variable, const QString &declaration = {}, const QList<StepCall> &order = {});
 
 } // namespace qm::methods

@@ -483,14 +483,17 @@ methods::Written formStatement(FormInstance &window, const Plan &plan)
     }
     QString variable;
     QString declaration;
+    QList<methods::StepCall> order;
     if (plan.script) {
+        // A statement of a script is written back in its own order of steps.
         variable = plan.script->filling.variable;
         declaration = plan.script->filling.declaration;
+        order = plan.script->filling.order;
     } else if (!method.builder->variable.isEmpty()) {
         variable = freeVariable(method.builder->variable,
                                 bytesToText(window.state().ExportPayload) + window.text(QString::fromUtf8(outputBox)));
     }
-    return methods::writeBuilder(*method.builder, values, steps, variable, declaration);
+    return methods::writeBuilder(*method.builder, values, steps, variable, declaration, order);
 }
 
 void writeStatement(FormInstance &window, const Plan &plan)

@@ -15,10 +15,11 @@ using methods::ValueKind;
 // What a bracket names, by its first name.
 enum class Named { Item, Ore, Liquid, Gas, Entity, Block, BlockState, Any, Mod, Other };
 
-// Brackets of CraftTweaker's and the mods' handlers that name no item.
+// Brackets of CraftTweaker's and the mods' handlers that name no item. GregTech's <metaitem:…> and
+// <meta_tile_entity:…> are items: their handlers give an IItemStack.
 constexpr const char16_t *otherBrackets[] = {
-    u"enchantment", u"potion",   u"creativetab",  u"blockmaterial", u"soundtype",   u"soundevent", u"biome",
-    u"recipemap",   u"metaitem", u"damagesource", u"material",      u"entity_type", u"assembly",   u"cotBlock",
+    u"enchantment", u"potion",       u"creativetab", u"blockmaterial", u"soundtype", u"soundevent", u"biome",
+    u"recipemap",   u"damagesource", u"material",    u"entity_type",   u"assembly",  u"cotBlock",
 };
 
 Named namedBy(const QString &bracket, const QSet<QString> &modBrackets)
@@ -392,6 +393,7 @@ std::optional<Found> Matcher::matchStatement(const Statement &statement) const
                 if (f < 0)
                     return;
                 score += f;
+                found.order.append({step, found.steps[step].size()});
                 found.steps[step].append(given);
             }
             found.twice = writtenTwice(builder, found.steps);
@@ -454,6 +456,7 @@ bool Matcher::matchGroup(const QList<Statement> &statements, qsizetype first, QL
                 CallGiven given;
                 if (fitStep(builder, link, statement.assigned, &step, given, m_modBrackets) < 0)
                     break;
+                group.order.append({step, group.steps[step].size()});
                 group.steps[step].append(given);
             }
             last = i;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "methods/catalog.h"
+#include "methods/writer.h"
 #include "statements/script_reader.h"
 
 #include <QSet>
@@ -19,10 +20,11 @@ using CallGiven = QList<Given>;
 struct Found
 {
     methods::FormRef form;
-    CallGiven given;               // the signature's parameters, or those of the builder's start
-    QList<QList<CallGiven>> steps; // a builder's: for each of its steps, each time the statement writes it
-    QString variable;              // a builder kept in a variable: the script's name for it
-    QString declaration;           // and the words that declare it ("val name"), as the script writes them
+    CallGiven given;                // the signature's parameters, or those of the builder's start
+    QList<QList<CallGiven>> steps;  // a builder's: for each of its steps, each time the statement writes it
+    QList<methods::StepCall> order; // and the steps in the order the statement writes them
+    QString variable;               // a builder kept in a variable: the script's name for it
+    QString declaration;            // and the words that declare it ("val name"), as the script writes them
     // A step the builder takes once that the statement writes more than once: its form cannot hold the statement.
     QString twice;
     qsizetype begin = 0; // its bytes, the first token up to and with the last ";"

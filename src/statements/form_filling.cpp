@@ -314,6 +314,7 @@ Filling filled(const Found &found, const QList<ParameterRef> &raw)
     filling.form = found.form;
     filling.variable = found.variable;
     filling.declaration = found.declaration;
+    filling.order = found.order;
     filling.raw = raw;
     Signature &start = method->builder ? method->builder->start : method->signatures[found.form.overload];
     const QList<Parameter> startParameters = start.parameters();
@@ -441,7 +442,7 @@ methods::Written writtenBy(const Filling &filling)
     const methods::Method &method = *filling.method;
     if (method.builder)
         return methods::writeBuilder(*method.builder, filling.values, filling.steps, filling.variable,
-                                     filling.declaration);
+                                     filling.declaration, filling.order);
     return methods::writeStatement(method.signatures[filling.form.overload], filling.values);
 }
 

@@ -28,6 +28,7 @@ struct Filling
     methods::FormRef form;          // the catalog's mod and overload, with the method above
     QList<methods::Value> values;   // the signature's parameters, or the builder start's
     QList<methods::StepUses> steps; // a builder's
+    QList<methods::StepCall> order; // its steps in the order the statement writes them, as it writes them back
     QString variable;               // a builder kept in a variable: its name in the script
     QString declaration;            // and the words that declare it there ("val name")
     QList<ParameterRef> raw;        // the parameters given as written

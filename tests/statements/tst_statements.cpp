@@ -90,6 +90,8 @@ private Q_SLOTS:
     void names();
     void zenUtils();
     void aBuilderInAVariableOrAChain();
+    void writtenBackAsRead_data();
+    void writtenBackAsRead();
     void aBrokenPartLeavesNoTrace();
     void bytesOfParts();
     void overloads_data();
@@ -266,6 +268,58 @@ void tst_Statements::aBuilderInAVariableOrAChain()
     // "as IJeiRecipe").
     const QList<Found> found = builtinMatcher().find(readScript(script));
     for (const Found &statement : found) {
+        const std::optional<Filling> filling = fillingOf(statement, builtinMatcher());
+        QVERIFY(filling);
+        const QString written = withOwnHead(*filling, writtenBy(*filling).text);
+        const QString read = QString::fromUtf8(script.sliced(statement.begin, statement.end - statement.begin));
+        QVERIFY2(sameScript(written, read), qPrintable(written + u"\n"_s + read));
+    }
+}
+
+void tst_Statements::writtenBackAsRead_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QStringList>("found");
+    // Artisan Worktables' builder with its steps in another order than the form shows them.
+    QTest::newRow("a builder's steps in the script's order")
+        << QByteArray("import mods.artisanworktables.builder.RecipeBuilder;\n"
+                      "\n"
+                      "//Iron Plate\n"
+                      "RecipeBuilder.get(\"blacksmith\")\n"
+                      "\t.setMaximumTier(1)\n"
+                      "    .setShapeless([<minecraft:iron_ingot>])\n"
+                      "    .addTool(<ore:artisansHammer>, 1)\n"
+                      "    .addOutput(<thermalfoundation:material:32>)\n"
+                      "    .setExtraOutputOne(<minecraft:iron_nugget> * 3, 0.25)\n"
+                      "    .create();\n")
+        << QStringList{u"4: artisanworktables: Add recipe (form) head RecipeBuilder = "
+                       u"mods.artisanworktables.builder.RecipeBuilder"_s};
+    // GregTech's <metaitem:…> names an item, in a recipe and in a recipe map's builder.
+    QTest::newRow("a GregTech meta item") << QByteArray(
+        "import mods.gregtech.recipe.RecipeMap;\n"
+        "\n"
+        "global centrifuge                   as RecipeMap = RecipeMap.getByName(\"centrifuge\");\n"
+        "recipes.addShaped(\"greenhouse\", <metaitem:multiblocktweaker:greenhouse>, [\n"
+        "    [<gregtech:transparent_casing>, <gregtech:transparent_casing>, <gregtech:transparent_casing>],\n"
+        "    [<ore:circuitGood>, <metaitem:hull.mv>, <ore:circuitGood>]\n"
+        "]);\n"
+        "centrifuge.recipeBuilder()\n"
+        "    .inputs(<minecraft:slime_ball>)\n"
+        "    .outputs(<metaitem:dustAsbestos>)\n"
+        "    .duration(200)\n"
+        "    .EUt(24)\n"
+        "    .buildAndRegister();\n")
+                                          << QStringList{u"4: crafttweaker: Add shaped recipe (form)"_s,
+                                                         u"8: gregtech: Add recipe (form) head centrifuge = "
+                                                         u"mods.gregtech.recipe.RecipeMap.getByName(\"centrifuge\")"_s};
+}
+
+// Real statements the form holds whole: written back from their forms, they say what they said, token for token.
+void tst_Statements::writtenBackAsRead()
+{
+    QFETCH(QByteArray, script);
+    QTEST(foundIn(script), "found");
+    for (const Found &statement : builtinMatcher().find(readScript(script))) {
         const std::optional<Filling> filling = fillingOf(statement, builtinMatcher());
         QVERIFY(filling);
         const QString written = withOwnHead(*filling, writtenBy(*filling).text);
@@ -504,8 +558,8 @@ void tst_Statements::replacedInPlace_data()
     QTest::newRow("a global's name kept")
         << fixture(u"gregtech/ae2.zs"_s).first(322) << 0 << QStringList{u"EUt.voltage"_s, u"30"_s}
         << QByteArray("        # Quartz Fixture\n            "
-                      "assembler.recipeBuilder().inputs(<ore:gemCertusQuartz>*2,<ore:stickSteel>).fluidInputs(<liquid:"
-                      "glowstone>*144).outputs(<appliedenergistics2:quartz_fixture>*8).duration(100).EUt(30)."
+                      "assembler.recipeBuilder().inputs(<ore:gemCertusQuartz>*2,<ore:stickSteel>).EUt(30).duration(100)"
+                      ".fluidInputs(<liquid:glowstone>*144).outputs(<appliedenergistics2:quartz_fixture>*8)."
                       "buildAndRegister();\n");
 }
 
