@@ -489,6 +489,9 @@ void tst_Statements::valuesOfArguments_data()
         << u"a:b|3| ; c:d|| ; e:f|| ; 4000 ;  ; 100 ; 500"_s << QStringList();
     QTest::newRow("a float with its letter")
         << u"furnace.addRecipe(<a:b>, <c:d>, 0.5f);"_s << u"a:b|| ; c:d|| ; 0.5f"_s << QStringList{u"xp"_s};
+    QTest::newRow("a chain's last link after an optional parameter left out")
+        << u"mods.gregtech.recipe.RecipeMap.getByName(\"chemical_bath\").findRecipe(16, [<metaitem:carbon.fibers>], [<liquid:epoxy> * 144]).remove();"_s
+        << u"chemical_bath ; 16 ; metaitem:carbon.fibers|| ; epoxy|144 ; "_s << QStringList();
     QTest::newRow("a string in single quotes")
         << u"mods.jei.JEI.hideCategory('threng.agg');"_s << u"threng.agg"_s << QStringList();
 }
