@@ -2938,6 +2938,14 @@ FILE:LINE:COL: warning: message
 
 %2</translation>
         </message>
+        <message>
+            <source>这条语句把 %1 调用了不止一次：表单把每次给的都放在一起，写成一次调用，意思不变。</source>
+            <translation>This statement calls %1 more than once: the form holds what each call gives together and writes it as one call, which means the same.</translation>
+        </message>
+        <message>
+            <source>%1；合成一次调用：%2</source>
+            <translation>%1; joined into one call: %2</translation>
+        </message>
     </context>
     <context>
         <name>Hint</name>

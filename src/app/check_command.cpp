@@ -103,8 +103,8 @@ void report(const Speaker &say, const qm::pack::PackProblem &problem, const QStr
         problem.nearest.isEmpty() ? problem.problem : Message(Msg::Nearest, {problem.problem, problem.nearest});
     if (problem.warning)
         what = Message(Msg::WarningProblem, {what});
-    *out += u"%1:%2:%3: %4\n"_s.arg(shown(path), QString::number(problem.line), QString::number(problem.column),
-                                    say(what));
+    *out +=
+        u"%1:%2:%3: %4\n"_s.arg(shown(path), QString::number(problem.line), QString::number(problem.column), say(what));
     if (!problem.warning)
         *status = std::max(*status, 1);
 }
@@ -262,9 +262,11 @@ Message formOf(const qm::statements::Found &found, const qm::statements::Matcher
     const std::optional<qm::statements::Filling> filling = qm::statements::fillingOf(found, matcher);
     if (!filling)
         return Msg::StatementNotInForm;
-    if (filling->rawNames.isEmpty())
-        return Msg::StatementInForm;
-    return Message(Msg::StatementAsWritten, {filling->rawNames.join(u", "_s)});
+    Message form = filling->rawNames.isEmpty() ? Message(Msg::StatementInForm)
+                                               : Message(Msg::StatementAsWritten, {filling->rawNames.join(u", "_s)});
+    if (filling->joined.isEmpty())
+        return form;
+    return Message(Msg::StatementJoinedInForm, {form, filling->joined.join(u", "_s)});
 }
 
 // The scripts --statements reads: a file, every .zs below a folder, or a pack's scripts, read by its rules.

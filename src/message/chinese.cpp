@@ -235,6 +235,7 @@ constexpr Wording chinese[] = {
     {Msg::StatementNotHeld, u"表单写不出这条语句的意思：无法在表单里打开。"},
     {Msg::StatementFrom, u"%1 第 %2 行的语句"},
     {Msg::StatementRaw, u"这些参数的写法表单放不下，原样放在它们的文本框里：%1"},
+    {Msg::StatementJoined, u"这条语句把 %1 调用了不止一次：表单把每次给的都放在一起，写成一次调用，意思不变。"},
     {Msg::CommentsReplaced, u"原来的语句里有注释，替换以后这些注释就没有了。仍然替换吗？"},
     {Msg::FileChangedSinceRead, u"%1 在读出这条语句之后被改过了。仍然写入吗？"},
     {Msg::StatementGone, u"%1 里已经找不到原来的语句了（文件被改过），什么也没有写。"},
@@ -243,6 +244,7 @@ constexpr Wording chinese[] = {
     {Msg::NothingToUndo, u"还没有替换过语句，没有可以撤销的。"},
     {Msg::StatementInForm, u"表单"},
     {Msg::StatementAsWritten, u"原样：%1"},
+    {Msg::StatementJoinedInForm, u"%1；合成一次调用：%2"},
     {Msg::StatementNotInForm, u"表单无法打开"},
     {Msg::StatementNotInFormTwice, u"表单无法打开：.%1 写了不止一次"},
 

@@ -224,6 +224,7 @@ enum class Msg : quint16 {
     StatementNotHeld,
     StatementFrom,
     StatementRaw,
+    StatementJoined,
     CommentsReplaced,
     FileChangedSinceRead,
     StatementGone,
@@ -232,6 +233,7 @@ enum class Msg : quint16 {
     NothingToUndo,
     StatementInForm,
     StatementAsWritten,
+    StatementJoinedInForm,
     StatementNotInForm,
     StatementNotInFormTwice,
 

@@ -359,14 +359,15 @@ void readFile(const QString &path, Catalog &catalog)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        catalog.errors.append(u"%1: not a JSON object (%2 at offset %3)"_s.arg(
-            name, parseError.errorString(), QString::number(parseError.offset)));
+        catalog.errors.append(u"%1: not a JSON object (%2 at offset %3)"_s.arg(name, parseError.errorString(),
+                                                                               QString::number(parseError.offset)));
         return;
     }
     const QJsonObject object = document.object();
     ModFile mod;
     mod.mod = object.value(u"mod"_s).toString();
-    QString fault = fieldsFault(object, {u"mod"_s, u"modids"_s, u"label"_s, u"methods"_s, u"preprocessor"_s, u"types"_s});
+    QString fault =
+        fieldsFault(object, {u"mod"_s, u"modids"_s, u"label"_s, u"methods"_s, u"preprocessor"_s, u"types"_s});
     if (fault.isEmpty() && mod.mod + u".json"_s != name)
         fault = u"\"mod\" is \"%1\", the file's name without .json"_s.arg(mod.mod);
     std::optional<QStringList> modids;
@@ -399,9 +400,8 @@ void readFile(const QString &path, Catalog &catalog)
             continue;
         }
         const QString action = methods[i].toObject().value(u"action"_s).toObject().value(u"en"_s).toString();
-        catalog.errors.append(u"%1: methods[%2]%3: %4"_s.arg(name, QString::number(i),
-                                                            action.isEmpty() ? QString() : u" (%1)"_s.arg(action),
-                                                            entryFault));
+        catalog.errors.append(u"%1: methods[%2]%3: %4"_s.arg(
+            name, QString::number(i), action.isEmpty() ? QString() : u" (%1)"_s.arg(action), entryFault));
     }
     catalog.mods.append(std::move(mod));
 }
@@ -409,7 +409,7 @@ void readFile(const QString &path, Catalog &catalog)
 // The text a filter is looked for in: lower case, for a comparison in any case.
 QString searchText(const FormRef &form)
 {
-    QStringList parts{form.mod->mod, form.mod->label.zh, form.mod->label.en, form.method->machine.zh,
+    QStringList parts{form.mod->mod,           form.mod->label.zh,     form.mod->label.en,    form.method->machine.zh,
                       form.method->machine.en, form.method->action.zh, form.method->action.en};
     parts += form.mod->modids;
     const Signature &signature =
@@ -447,6 +447,8 @@ QString Method::formText(qsizetype overload) const
         QString marks = step.required ? u"@Required "_s : QString();
         if (step.repeatable)
             marks += u"@Repeatable "_s;
+        if (step.appends)
+            marks += u"@Appends "_s;
         lines.append(u"    "_s + marks + u'.' + step.call.text());
     }
     if (builder->end)

@@ -508,6 +508,8 @@ QString Step::text() const
         text += u"@Required "_s;
     if (repeatable)
         text += u"@Repeatable "_s;
+    if (appends)
+        text += u"@Appends "_s;
     return text + call.text();
 }
 
@@ -522,6 +524,9 @@ std::optional<Step> parseStep(const QString &text, const BracketTypes &types, QS
         } else if (rest.startsWith(u"@Repeatable ")) {
             step.repeatable = true;
             rest = rest.sliced(12).trimmed();
+        } else if (rest.startsWith(u"@Appends ")) {
+            step.appends = true;
+            rest = rest.sliced(9).trimmed();
         } else {
             break;
         }
@@ -536,6 +541,14 @@ std::optional<Step> parseStep(const QString &text, const BracketTypes &types, QS
     if (step.repeatable && call->assigned) {
         *error = u"a setter is set once, it cannot repeat"_s;
         return std::nullopt;
+    }
+    if (step.appends) {
+        const QList<Parameter> parameters = call->parameters();
+        if (step.repeatable || call->assigned || parameters.size() != 1
+            || parameters.constFirst().type.shape != Shape::Varargs) {
+            *error = u"@Appends is for a step of one varargs parameter, called once or more"_s;
+            return std::nullopt;
+        }
     }
     step.call = std::move(*call);
     step.call.written = text;

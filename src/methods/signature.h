@@ -110,12 +110,15 @@ struct Signature
 // Parses a signature; on failure, nothing and the reason in *error.
 std::optional<Signature> parseSignature(const QString &text, const BracketTypes &types, QString *error);
 
-// A builder's step: "@Required duration(int ticks)", "@Repeatable chancedOutput(...)", "maxStackSize = int size".
+// A builder's step: "@Required duration(int ticks)", "@Repeatable chancedOutput(...)", "maxStackSize = int size",
+// "@Appends inputs(IIngredient... inputs)": a step whose one varargs parameter the builder adds to each time it is
+// called, so that a script may call it more than once and mean all the elements together.
 struct Step
 {
     Signature call;
     bool required = false;
     bool repeatable = false;
+    bool appends = false;
 
     QString text() const;
 };

@@ -666,6 +666,8 @@ FormTemplate buildForm(const methods::FormRef &form, std::shared_ptr<FromScript>
         paragraphOf(layout, u"来源"_s, Message(Msg::StatementFrom, {script->shown, lineOf(script->edit)}));
         if (!script->filling.rawNames.isEmpty())
             paragraphOf(layout, u"原样"_s, Message(Msg::StatementRaw, {script->filling.rawNames.join(u", "_s)}));
+        if (!script->filling.joined.isEmpty())
+            paragraphOf(layout, u"合并"_s, Message(Msg::StatementJoined, {script->filling.joined.join(u", "_s)}));
     }
     layout.y += 4;
     const methods::Signature &signature = method.builder ? method.builder->start : method.signatures[form.overload];

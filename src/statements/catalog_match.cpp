@@ -316,6 +316,32 @@ bool isEnd(const methods::Builder &builder, const Link &link)
 }
 
 // Each use of a step the builder takes once must be alone.
+// A step the builder adds to (@Appends) that the statement calls more than once, each time with its elements one by
+// one: its calls as one, their elements in order, its later calls gone from the order. Gives the names of the steps
+// so joined.
+QStringList joinAppended(const methods::Builder &builder, QList<QList<CallGiven>> &steps,
+                         QList<methods::StepCall> &order)
+{
+    QStringList joined;
+    for (qsizetype i = 0; i < builder.steps.size(); ++i) {
+        QList<CallGiven> &uses = steps[i];
+        if (!builder.steps[i].appends || uses.size() < 2)
+            continue;
+        const bool oneByOne = std::none_of(uses.cbegin(), uses.cend(), [](const CallGiven &use) {
+            return use.value(0).size() == 1 && use.value(0).constFirst().form == Form::Array;
+        });
+        if (!oneByOne)
+            continue;
+        CallGiven all = uses.constFirst();
+        for (qsizetype use = 1; use < uses.size(); ++use)
+            all[0] += uses[use].value(0);
+        uses = {all};
+        order.removeIf([i](const methods::StepCall &call) { return call.step == i && call.use > 0; });
+        joined.append(builder.steps[i].call.links.constFirst().name);
+    }
+    return joined;
+}
+
 QString writtenTwice(const methods::Builder &builder, const QList<QList<CallGiven>> &steps)
 {
     for (qsizetype i = 0; i < builder.steps.size(); ++i) {
@@ -396,6 +422,7 @@ std::optional<Found> Matcher::matchStatement(const Statement &statement) const
                 found.order.append({step, found.steps[step].size()});
                 found.steps[step].append(given);
             }
+            found.joined = joinAppended(builder, found.steps, found.order);
             found.twice = writtenTwice(builder, found.steps);
         }
         if (score > bestScore) {
@@ -473,6 +500,7 @@ bool Matcher::matchGroup(const QList<Statement> &statements, qsizetype first, QL
             group.uses += part.uses;
             taken[i] = true;
         }
+        group.joined = joinAppended(builder, group.steps, group.order);
         group.twice = writtenTwice(builder, group.steps);
         taken[first] = true;
         found.append(std::move(group));

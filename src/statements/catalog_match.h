@@ -27,6 +27,9 @@ struct Found
     QString declaration;            // and the words that declare it ("val name"), as the script writes them
     // A step the builder takes once that the statement writes more than once: its form cannot hold the statement.
     QString twice;
+    // Steps the builder adds to that the statement calls more than once: the form holds their elements in one call
+    // and writes them so.
+    QStringList joined;
     qsizetype begin = 0; // its bytes, the first token up to and with the last ";"
     qsizetype end = 0;
     int line = 1;

@@ -314,6 +314,8 @@ Filling filled(const Found &found, const QList<ParameterRef> &raw)
     filling.form = found.form;
     filling.variable = found.variable;
     filling.declaration = found.declaration;
+    for (const QString &step : found.joined)
+        filling.joined.append(u'.' + step);
     filling.order = found.order;
     filling.raw = raw;
     Signature &start = method->builder ? method->builder->start : method->signatures[found.form.overload];

@@ -33,6 +33,7 @@ struct Filling
     QString declaration;            // and the words that declare it there ("val name")
     QList<ParameterRef> raw;        // the parameters given as written
     QStringList rawNames;           // the same as the form names them: "energy", ".EUt", ".chancedOutput.chance"
+    QStringList joined;             // steps the statement called more than once, held as one call: ".inputs"
     // The name the statement begins with where it stands for what it calls (Found::head), and that, written out.
     QString head;
     QString headValue;

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void names();
     void zenUtils();
     void aBuilderInAVariableOrAChain();
+    void stepsCalledAgainJoined_data();
+    void stepsCalledAgainJoined();
     void writtenBackAsRead_data();
     void writtenBackAsRead();
     void aBrokenPartLeavesNoTrace();
@@ -326,6 +328,57 @@ void tst_Statements::writtenBackAsRead()
         const QString read = QString::fromUtf8(script.sliced(statement.begin, statement.end - statement.begin));
         QVERIFY2(sameScript(written, read), qPrintable(written + u"\n"_s + read));
     }
+}
+
+void tst_Statements::stepsCalledAgainJoined_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("written"); // the form's statement; empty: the form cannot hold it
+    QTest::addColumn<QStringList>("joined");
+    const QString map = u"mods.gregtech.recipe.RecipeMap.getByName(\"alloy_smelter\").recipeBuilder()"_s;
+    QTest::newRow("the inputs of two calls in one")
+        << map
+               + u"\n    .inputs(<ore:blockGlass> * 4)\n    .inputs(<ore:dustCertusQuartz> * 5)\n"
+                 u"    .outputs(<appliedenergistics2:quartz_glass> * 4)\n    .duration(100)\n    .EUt(8)\n"
+                 u"    .buildAndRegister();"_s
+        << map
+               + u".inputs(<ore:blockGlass>*4,<ore:dustCertusQuartz>*5).outputs(<appliedenergistics2:quartz_glass>*4)"
+                 u".duration(100).EUt(8).buildAndRegister();"_s
+        << QStringList{u".inputs"_s};
+    QTest::newRow("each list in the order written, other steps between")
+        << map
+               + u".inputs(<a:b>).fluidInputs(<liquid:water> * 100).inputs(<c:d>, <e:f>).outputs(<g:h>)"
+                 u".fluidInputs(<liquid:lava> * 10).duration(20).EUt(30).buildAndRegister();"_s
+        << map
+               + u".inputs(<a:b>,<c:d>,<e:f>).fluidInputs(<liquid:water>*100,<liquid:lava>*10).outputs(<g:h>)"
+                 u".duration(20).EUt(30).buildAndRegister();"_s
+        << QStringList{u".inputs"_s, u".fluidInputs"_s};
+    QTest::newRow("once: nothing joined")
+        << map + u".inputs(<a:b>, <c:d>).outputs(<g:h>).duration(20).EUt(30).buildAndRegister();"_s
+        << map + u".inputs(<a:b>,<c:d>).outputs(<g:h>).duration(20).EUt(30).buildAndRegister();"_s << QStringList();
+    QTest::newRow("an array for one of them: not joined")
+        << map + u".inputs([<a:b>]).inputs(<c:d>).outputs(<g:h>).duration(20).EUt(30).buildAndRegister();"_s
+        << QString() << QStringList();
+    QTest::newRow("a step the builder takes once stays twice")
+        << map + u".inputs(<a:b>).duration(20).duration(40).EUt(30).buildAndRegister();"_s << QString()
+        << QStringList();
+}
+
+// GregTech's builder adds to its lists at each call of these steps: packs write them once or several times, the form
+// holds their elements together, and says so.
+void tst_Statements::stepsCalledAgainJoined()
+{
+    QFETCH(QString, script);
+    const QList<Found> found = builtinMatcher().find(readScript(script.toUtf8()));
+    QCOMPARE(found.size(), 1);
+    const std::optional<Filling> filling = fillingOf(found[0], builtinMatcher());
+    QFETCH(QString, written);
+    QCOMPARE(bool(filling), !written.isEmpty());
+    if (!filling)
+        return;
+    QVERIFY(filling->rawNames.isEmpty());
+    QTEST(filling->joined, "joined");
+    QCOMPARE(writtenBy(*filling).text, written + u"\r\n"_s);
 }
 
 void tst_Statements::aBrokenPartLeavesNoTrace()
