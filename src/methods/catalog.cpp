@@ -444,12 +444,7 @@ QString Method::formText(qsizetype overload) const
         return signatures.value(overload).text();
     QStringList lines{builder->start.text()};
     for (const Step &step : builder->steps) {
-        QString marks = step.required ? u"@Required "_s : QString();
-        if (step.repeatable)
-            marks += u"@Repeatable "_s;
-        if (step.appends)
-            marks += u"@Appends "_s;
-        lines.append(u"    "_s + marks + u'.' + step.call.text());
+        lines.append(u"    "_s + step.marks() + u'.' + step.call.text());
     }
     if (builder->end)
         lines.append(u"    ."_s + builder->end->text());

@@ -501,16 +501,21 @@ std::optional<Signature> parseSignature(const QString &text, const BracketTypes 
     return signature;
 }
 
+QString Step::marks() const
+{
+    QString marks;
+    if (required)
+        marks += u"@Required "_s;
+    if (repeatable)
+        marks += u"@Repeatable "_s;
+    if (appends)
+        marks += u"@Appends "_s;
+    return marks;
+}
+
 QString Step::text() const
 {
-    QString text;
-    if (required)
-        text += u"@Required "_s;
-    if (repeatable)
-        text += u"@Repeatable "_s;
-    if (appends)
-        text += u"@Appends "_s;
-    return text + call.text();
+    return marks() + call.text();
 }
 
 std::optional<Step> parseStep(const QString &text, const BracketTypes &types, QString *error)

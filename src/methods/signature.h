@@ -120,6 +120,8 @@ struct Step
     bool repeatable = false;
     bool appends = false;
 
+    // "@Required ", "@Repeatable ", "@Appends " as they apply, each followed by a blank.
+    QString marks() const;
     QString text() const;
 };
 std::optional<Step> parseStep(const QString &text, const BracketTypes &types, QString *error);

@@ -645,13 +645,21 @@ private:
         declare(declared, value);
     }
 
-    // The tokens first to last as one line: one blank where blanks, line breaks or comments stood.
-    QString wordsOf(qsizetype first, qsizetype last) const
+    // The tokens first to last as one line: one blank where blanks, line breaks or comments stood; *comments says
+    // whether a comment stood between two of them.
+    QString wordsOf(qsizetype first, qsizetype last, bool *comments = nullptr) const
     {
         QByteArray line;
+        line.reserve(token(last).begin + token(last).size - token(first).begin);
         for (qsizetype i = first; i <= last; ++i) {
-            if (i > first && token(i).begin > token(i - 1).begin + token(i - 1).size)
-                line += ' ';
+            if (i > first) {
+                const qsizetype gapBegin = token(i - 1).begin + token(i - 1).size;
+                const QByteArrayView gap = m_bytes.sliced(gapBegin, token(i).begin - gapBegin);
+                if (!gap.isEmpty())
+                    line += ' ';
+                if (comments && std::any_of(gap.cbegin(), gap.cend(), [](char c) { return !isBlank(c); }))
+                    *comments = true;
+            }
             line += bytes(token(i));
         }
         return QString::fromUtf8(line);
@@ -675,20 +683,7 @@ private:
             const QByteArrayView gap = m_bytes.sliced(gapBegin, token(first).begin - gapBegin);
             statement.commentBefore = std::any_of(gap.cbegin(), gap.cend(), [](char c) { return !isBlank(c); });
         }
-        QByteArray line;
-        line.reserve(statement.end - statement.begin);
-        for (qsizetype i = first; i <= last; ++i) {
-            if (i > first) {
-                const qsizetype gapBegin = token(i - 1).begin + token(i - 1).size;
-                const QByteArrayView gap = m_bytes.sliced(gapBegin, token(i).begin - gapBegin);
-                if (!gap.isEmpty())
-                    line += ' ';
-                if (std::any_of(gap.cbegin(), gap.cend(), [](char c) { return !isBlank(c); }))
-                    statement.comments = true;
-            }
-            line += bytes(token(i));
-        }
-        statement.oneLine = QString::fromUtf8(line);
+        statement.oneLine = wordsOf(first, last, &statement.comments);
         return statement;
     }
 
