@@ -30,7 +30,6 @@ public:
     {}
 
     Position position() const { return {m_line, m_column}; }
-    qsizetype offset() const { return m_pos; }
     const unsigned char *data() const { return m_data; }
     // Goes on reading at a byte offset, which stands at this line and column.
     void seek(qsizetype offset, Position at)

@@ -125,8 +125,8 @@ Text zenStringBody(const Text &text)
     // of a frame are written as \u escapes: the output box the statement passes through would make a line break
     // of each.
     static constexpr std::pair<char16_t, const char16_t *> escapes[] = {
-        {u'\\', u"\\\\"},      {u'"', u"\\\""},          {u'\'', u"\\'"},          {u'\r', u"\\r"},
-        {u'\n', u"\\n"},       {u'\u2029', u"\\u2029"}, {u'\uFDD0', u"\\ufdd0"}, {u'\uFDD1', u"\\ufdd1"},
+        {u'\\', u"\\\\"}, {u'"', u"\\\""},         {u'\'', u"\\'"},         {u'\r', u"\\r"},
+        {u'\n', u"\\n"},  {u'\u2029', u"\\u2029"}, {u'\uFDD0', u"\\ufdd0"}, {u'\uFDD1', u"\\ufdd1"},
     };
     const auto escapeOf = [](QChar c) {
         return std::find_if(std::begin(escapes), std::end(escapes),
@@ -781,13 +781,6 @@ Written write(const Statement &statement, FormInstance &window, const Target &ta
 }
 
 } // namespace
-
-Text render(const Statement &statement, FormInstance &window, const Text &id)
-{
-    Text result;
-    Reading(statement, window).writeTo(result, id);
-    return result;
-}
 
 std::optional<Refusal> refusal(const Statement &statement, FormInstance &window, const Target &target)
 {

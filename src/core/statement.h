@@ -177,9 +177,6 @@ private:
     Text RunState::*m_buffer = nullptr;
 };
 
-// The statement's pieces joined in order, each box's text made ready for its place. batchId stands for id.
-Text render(const Statement &statement, FormInstance &window, const Text &id = {});
-
 // Why a press writes nothing: what the user is told, and the box it is about (none when no one box is).
 struct Refusal
 {

@@ -58,7 +58,7 @@ IdImport importIdBytes(const QByteArray &bytes, const QString &path, const QDate
         if (table.isEmpty())
             return failure(Message(looksLikeCraftTweakerLog(bytes) ? Msg::NoIdListsInLog : Msg::NoIdsInFile, {shown}));
     }
-    table.sourceFile = shownPath(path);
+    table.sourceFile = shown;
     table.sourceDate = date;
     return {std::move(table), {}};
 }

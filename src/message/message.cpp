@@ -76,7 +76,6 @@ namespace {
 class ChineseWording final : public Wording
 {
 public:
-    Language language() const override { return Language::Chinese; }
     QString pattern(Msg id) const override { return chinesePattern(id); }
 };
 

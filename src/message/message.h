@@ -77,7 +77,6 @@ class Wording
 {
 public:
     virtual ~Wording();
-    virtual Language language() const = 0;
     // The pattern of a message, %1 to %9 standing for its arguments, LF line breaks.
     virtual QString pattern(Msg id) const = 0;
 };

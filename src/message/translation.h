@@ -37,7 +37,6 @@ public:
     std::optional<QString> translate(const char *context, const QString &source,
                                      const char *disambiguation = nullptr) const;
 
-    Language language() const override { return Language::English; }
     // A message's English pattern; the Chinese one where the translation has none.
     QString pattern(Msg id) const override;
 

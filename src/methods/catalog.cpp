@@ -476,15 +476,30 @@ const Catalog &builtinCatalog()
     return catalog;
 }
 
+namespace {
+
+// The filter's words, lower case: what every text a search keeps holds.
+QStringList filterWords(const QString &filter)
+{
+    static const QRegularExpression blanks(u"\\s+"_s);
+    return filter.toLower().split(blanks, Qt::SkipEmptyParts);
+}
+
+bool holdsEvery(const QString &text, const QStringList &words)
+{
+    return std::all_of(words.cbegin(), words.cend(), [&](const QString &word) { return text.contains(word); });
+}
+
+} // namespace
+
 bool matches(const FormRef &form, const QString &filter)
 {
-    const QString text = searchText(form);
-    const QStringList words = filter.toLower().split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
-    return std::all_of(words.cbegin(), words.cend(), [&](const QString &word) { return text.contains(word); });
+    return holdsEvery(searchText(form), filterWords(filter));
 }
 
 QList<FormRef> findForms(const Catalog &catalog, const QString &filter, const QStringList &packMods)
 {
+    const QStringList words = filterWords(filter);
     QList<FormRef> own;
     QList<FormRef> first;
     QList<FormRef> others;
@@ -494,7 +509,7 @@ QList<FormRef> findForms(const Catalog &catalog, const QString &filter, const QS
         for (const Method &method : mod.methods) {
             for (qsizetype overload = 0; overload < method.formCount(); ++overload) {
                 const FormRef form{&mod, &method, overload};
-                if (matches(form, filter))
+                if (holdsEvery(searchText(form), words))
                     target.append(form);
             }
         }

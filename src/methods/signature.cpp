@@ -513,11 +513,6 @@ QString Step::marks() const
     return marks;
 }
 
-QString Step::text() const
-{
-    return marks() + call.text();
-}
-
 std::optional<Step> parseStep(const QString &text, const BracketTypes &types, QString *error)
 {
     Step step;

@@ -122,7 +122,6 @@ struct Step
 
     // "@Required ", "@Repeatable ", "@Appends " as they apply, each followed by a blank.
     QString marks() const;
-    QString text() const;
 };
 std::optional<Step> parseStep(const QString &text, const BracketTypes &types, QString *error);
 

@@ -636,9 +636,9 @@ void undoReplacement(FormInstance &window, const Plan &plan)
 }
 
 // A paragraph of a message, in both languages.
-void paragraphOf(Layout &layout, const QString &name, const Message &message)
+void paragraphOf(Layout &layout, const QString &name, const Message &message, const Translations &english)
 {
-    layout.paragraph(name, message.chinese(), Translations(Language::English).text(message), 6.5);
+    layout.paragraph(name, message.chinese(), english.text(message), 6.5);
 }
 
 } // namespace
@@ -663,11 +663,14 @@ FormTemplate buildForm(const methods::FormRef &form, std::shared_ptr<FromScript>
     if (!method.hint.isEmpty())
         layout.paragraph(u"提示"_s, method.hint.zh, method.hint.en, 6.5);
     if (script) {
-        paragraphOf(layout, u"来源"_s, Message(Msg::StatementFrom, {script->shown, lineOf(script->edit)}));
+        const Translations english(Language::English);
+        paragraphOf(layout, u"来源"_s, Message(Msg::StatementFrom, {script->shown, lineOf(script->edit)}), english);
         if (!script->filling.rawNames.isEmpty())
-            paragraphOf(layout, u"原样"_s, Message(Msg::StatementRaw, {script->filling.rawNames.join(u", "_s)}));
+            paragraphOf(layout, u"原样"_s, Message(Msg::StatementRaw, {script->filling.rawNames.join(u", "_s)}),
+                        english);
         if (!script->filling.joined.isEmpty())
-            paragraphOf(layout, u"合并"_s, Message(Msg::StatementJoined, {script->filling.joined.join(u", "_s)}));
+            paragraphOf(layout, u"合并"_s, Message(Msg::StatementJoined, {script->filling.joined.join(u", "_s)}),
+                        english);
     }
     layout.y += 4;
     const methods::Signature &signature = method.builder ? method.builder->start : method.signatures[form.overload];

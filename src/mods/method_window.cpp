@@ -36,7 +36,6 @@ const QString &in(Language language, const methods::Label &label)
 void showForms(FormInstance &window)
 {
     const Language language = window.session().host.language();
-    const QStringList present = packMods(window.session());
     QList<QStringList> rows;
     for (const methods::FormRef &form : shownForms(window)) {
         QString written = form.method->formText(form.overload).section(u'\n', 0, 0);
@@ -74,7 +73,8 @@ const FormTemplate &methodWindow()
                 label("标签1", {16, 16, 48, 24}, "搜索"),
                 editBox(searchBox, {72, 16, 696, 24}),
                 listView(methodList, {16, 48, 752, 448}, {"模组", "机器", "操作", "方法"}),
-                label("标签2", {16, 504, 584, 40}, "按模组、机器、操作（中文或英文）、类名或方法名搜索；选了整合包时，整合包里有的模组排在前面。"),
+                label("标签2", {16, 504, 584, 40},
+                      "按模组、机器、操作（中文或英文）、类名或方法名搜索；选了整合包时，整合包里有的模组排在前面。"),
                 button("打开", {608, 504, 160, 40}, "填写这个方法"),
             },
             {

@@ -29,8 +29,12 @@ const QHash<QString, QJsonObject> &builtinModels()
                 result.insert(QLatin1StringView(name), QLatin1StringView(value));
             return result;
         };
-        const QJsonObject cubeFaces = faces({{"down", "#down"}, {"up", "#up"}, {"north", "#north"},
-                                             {"south", "#south"}, {"west", "#west"}, {"east", "#east"}});
+        const QJsonObject cubeFaces = faces({{"down", "#down"},
+                                             {"up", "#up"},
+                                             {"north", "#north"},
+                                             {"south", "#south"},
+                                             {"west", "#west"},
+                                             {"east", "#east"}});
         QHash<QString, QJsonObject> table;
         table.insert(u"minecraft:block/block"_s, QJsonObject{});
         table.insert(u"minecraft:block/cube"_s,
@@ -41,18 +45,34 @@ const QHash<QString, QJsonObject> &builtinModels()
         auto cube = [&](std::initializer_list<std::pair<const char *, const char *>> named) {
             return QJsonObject{{u"parent"_s, u"block/cube"_s}, {u"textures"_s, textures(named)}};
         };
-        table.insert(u"minecraft:block/cube_all"_s,
-                     cube({{"particle", "#all"}, {"down", "#all"}, {"up", "#all"}, {"north", "#all"},
-                           {"east", "#all"}, {"south", "#all"}, {"west", "#all"}}));
-        table.insert(u"minecraft:block/cube_column"_s,
-                     cube({{"particle", "#side"}, {"down", "#end"}, {"up", "#end"}, {"north", "#side"},
-                           {"east", "#side"}, {"south", "#side"}, {"west", "#side"}}));
-        table.insert(u"minecraft:block/cube_bottom_top"_s,
-                     cube({{"particle", "#side"}, {"down", "#bottom"}, {"up", "#top"}, {"north", "#side"},
-                           {"east", "#side"}, {"south", "#side"}, {"west", "#side"}}));
-        table.insert(u"minecraft:block/orientable"_s,
-                     cube({{"particle", "#front"}, {"down", "#top"}, {"up", "#top"}, {"north", "#front"},
-                           {"east", "#side"}, {"south", "#side"}, {"west", "#side"}}));
+        table.insert(u"minecraft:block/cube_all"_s, cube({{"particle", "#all"},
+                                                          {"down", "#all"},
+                                                          {"up", "#all"},
+                                                          {"north", "#all"},
+                                                          {"east", "#all"},
+                                                          {"south", "#all"},
+                                                          {"west", "#all"}}));
+        table.insert(u"minecraft:block/cube_column"_s, cube({{"particle", "#side"},
+                                                             {"down", "#end"},
+                                                             {"up", "#end"},
+                                                             {"north", "#side"},
+                                                             {"east", "#side"},
+                                                             {"south", "#side"},
+                                                             {"west", "#side"}}));
+        table.insert(u"minecraft:block/cube_bottom_top"_s, cube({{"particle", "#side"},
+                                                                 {"down", "#bottom"},
+                                                                 {"up", "#top"},
+                                                                 {"north", "#side"},
+                                                                 {"east", "#side"},
+                                                                 {"south", "#side"},
+                                                                 {"west", "#side"}}));
+        table.insert(u"minecraft:block/orientable"_s, cube({{"particle", "#front"},
+                                                            {"down", "#top"},
+                                                            {"up", "#top"},
+                                                            {"north", "#front"},
+                                                            {"east", "#side"},
+                                                            {"south", "#side"},
+                                                            {"west", "#side"}}));
         return table;
     }();
     return models;
@@ -125,16 +145,6 @@ bool addTexture(const AssetSet &assets, const QString &texture, QStringList &int
 }
 
 } // namespace
-
-QStringList Recipe::textures() const
-{
-    QStringList all = layers;
-    for (const QList<FaceLayer> &face : faces) {
-        for (const FaceLayer &layer : face)
-            all.append(layer.texture);
-    }
-    return all;
-}
 
 QString assetKey(QStringView name, QStringView defaultDomain)
 {
@@ -258,8 +268,9 @@ struct VariantSpec
 
 bool isVariantDefinition(const QJsonObject &object)
 {
-    static const char16_t *const keys[] = {u"model", u"textures", u"x", u"y", u"uvlock", u"weight", u"transform",
-                                          u"submodel", u"custom", u"smooth_lighting", u"gui3d"};
+    static const char16_t *const keys[] = {u"model",  u"textures",        u"x",         u"y",
+                                           u"uvlock", u"weight",          u"transform", u"submodel",
+                                           u"custom", u"smooth_lighting", u"gui3d"};
     if (object.isEmpty())
         return true;
     for (const char16_t *key : keys) {
@@ -336,8 +347,7 @@ QHash<QString, Recipe> blockstateRecipes(const AssetSet &assets, const QJsonObje
         const VariantSpec &spec = it.value();
         if (spec.model.isEmpty())
             continue;
-        if (std::optional<Recipe> recipe =
-                resolveModel(assets, blockModelKey(spec.model), spec.textures))
+        if (std::optional<Recipe> recipe = resolveModel(assets, blockModelKey(spec.model), spec.textures))
             recipes.insert(it.key().toLower(), std::move(*recipe));
     }
     return recipes;

@@ -38,13 +38,11 @@ struct Recipe
     enum Face { Top, Left, Right };
 
     Shape shape = Shape::Flat;
-    QStringList layers;                       // Flat: bottom to top
+    QStringList layers;                            // Flat: bottom to top
     std::array<float, 6> box{0, 0, 0, 16, 16, 16}; // Box: from x, y, z, to x, y, z in sixteenths
-    std::array<QList<FaceLayer>, 3> faces;    // Box: up, north, west, each bottom to top
+    std::array<QList<FaceLayer>, 3> faces;         // Box: up, north, west, each bottom to top
 
     bool operator==(const Recipe &) const = default;
-    // Every texture it needs.
-    QStringList textures() const;
 };
 
 // "item/apple" in "botania" -> "botania:item/apple"; a name with its own domain keeps it.

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/platform.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QFile>
 #include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QStringList>
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <cstdio>
-#include <cstring>
 
 namespace qm::platform {
 
@@ -92,11 +92,15 @@ QList<UndecodableEntry> undecodableEntries(const QString &folder)
         return entries;
     while (const dirent *entry = readdir(dir)) {
         const QByteArrayView name(entry->d_name);
+        if (name.isValidUtf8())
+            continue;
         QStringDecoder decoder(QStringConverter::Utf8);
         const QString text = decoder.decode(name);
         if (!decoder.hasError())
             continue;
-        struct stat status{};
+        struct stat status
+        {
+        };
         const bool folderEntry = fstatat(dirfd(dir), entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
         entries.append({text, folderEntry});
     }

@@ -369,7 +369,6 @@ Found foundAt(const Statement &statement)
 } // namespace
 
 Matcher::Matcher(const methods::Catalog &catalog)
-    : m_catalog(catalog)
 {
     for (const methods::ModFile &mod : catalog.mods) {
         for (auto it = mod.types.cbegin(); it != mod.types.cend(); ++it)

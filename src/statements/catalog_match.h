@@ -50,15 +50,12 @@ public:
     // Every statement of the script (or run of statements) that calls a method of the catalog, in order.
     QList<Found> find(const Script &script) const;
 
-    const methods::Catalog &catalog() const { return m_catalog; }
-
 private:
     struct Entry
     {
         methods::FormRef form;
         const methods::Signature *start = nullptr; // the signature, or the builder's start
     };
-    const methods::Catalog &m_catalog;
     QHash<QString, QList<Entry>> m_entries; // by the names a call begins with, up to its first call
     QSet<QString> m_modBrackets;            // the brackets of the mods' own types: "aspect"
 

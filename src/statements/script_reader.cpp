@@ -939,7 +939,7 @@ private:
     void nameReference(Parsed &parsed)
     {
         const qsizetype first = next();
-        const QString written = text(first);
+        const QString written = name(first);
         const std::optional<std::optional<Chain>> found = lookUp(written);
         if (found && !*found)
             return; // a variable the reader knows nothing of
@@ -962,7 +962,7 @@ private:
             return;
         }
         Chain chain;
-        chain.links.append({name(first), false, {}});
+        chain.links.append({written, false, {}});
         parsed.chain = chain;
     }
 };

@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "core/game_ids.h"
 #include "core/pack_choice.h"
+#include "core/statement.h"
 #include "ids/id_store.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -100,7 +102,8 @@ void ItemPictureService::run(std::shared_ptr<Build> build)
     }
     m_changed.notify_all();
     if (!build->cancel)
-        QMetaObject::invokeMethod(this, [this] { Q_EMIT ready(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT ready(); }, Qt::QueuedConnection);
 }
 
 bool ItemPictureService::isActive()
@@ -156,9 +159,8 @@ std::optional<PictureCoverage> ItemPictureService::coverage(const Text &pack, co
     {
         std::unique_lock lock(m_mutex);
         // A look at the progress now and then: the window that waits may close.
-        while (!m_changed.wait_for(lock, std::chrono::milliseconds(50), [&] {
-            return !m_current || m_current->done || m_current->pack != pack;
-        })) {
+        while (!m_changed.wait_for(lock, std::chrono::milliseconds(50),
+                                   [&] { return !m_current || m_current->done || m_current->pack != pack; })) {
             if (isCancelled(progress))
                 return std::nullopt;
         }
@@ -183,10 +185,7 @@ ItemPictureService *itemPictures(Session &session)
 
 QString bareItemId(QStringView text)
 {
-    text = text.trimmed();
-    if (text.startsWith(u'<') && text.endsWith(u'>'))
-        text = text.sliced(1, text.size() - 2);
-    return text.toString();
+    return bracketBody(text.trimmed().toString());
 }
 
 namespace {
@@ -208,6 +207,11 @@ void showItemPictures(QLineEdit *box, Session &session)
     auto *action = new QAction(box);
     action->setObjectName(u"itemPicture"_s);
     auto show = [box, action, pictures] {
+        // Without a pack there is no picture to show, nor a reason to read the ID table for one.
+        if (!pictures->isActive()) {
+            box->removeAction(action);
+            return;
+        }
         const QString id = bareItemId(box->text());
         const std::optional<QString> name = pictures->knownItem(id);
         const QIcon icon = name ? itemIcon(*pictures, id, *name, 16, box->devicePixelRatioF()) : QIcon();
@@ -222,11 +226,14 @@ void showItemPictures(QLineEdit *box, Session &session)
     };
     QObject::connect(box, &QLineEdit::textChanged, action, show);
     QObject::connect(pictures, &ItemPictureService::ready, action, show);
-    show();
+    // Once the window is up: a box's first text may ask for the ID table, which is not read while a window is built.
+    QTimer::singleShot(0, action, show);
 }
 
 void showItemPictures(QTreeWidgetItem *row, ItemPictureService &pictures)
 {
+    if (!pictures.isActive())
+        return;
     QTreeWidget *list = row->treeWidget();
     const qreal ratio = list ? list->devicePixelRatioF() : 1.0;
     for (int column = 0; column < row->columnCount(); ++column) {

@@ -74,7 +74,7 @@ void tst_StatementsWindow::listSearchOpenReplaceUndo()
     run.session.pack = &choice;
     const QString pack = run.path(u"pack"_s);
     copyPack(pack);
-    choice.choose(pack);
+    (void)choice.choose(pack);
     const QString aliases = pack + u"/scripts/aliases.zs"_s;
     const QByteArray original = test::fileBytes(aliases);
     run.host.binder = [](FormInstance &window) {

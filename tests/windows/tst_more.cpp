@@ -420,7 +420,7 @@ struct PackRun : Run
             if (!file.open(QIODevice::WriteOnly))
                 qFatal("cannot write %s", qPrintable(file.fileName()));
         }
-        choice.choose(path(u"pack"_s));
+        (void)choice.choose(path(u"pack"_s));
         session.pack = &choice;
     }
     PackChoice choice;
