@@ -221,7 +221,11 @@ void readPack(FormInstance &window)
     window.setProgress(QString::fromUtf8(progress), 0);
     window.setCaption(QString::fromUtf8(statusLabel),
                       Message(Msg::StatementsReading, {QDir::toNativeSeparators(folder)}));
-    const pack::PackLayout layout = pack::readPackLayout(folder);
+    // Listing the scripts can take long (a scripts folder that leads to the whole disk): aside, while the window
+    // waits, as the pack window lists them.
+    pack::PackLayout layout;
+    session.host.waitFor(Message(Msg::ReadingPack, {QDir::toNativeSeparators(folder)}),
+                         [&](Progress &listing) { layout = pack::readPackLayout(folder, &listing); });
     read.dialect = pack::packRules(layout).dialect;
     const QDir pack(folder);
     for (const QString &script : layout.scripts)
