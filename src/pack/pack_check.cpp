@@ -4,17 +4,16 @@
 #include "check/check.h"
 #include "ids/byte_lines.h"
 #include "ids/id_check.h"
+#include "platform/parallel.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -114,26 +113,6 @@ Message unknownProblem(const ids::UnknownId &unknown)
                                     Msg::UnknownGas,  Msg::UnknownEntity, Msg::UnknownOre};
     static_assert(std::size(kinds) == ids::idKindCount);
     return Message(kinds[int(unknown.kind)], {unknown.bracket});
-}
-
-// Runs work(i) for every i below count on all the machine's cores, until the progress is cancelled.
-void inParallel(qsizetype count, const std::function<void(qsizetype)> &work, Progress *progress)
-{
-    std::atomic<qsizetype> next = 0;
-    const auto worker = [&] {
-        for (qsizetype i = next++; i < count && !isCancelled(progress); i = next++)
-            work(i);
-    };
-    // One thread for each file at most, and one at least, also for no file; no more than the cores the program may
-    // run on (an affinity mask, a container's share), not every core of the machine.
-    const qsizetype threads =
-        std::max<qsizetype>(1, std::min<qsizetype>(qsizetype(QThread::idealThreadCount()), count));
-    std::vector<std::thread> workers;
-    for (qsizetype i = 1; i < threads; ++i)
-        workers.emplace_back(worker);
-    worker();
-    for (std::thread &thread : workers)
-        thread.join();
 }
 
 // A line as the preprocessor reads it: trimmed, "#name arguments".

@@ -2,15 +2,14 @@
 #include "statements/pack_statements.h"
 
 #include "platform/outside_file.h"
+#include "platform/parallel.h"
 
 #include <QRegularExpression>
-#include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -18,24 +17,6 @@ using namespace Qt::StringLiterals;
 namespace qm::statements {
 
 namespace {
-
-// Runs work(i) for every i below count on several threads.
-void onThreads(qsizetype count, const std::function<void(qsizetype)> &work)
-{
-    std::atomic<qsizetype> next = 0;
-    const auto run = [&] {
-        for (qsizetype i = next++; i < count; i = next++)
-            work(i);
-    };
-    // As many threads as the cores the program may run on (its affinity, not the machine's count).
-    const qsizetype threads = std::clamp<qsizetype>(QThread::idealThreadCount(), 1, std::max<qsizetype>(count, 1));
-    std::vector<std::thread> workers;
-    for (qsizetype i = 1; i < threads; ++i)
-        workers.emplace_back(run);
-    run();
-    for (std::thread &worker : workers)
-        worker.join();
-}
 
 FileStatements statementsOf(QByteArray bytes, const Matcher &matcher, const Names &globals, check::Dialect dialect)
 {
@@ -56,13 +37,14 @@ void readFiles(const QList<ScriptFile> &files, const Matcher &matcher,
     // First every file, and the globals of those that declare any: a global is known in every script.
     QList<OutsideFile> read(files.size());
     QList<Names> declared(files.size());
-    onThreads(files.size(), [&](qsizetype i) {
-        if (isCancelled(progress))
-            return;
-        read[i] = readOutsideFile(files[i].path);
-        if (read[i].ok() && read[i].bytes.contains("global"))
-            declared[i] = readScript(read[i].bytes, {}, dialect).globals;
-    });
+    inParallel(
+        files.size(),
+        [&](qsizetype i) {
+            read[i] = readOutsideFile(files[i].path);
+            if (read[i].ok() && read[i].bytes.contains("global"))
+                declared[i] = readScript(read[i].bytes, {}, dialect).globals;
+        },
+        progress);
     Names globals;
     for (const Names &names : std::as_const(declared)) {
         for (auto it = names.cbegin(); it != names.cend(); ++it)
@@ -70,19 +52,20 @@ void readFiles(const QList<ScriptFile> &files, const Matcher &matcher,
     }
     std::mutex reporting;
     std::atomic<qsizetype> finished = 0;
-    onThreads(files.size(), [&](qsizetype i) {
-        if (isCancelled(progress))
-            return;
-        FileStatements statements;
-        if (read[i].ok())
-            statements = statementsOf(std::move(read[i].bytes), matcher, globals, dialect);
-        else
-            statements.error = read[i].error;
-        const std::lock_guard lock(reporting);
-        done(i, std::move(statements));
-        if (progress)
-            progress->setPart(++finished, files.size());
-    });
+    inParallel(
+        files.size(),
+        [&](qsizetype i) {
+            FileStatements statements;
+            if (read[i].ok())
+                statements = statementsOf(std::move(read[i].bytes), matcher, globals, dialect);
+            else
+                statements.error = read[i].error;
+            const std::lock_guard lock(reporting);
+            done(i, std::move(statements));
+            if (progress)
+                progress->setPart(++finished, files.size());
+        },
+        progress);
     if (globalsOut)
         *globalsOut = std::move(globals);
 }
