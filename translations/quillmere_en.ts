@@ -2059,7 +2059,7 @@ is wrong.
         </message>
         <message>
             <source>--check 后面要有一个文件或文件夹</source>
-            <translation>--check needs a file or a folder</translation>
+            <translation type="vanished">--check needs a file or a folder</translation>
         </message>
         <message>
             <source>不是整合包文件夹（里面既没有 scripts/ 也没有 crafttweaker.log）</source>

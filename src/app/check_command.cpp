@@ -412,7 +412,7 @@ int run(const Speaker &say, const QStringList &arguments, Program program)
     if (!pack.isEmpty() && (!paths.isEmpty() || !idSource.isEmpty() || zenUtils))
         wrongOnce(Msg::CheckPackAlone);
     if (pack.isEmpty() && paths.isEmpty())
-        wrongOnce(program == Program::Check ? Msg::NeedsPath : Msg::CheckNeedsPath);
+        wrongOnce(program == Program::Check ? Message(Msg::NeedsPath) : Message(Msg::OptionNeedsPath, {u"--check"_s}));
     if (!wrong.isEmpty()) {
         print(Stream::Error, u"quillmere: %1\n\n"_s.arg(say(wrong)) + say(usage));
         return 2;

@@ -53,32 +53,23 @@ constexpr CauseMessage causeMessages[] = {
     {Cause::EscapedBrackets, Msg::CauseEscapedBrackets},
 };
 
+// Whether the table has one row for each value of its enum, in the enum's order: key is the row's field that names
+// its value.
 template <typename Row, size_t rows, typename Enum>
-constexpr bool oneRowEach(const Row (&table)[rows], Enum count)
+constexpr bool oneRowEach(const Row (&table)[rows], Enum count, Enum Row::*key)
 {
     if (rows != size_t(count))
         return false;
     for (size_t i = 0; i < rows; ++i) {
-        if (size_t(table[i].kind) != i)
+        if (size_t(table[i].*key) != i)
             return false;
     }
     return true;
 }
 
-template <size_t rows>
-constexpr bool oneRowEach(const CauseMessage (&table)[rows])
-{
-    if (rows != size_t(Cause::Count))
-        return false;
-    for (size_t i = 0; i < rows; ++i) {
-        if (size_t(table[i].cause) != i)
-            return false;
-    }
-    return true;
-}
-
-static_assert(oneRowEach(kindMessages, Kind::Count), "kindMessages: one row per Kind, in order");
-static_assert(oneRowEach(causeMessages), "causeMessages: one row per Cause, in order");
+static_assert(oneRowEach(kindMessages, Kind::Count, &KindMessage::kind), "kindMessages: one row per Kind, in order");
+static_assert(oneRowEach(causeMessages, Cause::Count, &CauseMessage::cause),
+              "causeMessages: one row per Cause, in order");
 
 // What is missing, where a word says it better than the token.
 struct Missing

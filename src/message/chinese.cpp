@@ -361,7 +361,6 @@ constexpr Wording chinese[] = {
     {Msg::OptionNeedsLanguage, u"%1 后面要有语言：en 或 zh"},
     {Msg::UnknownLanguage, u"没有“%1”这种语言（只有 en 和 zh）"},
     {Msg::CheckPackAlone, u"--check-pack 只接受一个整合包文件夹，不能再有别的参数"},
-    {Msg::CheckNeedsPath, u"--check 后面要有一个文件或文件夹"},
     {Msg::NeedsPath, u"要有一个要检查的文件或文件夹"},
     {Msg::NotAPackFolderShort, u"不是整合包文件夹（里面既没有 %1 也没有 crafttweaker.log）"},
     {Msg::NoIdsInPackFolder,

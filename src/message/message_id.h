@@ -285,7 +285,6 @@ enum class Msg : quint16 {
     OptionNeedsLanguage,
     UnknownLanguage,
     CheckPackAlone,
-    CheckNeedsPath,
     NeedsPath,
     NotAPackFolderShort,
     NoIdsInPackFolder,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "message/message.h"
 #include "methods/signature.h"
 
 #include <QList>
@@ -21,6 +22,8 @@ struct Label
     QString en;
 
     bool isEmpty() const { return zh.isEmpty() && en.isEmpty(); }
+    // The label in the language a window shows.
+    const QString &in(Language language) const { return language == Language::English ? en : zh; }
 };
 
 // A chain that ends in one statement: "start.step(...).step(...).end", or, kept in a variable,

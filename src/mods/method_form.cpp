@@ -284,16 +284,29 @@ ColumnSpec columnOf(Field field, const methods::Type &type, const QStringList &c
     return column;
 }
 
+// The shape of the controls a parameter's value shows in: a type the window cannot build is one box, unless it is
+// varargs (a row for each); any other type as its shape.
+Shape shownShape(const methods::Type &type)
+{
+    return type.kind == ValueKind::Raw && type.shape != Shape::Varargs ? Shape::Value : type.shape;
+}
+
+// A type as its label names it: a function's type without its parameters.
+QString typeLabel(const methods::Type &type)
+{
+    return type.kind == ValueKind::Raw ? type.element.section(u'(', 0, 0) : type.written;
+}
+
 // A parameter's row: its label, and its value's controls, a list or a grid.
 ParameterControls parameterRow(Layout &layout, const Parameter &parameter, const QString &wanted,
                                const QString &caption, const methods::Method &method, bool receiver = false)
 {
     ParameterControls controls{parameter, layout.unique(wanted), {}, receiver, false};
     const methods::Type &type = parameter.type;
-    QString text = caption + u": "_s + (type.kind == ValueKind::Raw ? type.element.section(u'(', 0, 0) : type.written);
+    QString text = caption + u": "_s + typeLabel(type);
     layout.add(
         Layout::labelSpec(layout.unique(u"标签 "_s + controls.name), {left, layout.y, boxes - left - 8, 24}, text));
-    switch (type.kind == ValueKind::Raw && type.shape != Shape::Varargs ? Shape::Value : type.shape) {
+    switch (shownShape(type)) {
     case Shape::Value:
         valueRow(layout, controls, method);
         break;
@@ -360,8 +373,7 @@ StepControls stepRows(Layout &layout, const methods::Step &step, const methods::
         }
         QStringList types;
         for (const Parameter &parameter : parameters)
-            types.append(parameter.type.kind == ValueKind::Raw ? parameter.type.element.section(u'(', 0, 0)
-                                                               : parameter.type.written);
+            types.append(typeLabel(parameter.type));
         layout.add(Layout::labelSpec(layout.unique(u"标签 "_s + controls.repeatedList),
                                      {left, layout.y, boxes - left - 8, 24},
                                      caption + u'(' + types.join(u", "_s) + u')'));
@@ -381,11 +393,7 @@ StepControls stepRows(Layout &layout, const methods::Step &step, const methods::
 // A parameter's value as the form holds it.
 methods::Value valueOf(FormInstance &window, const ParameterControls &controls)
 {
-    const methods::Type &type = controls.parameter.type;
-    if (type.kind != ValueKind::Raw
-        && (type.shape == Shape::List || type.shape == Shape::Varargs || type.shape == Shape::Grid))
-        return window.rows(controls.name);
-    if (type.kind == ValueKind::Raw && type.shape == Shape::Varargs)
+    if (shownShape(controls.parameter.type) != Shape::Value)
         return window.rows(controls.name);
     if (controls.flagBox)
         return {{window.isChecked(controls.name) ? u"true"_s : u"false"_s}};
@@ -517,9 +525,7 @@ void fill(FormInstance &window, const ParameterControls &controls, const methods
 {
     if (value.isEmpty())
         return;
-    const methods::Type &type = controls.parameter.type;
-    const bool rows = type.shape != Shape::Value && (type.kind != ValueKind::Raw || type.shape == Shape::Varargs);
-    if (rows) {
+    if (shownShape(controls.parameter.type) != Shape::Value) {
         window.appendRows(controls.name, value);
         return;
     }

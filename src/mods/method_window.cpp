@@ -28,11 +28,6 @@ QList<methods::FormRef> shownForms(FormInstance &window)
                               packMods(window.session()));
 }
 
-const QString &in(Language language, const methods::Label &label)
-{
-    return language == Language::English ? label.en : label.zh;
-}
-
 void showForms(FormInstance &window)
 {
     const Language language = window.session().host.language();
@@ -41,8 +36,8 @@ void showForms(FormInstance &window)
         QString written = form.method->formText(form.overload).section(u'\n', 0, 0);
         if (form.method->builder)
             written += u" …"_s;
-        rows.append({in(language, form.mod->label), in(language, form.method->machine),
-                     in(language, form.method->action), written});
+        rows.append({form.mod->label.in(language), form.method->machine.in(language), form.method->action.in(language),
+                     written});
     }
     window.clearRows(QString::fromUtf8(methodList));
     window.appendRows(QString::fromUtf8(methodList), rows);

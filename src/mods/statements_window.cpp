@@ -65,11 +65,6 @@ struct Arrivals
     statements::Names globals;
 };
 
-const QString &in(Language language, const methods::Label &label)
-{
-    return language == Language::English ? label.en : label.zh;
-}
-
 Message placeOf(statements::Places places)
 {
     if (places.testFlag(statements::Place::Loop) && places.testFlag(statements::Place::Function))
@@ -94,8 +89,8 @@ MessageRow rowOf(const Read &read, const Row &row, Language language)
     const methods::Method &method = *found.form.method;
     return {Message::verbatim(read.files[row.file].shown),
             Message::verbatim(QString::number(found.line)),
-            Message::verbatim(in(language, found.form.mod->label)),
-            Message::verbatim(in(language, method.machine) + u" · "_s + in(language, method.action)),
+            Message::verbatim(found.form.mod->label.in(language)),
+            Message::verbatim(method.machine.in(language) + u" · "_s + method.action.in(language)),
             placeOf(found.places),
             Message::verbatim(shortened(found.oneLine))};
 }
@@ -106,7 +101,7 @@ void showCounts(FormInstance &window, const Read &read)
     const Language language = window.session().host.language();
     QList<std::pair<QString, int>> counts;
     for (auto it = read.counts.cbegin(); it != read.counts.cend(); ++it)
-        counts.append({in(language, it.key()->label), it.value()});
+        counts.append({it.key()->label.in(language), it.value()});
     std::sort(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
         return a.second != b.second ? a.second > b.second : a.first < b.first;
     });
