@@ -39,11 +39,11 @@ Message problemAt(const check::Problem &problem)
     return Message(Msg::ProblemAtLineColumn, {problem.line, problem.column, problemShort(problem)});
 }
 
-Message problemLines(const QList<check::Problem> &problems, qsizetype first, qsizetype limit)
+Message problemLines(const QList<check::Problem> &problems, qsizetype limit)
 {
     QList<Message> lines;
-    const qsizetype end = std::min(problems.size(), first + limit);
-    for (qsizetype i = first; i < end; ++i)
+    const qsizetype end = std::min(problems.size(), limit);
+    for (qsizetype i = 0; i < end; ++i)
         lines.append(problemAt(problems[i]));
     if (problems.size() > end)
         lines.append(Message(Msg::MoreProblems, {problems.size() - end}));
@@ -58,7 +58,7 @@ CheckStrip checkStrip(const Text &text, const QList<check::Problem> &problems, b
         return {Message(fusionDocument ? Msg::LiveFusionClean : Msg::LiveScriptClean), {}, true};
     const Message first = problemAt(problems.first());
     const Message line = problems.size() == 1 ? first : Message(Msg::LiveProblemCount, {first, problems.size()});
-    return {line, problemLines(problems, 0, listedInTooltip), false};
+    return {line, problemLines(problems, listedInTooltip), false};
 }
 
 } // namespace qm

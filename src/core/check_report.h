@@ -14,8 +14,8 @@ QList<check::Problem> checkAsWritten(const Text &text, bool fusionDocument);
 Message problemAt(const check::Problem &problem);
 // What is wrong, without where, the problem's own text shortened where it is long.
 Message problemShort(const check::Problem &problem);
-// The problems from the first'th on, at most limit of them, one a line, then how many more there are.
-Message problemLines(const QList<check::Problem> &problems, qsizetype first, qsizetype limit);
+// The first problems, at most limit of them, one a line, then how many more there are.
+Message problemLines(const QList<check::Problem> &problems, qsizetype limit);
 
 // What the strip under an output box says of its text: one line, and the tooltip behind it.
 struct CheckStrip

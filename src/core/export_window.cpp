@@ -47,9 +47,9 @@ Message checkReport(const Bytes &written, bool fusionDocument)
         fusionDocument ? check::checkFusionDocument(written) : check::checkScript(written);
     if (problems.isEmpty())
         return {};
-    return Message::lines({Message(fusionDocument ? Msg::ExportFusionProblems : Msg::ExportScriptProblems,
-                                   {problems.size()}),
-                           problemLines(problems, 0, listedProblems)});
+    return Message::lines(
+        {Message(fusionDocument ? Msg::ExportFusionProblems : Msg::ExportScriptProblems, {problems.size()}),
+         problemLines(problems, listedProblems)});
 }
 
 // Bracketed IDs of the script that the imported game ID table does not hold, each with the nearest it does.
@@ -170,7 +170,7 @@ void writeScript(FormInstance &window)
     const QFileInfo written(path);
     window.session().writtenFiles.insert(
         cleanAbsolute(path), {written.size(), written.lastModified(),
-                          QCryptographicHash::hash(window.state().ExportPayload, QCryptographicHash::Sha1)});
+                              QCryptographicHash::hash(window.state().ExportPayload, QCryptographicHash::Sha1)});
     const bool fusionDocument = extension == u".json";
     // The fusion document names its items without brackets: only scripts are held against the table. The
     // table is loaded here and copied (its lists are shared, not duplicated), so the check owns what it reads.

@@ -290,17 +290,9 @@ int fitStep(const methods::Builder &builder, const Link &link, const std::option
         const Signature &call = builder.steps[i].call;
         if (call.links.constFirst().name != link.name)
             continue;
+        // A step is called on the builder, never on a bracket: its link alone, as a call of its own.
         CallGiven candidate;
-        int score = fitLinks(call.links, {link}, candidate, modBrackets);
-        if (score < 0 || bool(call.assigned) != bool(assigned))
-            continue;
-        if (assigned) {
-            const int f = fits(call.assigned->type, *assigned, modBrackets);
-            if (f < 0)
-                continue;
-            score += f;
-            candidate.append({*assigned});
-        }
+        const int score = fitCall(call, Chain{std::nullopt, {link}}, 0, assigned, candidate, modBrackets);
         if (score > best) {
             best = score;
             *step = i;
