@@ -193,13 +193,20 @@ void writeScript(FormInstance &window)
         messageBox(window.session(), report, MessageButtons::Ok, Msg::TitleCheck);
 }
 
-Text withoutFormat(const Text &name)
+// The format whose extension the name ends in, in any case; none if it ends in neither.
+const Text *formatOfName(const Text &name)
 {
     for (const Text &format : formats) {
         if (name.endsWith(format, Qt::CaseInsensitive))
-            return name.chopped(format.size());
+            return &format;
     }
-    return name;
+    return nullptr;
+}
+
+Text withoutFormat(const Text &name)
+{
+    const Text *format = formatOfName(name);
+    return format ? name.chopped(format->size()) : name;
 }
 
 // The chooser opens on the format chosen, with the typed name where a write would put it (with a pack chosen, a
@@ -220,15 +227,14 @@ void chooseFile(FormInstance &window)
     if (!window.openChooser(u"通用对话框1", start))
         return;
     const Text chosen = window.text(u"通用对话框1");
-    for (const Text &format : formats) {
-        if (!chosen.endsWith(format, Qt::CaseInsensitive))
-            continue;
-        window.setText(u"组合框1", format);
-        // An extension in other letters stays in the name, which then needs none added.
-        window.setText(u"编辑框4", chosen.endsWith(format) ? chosen.chopped(format.size()) : chosen);
+    const Text *format = formatOfName(chosen);
+    if (!format) {
+        window.setText(u"编辑框4", chosen);
         return;
     }
-    window.setText(u"编辑框4", chosen);
+    window.setText(u"组合框1", *format);
+    // An extension in other letters stays in the name, which then needs none added.
+    window.setText(u"编辑框4", chosen.endsWith(*format) ? chosen.chopped(format->size()) : chosen);
 }
 
 // A save chooser of the two formats; the extension a typed name lacks is the chosen filter's.
